@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, when they are missing.
+set -euo pipefail
+pakketten=(cmake ninja-build g++ pkg-config qt6-base-dev libpugixml-dev libxlsxwriter-dev
+           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+ontbreekt=()
+for p in "${pakketten[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbreekt+=("$p")
+done
+if [ ${#ontbreekt[@]} -gt 0 ]; then
+  echo "Installing: ${ontbreekt[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${ontbreekt[@]}"
+fi

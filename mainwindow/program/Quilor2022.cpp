@@ -1,0 +1,14 @@
+// The program: creates the application and its main window and runs the loop.
+#include "platform/Application.h"
+#include "platform/Forms.h"
+
+int main(int argc, char** argv) {
+  auto& app = platform::Application();
+  app.Initialize(argc, argv);
+  app.SetTitle("Quilor2022 Veltra");
+  platform::TForm hoofd;
+  hoofd.SetCaption("Quilor2022 Veltra");
+  hoofd.SetBounds(100, 100, 1024, 700);
+  hoofd.Show();
+  return app.Run();
+}

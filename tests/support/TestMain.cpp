@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/MessageDlg.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// Every test starts with an empty dialog queue and must use up what it queued.
+class MeldingListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { platform::MeldingTest::Wis(); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    int open = platform::MeldingTest::OpenAntwoorden();
+    if (open != 0) ADD_FAILURE() << open << " queued dialog answer(s) not used";
+    platform::MeldingTest::Wis();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QUILOR_ROOT", testsupport::TestRoot().c_str(), 1);
+  testing::InitGoogleTest(&argc, argv);
+  platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) {
+    ADD_FAILURE() << "unexpected dialog: " << m.tekst;
+  });
+  testing::UnitTest::GetInstance()->listeners().Append(new MeldingListener);
+  int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(testsupport::TestRoot(), ec);
+  return rc;
+}
