@@ -424,29 +424,41 @@ std::string JaNee(const std::string& tekst) { return IsJa(tekst) ? "Ja" : "Nee";
 
 // ---- Words and tokens ------------------------------------------------------
 
-std::string GeefWoord(int n, const std::string& tekst, const TTekenSet& scheiders) {
-  if (n < 1) return {};
+namespace {
+
+// Calls f(begin, end) for each maximal run of characters not in `scheiders`,
+// until f returns false.
+template <typename F>
+void LoopWoorden(const std::string& tekst, const TTekenSet& scheiders, F f) {
   size_t i = 0;
-  int woord = 0;
   while (i < tekst.size()) {
     while (i < tekst.size() && scheiders.Bevat(tekst[i])) ++i;
     if (i >= tekst.size()) break;
     size_t b = i;
     while (i < tekst.size() && !scheiders.Bevat(tekst[i])) ++i;
-    if (++woord == n) return tekst.substr(b, i - b);
+    if (!f(b, i)) break;
   }
-  return {};
+}
+
+}  // namespace
+
+std::string GeefWoord(int n, const std::string& tekst, const TTekenSet& scheiders) {
+  std::string woord;
+  int teller = 0;
+  if (n < 1) return woord;
+  LoopWoorden(tekst, scheiders, [&](size_t b, size_t e) {
+    if (++teller < n) return true;
+    woord = tekst.substr(b, e - b);
+    return false;
+  });
+  return woord;
 }
 
 void SplitsInWoorden(const std::string& tekst, TStringList& lijst, const TTekenSet& scheiders) {
-  size_t i = 0;
-  while (i < tekst.size()) {
-    while (i < tekst.size() && scheiders.Bevat(tekst[i])) ++i;
-    if (i >= tekst.size()) break;
-    size_t b = i;
-    while (i < tekst.size() && !scheiders.Bevat(tekst[i])) ++i;
-    lijst.Add(tekst.substr(b, i - b));
-  }
+  LoopWoorden(tekst, scheiders, [&](size_t b, size_t e) {
+    lijst.Add(tekst.substr(b, e - b));
+    return true;
+  });
 }
 
 void SplitsTekst(const std::string& tekst, char scheider, TStringList& lijst, const TTekenSet& toegestaan) {

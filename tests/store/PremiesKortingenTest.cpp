@@ -170,3 +170,25 @@ TEST(PremiesKortingen, AowMonthAndNonResidents) {
   EXPECT_GT(u[101].BelastingToegepast, 0);
   EXPECT_EQ(u[100].BelastingToegepast, 0);
 }
+
+TEST(PremiesKortingen, EntrepreneurWholeYear) {
+  // Profit 50,000, a starter below AOW age.
+  int32_t winst = 50000 - Zelfstandigenaftrek(true) - Startersaftrek(1, "j", true);
+  EXPECT_EQ(winst, 41567);
+  int32_t vrijstelling = MkbWinstvrijstelling(winst);
+  EXPECT_EQ(vrijstelling, 5820);
+  int32_t belastbaar = winst - vrijstelling;
+  TBox1Uitkomst box1;
+  EXPECT_EQ(BerekenBox1Belasting(belastbaar, 45, box1), 3341 + 101);
+  EXPECT_EQ(Box1BelastingEnPremie(belastbaar, 45, 45, 0, 0), 3341 + 101 + 9808);
+
+  THeffingskortingTabel t;
+  VulHeffingskortingenPersoon(t, 50000, true, belastbaar, 45, 0, 0, 0, belastbaar, false, false, false);
+  EXPECT_EQ(t[100].Bedrag, 2022);
+  EXPECT_EQ(t[101].Bedrag, 3478);
+  TKortingUitkomst u;
+  VerdeelHeffingskortingen(0, 0, 45, 0, HeelJaar(), 0, 360, false, t, u);
+  TKortingTotalen tot;
+  TotaliseerHeffingskortingen(u, "01011977", tot);
+  EXPECT_EQ(tot.TotaalToepasbaar, 2022 + 3478);
+}
