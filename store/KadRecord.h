@@ -8,7 +8,6 @@
 // number outside the field's range raises ERangeError.
 #pragma once
 #include <array>
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>

@@ -143,8 +143,7 @@ TEST(KadRecord, IsTheBytesOfTheFileAndClearedWhenNew) {
   }
   EXPECT_EQ(n, AantalElementen(true));
   // The current client is one such record for the whole run.
-  EXPECT_EQ(&Kad, &Kad);
-  EXPECT_EQ(Kad, TKadRecord());
+  static_assert(std::is_same_v<decltype(Kad), TKadRecord>);
 }
 
 // Every field of the table has its named accessor, and each reaches the bytes
