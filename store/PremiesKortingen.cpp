@@ -5,6 +5,7 @@
 #include "framework/Datum.h"
 #include "framework/StrTypes.h"
 #include "platform/Checked.h"
+#include "store/Investeringsaftrek.h"
 #include "store/VaJaarParameters.h"
 
 using platform::CheckedAdd;
@@ -208,7 +209,7 @@ void VulHeffingskortingenPersoon(THeffingskortingTabel& tabel, int32_t arbeidsin
   tabel[116].Bedrag = p.MaxArbeidskorting;
   if (arbeidsinkomen <= 36649) tabel[101].Bedrag = std::max<long double>(gegevenArbeidskorting, tabel[101].Bedrag);
   tabel[101].Bedrag = std::min<long double>(p.MaxArbeidskorting, tabel[101].Bedrag);
-  tabel[110].Bedrag = T32(Max0(groeneBeleggingen) * 0.007L, 0.9999L);
+  tabel[110].Bedrag = PromilleOmhoog(groeneBeleggingen);
   SplitsKortingen(tabel);
 }
 
