@@ -1,0 +1,6 @@
+#include "filing/XbrlInstellingen.h"
+
+TXbrlInstellingen& XbrlInstellingen() {
+  static TXbrlInstellingen instellingen;
+  return instellingen;
+}
