@@ -195,12 +195,18 @@ bool TXBuilderCust::WriteXML() {
 
 void TXBuilderCust::WriteContexts() {
   int soort = Params().AangifteSoort;
+  std::vector<std::string> ids;
   for (TXContext* c : alleContexten_) {
     TXContext& eerste = c->Eerste();
     int som = &eerste == c ? 0 : c->UseCount;
     if (som > 0 && eerste.UseCount == 0) eerste.UseCount = som;
     if (eerste.Written || eerste.UseCount == 0) continue;
     eerste.Written = true;
+    // Two different contexts under one id would make the instance invalid.
+    std::string id = eerste.GetNameStr();
+    if (std::find(ids.begin(), ids.end(), id) != ids.end())
+      throw platform::Exception("TXBuilderCust.WriteXML. Context id " + id + " komt dubbel voor");
+    ids.push_back(id);
     TContextOpmaak opmaak{instellingen_.SchemeHost, MetScenario(soort), Params().Generatie};
     for (const std::string& p : eerste.Prefixen(opmaak)) ControleerPrefix(p + ":");
     std::vector<std::string> regels = eerste.XmlRegels(opmaak);
