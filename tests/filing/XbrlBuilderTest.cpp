@@ -239,8 +239,8 @@ TEST(Contexts, CorporateTaxContextLinesAreItemsOfTheirOwn) {
 }
 
 TEST(KeyMode, OrdersTopLevelItemsAndTupleChildren) {
-  // Local names: A (1), Zz (2), Flag (4), Count (5), Bbbbbbbbb (9); tuple children
-  // Ok (2), SpecificationName, SpecificationAmount.
+  // Local names: A (1), Zz (2), Flag (4), Count (5), Details (7), Bbbbbbbbb (9);
+  // tuple children Ok (2), DetailName (10), DetailAmount (12).
   auto bouw = [](TTestCube& c) {
     return c.WriteString("b", true, false, eBbbbbbbbb) && c.WriteString("z", true, false, eZAchter) &&
            c.Push(eSpec, "") && c.WriteString("n", true, false, eSpecNaam) && c.WriteJN("j", true, false, eSpecVlag) &&
@@ -262,9 +262,9 @@ TEST(KeyMode, OrdersTopLevelItemsAndTupleChildren) {
     return namen;
   };
   // Padded keys: names of 1, 2-3, 4-5, 6-7 characters come before longer ones.
-  EXPECT_EQ(volgorde(1), "A Zz Count Flag Bbbbbbbbb Specification Ok SpecificationAmount SpecificationName ");
-  EXPECT_EQ(volgorde(2), "Bbbbbbbbb Zz Specification SpecificationName Ok SpecificationAmount Flag A Count ");
-  EXPECT_EQ(volgorde(0), "Bbbbbbbbb Zz Specification Ok SpecificationAmount SpecificationName Flag A Count ");
+  EXPECT_EQ(volgorde(1), "A Zz Count Flag Details Ok DetailAmount DetailName Bbbbbbbbb ");
+  EXPECT_EQ(volgorde(2), "Bbbbbbbbb Zz Details DetailName Ok DetailAmount Flag A Count ");
+  EXPECT_EQ(volgorde(0), "Bbbbbbbbb Zz Details Ok DetailAmount DetailName Flag A Count ");
 }
 
 TEST(KeyMode, CreationNumbersCompareAsNumbersAndEqualKeysKeepTheirOrder) {
@@ -363,8 +363,8 @@ TEST(Finish, WithoutAllItemsOnlyTheFirstTopLevelItem) {
   cubes[0]->AllItems = false;
   ASSERT_TRUE(b.Bouw(std::move(cubes)));
   EXPECT_EQ(b.Feiten(),
-            "<bd-t:Specification>\r\n  <bd-i:SpecificationName contextRef=\"tDecl\">een</bd-i:SpecificationName>\r\n"
-            "</bd-t:Specification>\r\n");
+            "<bd-t:Details>\r\n  <bd-i:DetailName contextRef=\"tDecl\">een</bd-i:DetailName>\r\n"
+            "</bd-t:Details>\r\n");
 }
 
 TEST(Start, AUsedBuilderStartsAfreshButKeepsCounting) {

@@ -137,10 +137,10 @@ TEST(Tuples, PushAndPullNestFactsAndEmptyTuplesVanish) {
            c.Pull(0) && c.WriteString("Los", true, false, eNaam);
   }, {eSpecNaam});
   EXPECT_EQ(f,
-            "<bd-t:Specification>\r\n"
-            "  <bd-i:SpecificationAmount" + kEur + ">10.00</bd-i:SpecificationAmount>\r\n"
-            "  <bd-i:SpecificationName" + kCtx + ">Een</bd-i:SpecificationName>\r\n"
-            "</bd-t:Specification>\r\n"
+            "<bd-t:Details>\r\n"
+            "  <bd-i:DetailAmount" + kEur + ">10.00</bd-i:DetailAmount>\r\n"
+            "  <bd-i:DetailName" + kCtx + ">Een</bd-i:DetailName>\r\n"
+            "</bd-t:Details>\r\n"
             "<bd-i:SoftwarePackageName" + kCtx + ">Los</bd-i:SoftwarePackageName>\r\n");
 }
 
@@ -151,9 +151,9 @@ TEST(Tuples, PullErrors) {
   } gevallen[] = {
       {[](TTestCube& c) { return c.Pull(eSpec); }, "Pull met lege ActiveTreeNode."},
       {[](TTestCube& c) { return c.Push(eSpec, "") && c.Pull(eNaam); },
-       "Pull van Name=bd-t:Specification door Name=bd-i:SoftwarePackageName"},
+       "Pull van Name=bd-t:Details door Name=bd-i:SoftwarePackageName"},
       {[](TTestCube& c) { return c.WriteString("x", true, false, eNaam) && c.Pull(eSpec); },
-       "Pull van Name=Root door Name=bd-t:Specification"},
+       "Pull van Name=Root door Name=bd-t:Details"},
   };
   for (auto& g : gevallen) {
     TTestBouw b(TestParams(17));
