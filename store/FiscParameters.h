@@ -64,8 +64,7 @@ inline constexpr TFiscParameters FiscParametersAangifteJaar = {
 // The parameters in force; filled at start and again by InitFiscDat.
 extern TFiscParameters FiscParameters;
 
-// Fills FiscParameters and the corporate-tax bracket limits, and sets the
-// reference year of the two-digit years (PeilJaar) to the return year. An
-// error is reported as "Fout in InitFiscDat: " + its text; what was filled
-// before it stays filled.
+// Fills FiscParameters and the corporate-tax bracket limits from the year's
+// figures, and sets the reference year of the two-digit years (PeilJaar) to
+// the return year. Called at start-up and by the screens that need them.
 void InitFiscDat();

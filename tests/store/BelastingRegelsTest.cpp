@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/Datum.h"
 #include "store/FiscParameters.h"
 #include "store/Investeringsaftrek.h"
 #include "store/StaffelTabellen.h"
@@ -126,6 +127,7 @@ TEST(FiscParameters, InitFiscDatRestoresTheYearFigures) {
   EXPECT_EQ(FiscParameters.Kia2020.Maximum, 323544);
   EXPECT_EQ(FiscParameters.TonnageBand4, 227.0L);
   EXPECT_EQ(VpbSchijfgrenzen[0], 245000);
+  EXPECT_EQ(PeilJaar, 2021);
 }
 
 TEST(StaffelTabellen, FirstRowAtOrAboveTheAmount) {
