@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/NumConv.h"
 
 TTaxoNode::TTaxoNode() : Name("Root") {}
 
@@ -32,7 +33,7 @@ const TTaxoNode* TTaxoNode::Find(int id) const {
 
 void TTaxoNode::LoadRecords(std::span<const TTaxoRecordCsv> records, int lastIndex) {
   if (lastIndex >= static_cast<int>(records.size()))
-    throw platform::ERangeError("LoadTaxonomy: index " + std::to_string(lastIndex) + " buiten de tabel");
+    throw platform::ERangeError("LoadTaxonomy: index " + platform::IntToStr(lastIndex) + " buiten de tabel");
   Children.clear();
   TTaxoNode* parent = this;
   int level = 1;

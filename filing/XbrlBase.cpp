@@ -8,6 +8,7 @@
 #include "filing/XbrlTekst.h"
 #include "framework/StrTypes.h"
 #include "platform/Exceptions.h"
+#include "platform/NumConv.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void TXBuilderCust::WriteFacts(platform::TStringList& regels) {
 void TXBuilderCust::WriteNode(TTaxData& td, const TXTree& node, int depth, platform::TStringList& regels) {
   std::string naam = td.GetName(node.ElementId);
   if (naam.empty())
-    throw platform::Exception("TXBuilderCust.WriteXML. Onbekend element " + std::to_string(node.ElementId));
+    throw platform::Exception("TXBuilderCust.WriteXML. Onbekend element " + platform::IntToStr(node.ElementId));
   ControleerPrefix(naam);
   if (node.Children.empty()) {
     regels.Add(Inspring(depth) + "<" + naam + td.MakeAttribute(node, *this) + ">" + XmlTekst(node.Value) + "</" +

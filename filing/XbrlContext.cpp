@@ -5,6 +5,7 @@
 #include "filing/XbrlParams.h"
 #include "filing/XbrlTekst.h"
 #include "platform/Exceptions.h"
+#include "platform/NumConv.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string ExplicitMember(const std::string& dimensie, const std::string& lid) 
 std::string TXContext::GetNameStr() const {
   if (ContextName.empty()) throw platform::Exception("TXContext.GetNameStr");
   std::string s = ContextName;
-  if (Serial > 0) s += (Serial < 10 ? "0" : "") + std::to_string(Serial);
+  if (Serial > 0) s += (Serial < 10 ? "0" : "") + platform::IntToStr(Serial);
   return s + Suffix;
 }
 
@@ -117,7 +118,7 @@ std::vector<std::string> TXContext::XmlRegels(const TContextOpmaak& o) const {
     if (Instant) r.push_back(ExplicitMember("TimeDimension", "bd-dim-dom:End"));
     if (l == 'E' || l == 'F') {
       r.push_back(Inspring(2) + "<xbrldi:typedMember dimension=\"bd-dim-dim:CompanySerialNumberDimension\">");
-      r.push_back(Inspring(2) + "<bd-dim-dom:CompanySerialNumberDomain>" + std::to_string(Serial) +
+      r.push_back(Inspring(2) + "<bd-dim-dom:CompanySerialNumberDomain>" + platform::IntToStr(Serial) +
                   "</bd-dim-dom:CompanySerialNumberDomain>");
       r.push_back(Inspring(2) + "</xbrldi:typedMember>");
     }

@@ -6,6 +6,7 @@
 #include "filing/XbrlTekst.h"
 #include "framework/StrTypes.h"
 #include "platform/Exceptions.h"
+#include "platform/NumConv.h"
 
 TTaxData& THolder::TaxData() const {
   if (taxData_ == nullptr) throw std::logic_error("THolder: cube has no element source");
@@ -110,7 +111,7 @@ bool TXBRL_Custom::SchrijfGetal(bool enabled, int elementId, bool force, long do
   bool nul;
   if (geheel) {
     int64_t n = XbrlAfgerond(value);
-    tekst = std::to_string(n);
+    tekst = platform::IntToStr(n);
     nul = n == 0;
   } else {
     tekst = XbrlBedragTekst(value);

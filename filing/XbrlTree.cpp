@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "filing/XbrlTaxData.h"
+#include "platform/NumConv.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TXTree::PrepareKey(int keyMode, const TTaxData& taxData) {
 
 void TXTree::ZetKeys(int keyMode, const TTaxData& taxData, int depth) {
   bool nummer = keyMode == 2 || (keyMode == 0 && depth == 1);
-  Key = VerlengKey(nummer ? std::to_string(Number) : LocalName(taxData.GetName(ElementId)));
+  Key = VerlengKey(nummer ? platform::IntToStr(Number) : LocalName(taxData.GetName(ElementId)));
   for (auto& c : Children) c->ZetKeys(keyMode, taxData, depth + 1);
 }
 

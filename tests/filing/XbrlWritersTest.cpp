@@ -183,3 +183,48 @@ TEST(AddFact, AVerifiedCubeRefusesElementsWithoutDataType) {
   EXPECT_EQ(b.Builder->Meldingen.Count(), 0);
   EXPECT_EQ(b.Feiten(), "");
 }
+
+namespace {
+
+// An element source with data-type records, and a cube that notes its checks.
+class TTypeBron : public TTaxdataCsv {
+ public:
+  using TTaxdataCsv::TTaxdataCsv;
+  TDataTypeRec GetDataTypeRec(int index) const override {
+    TDataTypeRec r;
+    r.Index = static_cast<int16_t>(index);
+    r.ItemTypeName = "anstring14VItemType";
+    return r;
+  }
+};
+
+class TGecontroleerd : public TTestCube {
+ public:
+  using TTestCube::TTestCube;
+  std::vector<std::string> Controles;
+
+ protected:
+  void DefineTaxData() override { ZetTaxData(std::make_unique<TTypeBron>(TaxoRoot())); }
+  void VerifieerWaarde(const TDataTypeRec& type, const std::string& value, const std::string& label) override {
+    Controles.push_back(std::string(type.ItemTypeName) + "|" + std::to_string(type.Index) + "|" + value + "|" + label);
+    TaxData().AddMessage(0, label + ": gecontroleerd");
+  }
+};
+
+}  // namespace
+
+TEST(AddFact, AVerifiedCubeChecksEveryValueAndKeepsTheFact) {
+  TTestBouw b(TestParams(17));
+  auto cube = MaakCube<TGecontroleerd>('A', TestTabel(), "tDecl", [](TTestCube& c) {
+    return c.WriteString("  Een naam ", true, false, eNaam) && c.WriteAmount(true, eBedrag, false, 5);
+  }, std::set<int>{}, std::set<int>{});
+  cube->NoVerify = false;
+  TGecontroleerd* g = cube.get();
+  b.Builder->Start(b.Uit, b.Params);
+  b.Builder->AddCube(std::move(cube), "", -1);
+  ASSERT_TRUE(b.Builder->Finish());
+  EXPECT_EQ(g->Controles, (std::vector<std::string>{"anstring14VItemType|1|Een naam|Naam pakket",
+                                                    "anstring14VItemType|2|5.00|Bedrag"}));
+  EXPECT_EQ(b.Builder->Meldingen.Count(), 2);
+  EXPECT_NE(b.Feiten().find(">Een naam<"), std::string::npos);
+}
