@@ -30,4 +30,12 @@ class EInvalidOp : public Exception {
   using Exception::Exception;
 };
 
+// A printer error: the printer or the spooler refused the document.
+class EPrinter : public Exception {
+ public:
+  explicit EPrinter(const std::string& bericht, int helpContext = 0)
+      : Exception(bericht), HelpContext(helpContext) {}
+  int HelpContext;
+};
+
 }  // namespace platform

@@ -1,0 +1,16 @@
+// Screen output (kind 0) as a line list: in list mode every line goes to
+// SchermRegels and each page gets its entry in SchermPaginas. Drawing a page
+// on a preview's page image needs that image's canvas, which this channel has
+// not; it refuses page-preview mode.
+#pragma once
+#include "printing/UitvoerKanaal.h"
+
+class TSchermLijstUitvoer : public TUitvoerKanaal {
+ public:
+  bool Open() override;
+  void Sluit() override {}
+  void StuurRegel(const std::string& regel) override;
+  // In list mode the page is filled up with empty lines in SchermRegels.
+  void EindePagina(int rest) override;
+  bool EindePaginaBijEinde() const override { return true; }
+};

@@ -1,0 +1,91 @@
+#include "printing/TekstUitvoer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "framework/StrTypes.h"
+#include "printing/PadTijdelijk.h"
+#include "platform/Exceptions.h"
+#include "printing/RapportFout.h"
+#include "printing/RapportStatus.h"
+#include "printing/RegelCodes.h"
+
+namespace {
+
+const std::string RegelEinde = "\r\n";
+const std::string Omschrijving = "tekstbestand";
+
+bool IsStijlCode(char c) {
+  using namespace RegelCode;
+  return c == CursiefAan || c == CursiefUit || c == VetAan || c == VetUit;
+}
+
+std::string Systeemfout() { return errno != 0 ? std::strerror(errno) : "onbekende fout"; }
+
+}  // namespace
+
+std::string TekstRegel(const std::string& regel, bool metStijl) {
+  std::string tekst;
+  tekst.reserve(regel.size());
+  for (char c : regel)
+    if (IsPrintbaar(c) || (metStijl && IsStijlCode(c))) tekst += c;
+  while (!tekst.empty() && tekst.back() == ' ') tekst.pop_back();
+  return tekst;
+}
+
+bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
+  std::error_code ec;
+  if (std::filesystem::exists(UitvoerBestand, ec)) {
+    int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
+                                   "\r\nWilt u dit bestand overschrijven? ",
+                               platform::mtConfirmation, platform::mbYesNo, 0);
+    if (antwoord != platform::mrYes) return false;
+  }
+  errno = 0;
+  bestand.open(UitvoerBestand, std::ios::binary | std::ios::trunc);
+  if (!bestand.is_open()) {
+    MeldRapportFout("Fout bij openen " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
+    return false;
+  }
+  return true;
+}
+
+bool TTekstUitvoer::Open() {
+  TekstModus = true;
+  LinkerMargeTekst.clear();
+  RegelsPerPagina = 60;
+  TotaalTeken = '=';
+  return OpenTekstBestand(Omschrijving, bestand_);
+}
+
+void TTekstUitvoer::Schrijf(const std::string& tekst) {
+  errno = 0;
+  bestand_ << tekst;
+  bestand_.flush();
+  if (!bestand_) {
+    schrijfFout_ = true;
+    throw platform::Exception("Kon niet schrijven naar " + UitvoerBestand + ": " + Systeemfout());
+  }
+}
+
+void TTekstUitvoer::StuurRegel(const std::string& regel) {
+  if (regel.size() == 1 && regel[0] == RegelCode::PaginaEinde) Schrijf(regel + RegelEinde);
+  else Schrijf(TekstRegel(regel, metStijl_) + RegelEinde);
+}
+
+void TTekstUitvoer::EindePagina(int rest) {
+  if (AfdrukAfgebroken) return;
+  std::string vulling;
+  for (int i = 0; i < rest; ++i) vulling += RegelEinde;
+  if (!metStijl_) vulling += RegelCode::PaginaEinde + RegelEinde;
+  Schrijf(vulling);
+}
+
+void TTekstUitvoer::Sluit() {
+  if (!bestand_.is_open()) return;
+  errno = 0;
+  bestand_.close();
+  if (!bestand_ && !schrijfFout_)
+    MeldRapportFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
+}

@@ -1,0 +1,35 @@
+// Text file output: kind 3 writes the plain text of every line and ends each
+// page with a form feed; kind 6 keeps the italic and bold codes. Lines end
+// with CR LF.
+#pragma once
+#include <fstream>
+#include <string>
+
+#include "printing/UitvoerKanaal.h"
+
+// The text of a line as written to a text file: codes dropped (kind 6 keeps
+// #20, #21, #24 and #25), trailing spaces removed.
+std::string TekstRegel(const std::string& regel, bool metStijl);
+
+class TTekstUitvoer : public TUitvoerKanaal {
+ public:
+  explicit TTekstUitvoer(bool metStijl) : metStijl_(metStijl) {}
+  // Switches plain-text layout on and creates UitvoerBestand, asking first
+  // when it exists.
+  bool Open() override;
+  void Sluit() override;
+  void StuurRegel(const std::string& regel) override;
+  // Empty lines up to the page length; kind 3 then a form feed.
+  void EindePagina(int rest) override;
+
+ private:
+  void Schrijf(const std::string& tekst);
+  bool metStijl_;
+  bool schrijfFout_ = false;  // reported when it happened
+  std::ofstream bestand_;
+};
+
+// Creates UitvoerBestand empty after asking whether an existing one may be
+// overwritten; `omschrijving` names the file in the messages. False when the
+// user says No or the file cannot be made (reported).
+bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand);
