@@ -45,7 +45,10 @@ void TVangKanaal::StuurRegel(const std::string& regel) {
   Vangst().regels.push_back(regel);
 }
 
-void TVangKanaal::EindePagina(int rest) { Vangst().regels.push_back("<einde " + std::to_string(rest) + ">"); }
+// Like a printer: no new page after an abort.
+void TVangKanaal::EindePagina(int rest) {
+  if (!AfdrukAfgebroken) Vangst().regels.push_back("<einde " + std::to_string(rest) + ">");
+}
 
 void RapportTest::SetUp() {
   RapportModuleStart();
