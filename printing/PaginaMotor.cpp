@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "framework/StrTypes.h"
-#include "printing/PadTijdelijk.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "printing/NormaliseerRegel.h"
@@ -24,7 +23,7 @@ std::function<void()>& Pomp() {
 
 void VerwerkBerichten() {
   if (Pomp()) Pomp()();
-  else if (platform::Application().Geinitialiseerd()) platform::Application().ProcessMessages();
+  else platform::Application().ProcessMessages();
 }
 
 // Buffer line i, 1-based; an index outside the buffer is an error.
@@ -55,6 +54,9 @@ void OpUitvoer(F&& stap) {
   } catch (const std::exception& e) {
     AfdrukAfbreken();
     MeldRapportFout(std::string("Fout in StuurNaarOutput: ") + e.what());
+  } catch (...) {
+    AfdrukAfbreken();
+    MeldRapportFout("Fout in StuurNaarOutput: onbekende fout");
   }
   VerwerkBerichten();
 }
@@ -156,7 +158,7 @@ void PrintPaginaKop() {
     props->KleinLetter = KleinLetter;
     props->TitelWijdte = TitelWijdte;
     props->EersteRegel = SchermRegels.Count();
-    props->Bestand = BestandsNaam(UitvoerBestand);
+    props->Bestand = UitvoerBestandsNaam();
     SchermPaginas.AddObject(IntNaarStr(DocumentNummer), std::move(props));
   }
   for (int i = 0; i < BovenMarge; ++i) GeefRegelDoor("");

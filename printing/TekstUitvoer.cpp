@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "framework/StrTypes.h"
-#include "printing/PadTijdelijk.h"
 #include "platform/Exceptions.h"
 #include "printing/RapportFout.h"
 #include "printing/RapportStatus.h"
@@ -37,7 +36,7 @@ std::string TekstRegel(const std::string& regel, bool metStijl) {
 bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
   std::error_code ec;
   if (std::filesystem::exists(UitvoerBestand, ec)) {
-    int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
+    int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + UitvoerBestandsNaam() +
                                    "\r\nWilt u dit bestand overschrijven? ",
                                platform::mtConfirmation, platform::mbYesNo, 0);
     if (antwoord != platform::mrYes) return false;

@@ -1,6 +1,7 @@
 #include "printing/UitvoerKanaal.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "platform/Exceptions.h"
@@ -75,6 +76,8 @@ int MaxopPagina() {
   if (!Outputopen) throw platform::Exception("MaxopPagina aangeroepen terwijl Outputopen false is");
   return MaxopPaginaWaarde;
 }
+
+std::string UitvoerBestandsNaam() { return std::filesystem::path(UitvoerBestand).filename().string(); }
 
 int HuidigeRegel() { return Kanaal() ? Kanaal()->HuidigeRegel() : 1; }
 
