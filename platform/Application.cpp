@@ -1,9 +1,16 @@
 #include "platform/Application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QThread>
+#include <atomic>
 #include <cstdio>
+#include <vector>
 
+#include "platform/Forms.h"
+#include "platform/MessageDlg.h"
 #include "platform/QtEdge.h"
+#include "platform/QtIntern.h"
 
 namespace platform {
 namespace {
@@ -24,6 +31,40 @@ class KorQApplication : public QApplication {
   }
 };
 
+// A queued call: delivered to the application object on its thread.
+const QEvent::Type AanroepType = static_cast<QEvent::Type>(QEvent::registerEventType());
+std::atomic<int> openAanroepen{0};
+
+class AanroepEvent : public QEvent {
+ public:
+  explicit AanroepEvent(std::function<void()> f) : QEvent(AanroepType), aanroep(std::move(f)) {}
+  std::function<void()> aanroep;
+};
+
+class AanroepOntvanger : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() != AanroepType) return QObject::event(e);
+    auto* a = static_cast<AanroepEvent*>(e);
+    --openAanroepen;
+    Veilig([&] { a->aanroep(); });
+    return true;
+  }
+};
+
+AanroepOntvanger* Ontvanger() {
+  static AanroepOntvanger* o = [] {
+    auto* x = new AanroepOntvanger;
+    x->moveToThread(QCoreApplication::instance()->thread());
+    return x;
+  }();
+  return o;
+}
+
+int statischeArgc = 1;
+char statischeNaam[] = "quilor2022";
+char* statischeArgv[] = {statischeNaam, nullptr};
+
 }  // namespace
 
 struct TApplication::Impl {
@@ -34,7 +75,14 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (!impl_) impl_ = std::make_unique<Impl>();
-  if (!QApplication::instance()) impl_->app = std::make_unique<KorQApplication>(argc, argv);
+  if (!QApplication::instance()) {
+    impl_->app = std::make_unique<KorQApplication>(argc, argv);
+    QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState s) {
+      if (s == Qt::ApplicationActive && OnActivate) Veilig([&] { OnActivate(nullptr); });
+      if (s == Qt::ApplicationInactive && OnDeactivate) Veilig([&] { OnDeactivate(nullptr); });
+    });
+    if (!titel_.empty()) QApplication::setApplicationDisplayName(QStr(titel_));
+  }
 }
 
 bool TApplication::Geinitialiseerd() const { return QApplication::instance() != nullptr; }
@@ -44,15 +92,41 @@ void TApplication::SetTitle(const std::string& titel) {
   if (QApplication::instance()) QApplication::setApplicationDisplayName(QStr(titel));
 }
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+  VerzekerApplicatie();
+  if (hoofdForm_ && !hoofdForm_->Visible()) Veilig([&] { hoofdForm_->Show(); });
+  if (beeindigd_) return 0;
+  return QApplication::exec();
+}
 
 void TApplication::ProcessMessages() {
   if (QApplication::instance()) QApplication::processEvents();
 }
 
-void TApplication::Terminate() { QApplication::quit(); }
+void TApplication::ProcessAlleBerichten() {
+  if (!QApplication::instance()) return;
+  // Messages posted while handling others are handled too; a bound keeps a
+  // message that posts itself forever from hanging the caller.
+  for (int ronde = 0; ronde < 10000; ++ronde) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    if (OpenBerichten() == 0 && openAanroepen == 0) {
+      QApplication::processEvents();
+      if (OpenBerichten() == 0 && openAanroepen == 0) return;
+    }
+  }
+}
+
+void TApplication::Terminate() {
+  beeindigd_ = true;
+  if (QApplication::instance()) {
+    QApplication::quit();
+    if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+  }
+}
 
 void TApplication::HandleException(const std::exception& e) {
+  if (dynamic_cast<const EAbort*>(&e)) return;
   if (OnException) {
     try {
       OnException(e);
@@ -60,7 +134,13 @@ void TApplication::HandleException(const std::exception& e) {
     } catch (...) {
     }
   }
-  std::fprintf(stderr, "%s\n", e.what());
+  std::string tekst = e.what();
+  if (!tekst.empty() && static_cast<unsigned char>(tekst.back()) > '.') tekst += '.';
+  try {
+    MessageDlg(tekst, mtError, mbOKOnly, 0);
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
 }
 
 void TApplication::HandleUnknownException() {
@@ -71,5 +151,17 @@ TApplication& Application() {
   static TApplication app;
   return app;
 }
+
+void VerzekerApplicatie() {
+  if (!QApplication::instance()) Application().Initialize(statischeArgc, statischeArgv);
+}
+
+void PlaatsAanroep(std::function<void()> aanroep) {
+  VerzekerApplicatie();
+  ++openAanroepen;
+  QCoreApplication::postEvent(Ontvanger(), new AanroepEvent(std::move(aanroep)));
+}
+
+void QueueNaarHoofdThread(std::function<void()> aanroep) { PlaatsAanroep(std::move(aanroep)); }
 
 }  // namespace platform

@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/Classes.h"
+
 namespace platform {
+
+class TCustomForm;
 
 class TApplication {
  public:
@@ -18,14 +22,24 @@ class TApplication {
   void SetTitle(const std::string& titel);
   const std::string& Title() const { return titel_; }
 
-  // Runs the message loop until the last window closes; returns the exit code.
+  // Runs the message loop until Terminate (closing the main form terminates);
+  // shows the main form first. Returns the exit code.
   int Run();
   // Lets the message loop handle what is pending (long loops call this).
   void ProcessMessages();
+  // Handles posted messages, queued calls and events until none is left.
+  void ProcessAlleBerichten();
   void Terminate();
+  bool Terminated() const { return beeindigd_; }
+
+  TCustomForm* MainForm() const { return hoofdForm_; }
+  void SetMainForm(TCustomForm* form) { hoofdForm_ = form; }
+
+  // The application became active or inactive (another program took over).
+  TNotifyEvent OnActivate, OnDeactivate;
 
   // Called with every exception that escapes a handler. Without one, the
-  // exception's text is written to stderr.
+  // exception's text is shown in an error dialog (an EAbort is silent).
   std::function<void(const std::exception&)> OnException;
   void HandleException(const std::exception& e);
   void HandleUnknownException();
@@ -36,8 +50,28 @@ class TApplication {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string titel_;
+  bool beeindigd_ = false;
+  TCustomForm* hoofdForm_ = nullptr;
 };
 
 TApplication& Application();
+
+// The one error boundary: runs f and hands whatever escapes it to the
+// application's error report. Every event, message, timer and queued call of
+// the platform runs through it.
+template <class F>
+void Veilig(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Application().HandleException(e);
+  } catch (...) {
+    Application().HandleUnknownException();
+  }
+}
+
+// Hands a call from any thread to the user-interface thread; it runs there when
+// the message loop runs, inside the error boundary.
+void QueueNaarHoofdThread(std::function<void()> aanroep);
 
 }  // namespace platform

@@ -6,9 +6,12 @@ int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
-  platform::TForm hoofd;
-  hoofd.SetCaption("Quilor2022 Veltra");
-  hoofd.SetBounds(100, 100, 1024, 700);
-  hoofd.Show();
-  return app.Run();
+  auto* hoofd = platform::Create<platform::TForm>(nullptr);
+  hoofd->SetCaption("Quilor2022 Veltra");
+  hoofd->SetBounds(100, 100, 1024, 700);
+  app.SetMainForm(hoofd);
+  hoofd->Show();
+  int rc = app.Run();
+  platform::Free(hoofd);
+  return rc;
 }

@@ -3,18 +3,26 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-// Every test starts with an empty dialog queue and must use up what it queued.
+// Every test starts with empty dialog and modal-run queues and must use up what
+// it queued.
 class MeldingListener : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { platform::MeldingTest::Wis(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    platform::MeldingTest::Wis();
+    platform::ModaalTest::Wis();
+  }
   void OnTestEnd(const testing::TestInfo&) override {
     int open = platform::MeldingTest::OpenAntwoorden();
     if (open != 0) ADD_FAILURE() << open << " queued dialog answer(s) not used";
     platform::MeldingTest::Wis();
+    int acties = platform::ModaalTest::OpenActies();
+    if (acties != 0) ADD_FAILURE() << acties << " queued modal action(s) not used";
+    platform::ModaalTest::Wis();
   }
 };
 
@@ -27,6 +35,7 @@ int main(int argc, char** argv) {
   platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) {
     ADD_FAILURE() << "unexpected dialog: " << m.tekst;
   });
+  platform::ModaalTest::Activeer([](const std::string& melding) { ADD_FAILURE() << melding; });
   testing::UnitTest::GetInstance()->listeners().Append(new MeldingListener);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;

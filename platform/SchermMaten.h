@@ -1,0 +1,33 @@
+// The screen's measures behind an interface, so offscreen tests get fixed
+// figures: width and height in pixels, pixels per inch, bits per pixel.
+#pragma once
+
+namespace platform {
+
+class ISchermMaten {
+ public:
+  virtual ~ISchermMaten() = default;
+  virtual int Breedte() = 0;
+  virtual int Hoogte() = 0;
+  virtual int PixelsPerInch() = 0;
+  virtual int BitsPerPixel() = 0;
+};
+
+// nullptr restores the real screen.
+void ZetSchermMaten(ISchermMaten* maten);
+ISchermMaten& SchermMaten();
+
+class VasteSchermMaten : public ISchermMaten {
+ public:
+  VasteSchermMaten(int breedte, int hoogte, int ppi, int bpp = 32)
+      : b_(breedte), h_(hoogte), ppi_(ppi), bpp_(bpp) {}
+  int Breedte() override { return b_; }
+  int Hoogte() override { return h_; }
+  int PixelsPerInch() override { return ppi_; }
+  int BitsPerPixel() override { return bpp_; }
+
+ private:
+  int b_, h_, ppi_, bpp_;
+};
+
+}  // namespace platform
