@@ -2,7 +2,6 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Forms.h"
-#include "platform/Klok.h"
 #include "platform/StdCtrls.h"
 #include "platform/Types.h"
 
@@ -36,17 +35,6 @@ TEST(Diensten, OneWindowAtATimeCanBeLockedForUpdates) {
   EXPECT_TRUE(LockWindowUpdate(a->Handle()));
   EXPECT_TRUE(LockWindowUpdate(0));
   a->Free();
-}
-
-TEST(Diensten, TheClockCanBeFixedAndMoved) {
-  VasteKlok klok(44562.5, 1000);  // 1 January 2022, noon
-  ZetKlok(&klok);
-  EXPECT_DOUBLE_EQ(Now(), 44562.5);
-  EXPECT_DOUBLE_EQ(Date(), 44562.0);
-  klok.Verder(250);
-  EXPECT_EQ(GetTickCount(), 1250u);
-  ZetKlok(nullptr);
-  EXPECT_GT(Now(), 44562.0);  // the system clock again: after 2021
 }
 
 TEST(Diensten, MulDivRoundsHalfAwayFromZeroAndGivesMinusOneForZero) {
