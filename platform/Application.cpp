@@ -71,7 +71,11 @@ struct TApplication::Impl {
   std::unique_ptr<QApplication> app;
 };
 
-TApplication::~TApplication() = default;
+// At the end of the process the Qt application is left to the system: the
+// order in which static objects go is not the order Qt needs.
+TApplication::~TApplication() {
+  if (impl_) (void)impl_->app.release();
+}
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (!impl_) impl_ = std::make_unique<Impl>();
@@ -82,6 +86,7 @@ void TApplication::Initialize(int& argc, char** argv) {
       if (s == Qt::ApplicationInactive && OnDeactivate) Veilig([&] { OnDeactivate(nullptr); });
     });
     if (!titel_.empty()) QApplication::setApplicationDisplayName(QStr(titel_));
+    Ontvanger();
   }
 }
 
@@ -100,11 +105,12 @@ int TApplication::Run() {
 }
 
 void TApplication::ProcessMessages() {
-  if (QApplication::instance()) QApplication::processEvents();
+  VerzekerApplicatie();
+  QApplication::processEvents();
 }
 
 void TApplication::ProcessAlleBerichten() {
-  if (!QApplication::instance()) return;
+  VerzekerApplicatie();
   // Messages posted while handling others are handled too; a bound keeps a
   // message that posts itself forever from hanging the caller.
   for (int ronde = 0; ronde < 10000; ++ronde) {

@@ -71,7 +71,8 @@ void Veilig(F&& f) {
 }
 
 // Hands a call from any thread to the user-interface thread; it runs there when
-// the message loop runs, inside the error boundary.
+// the message loop runs, inside the error boundary. The application must exist
+// before a worker thread calls this.
 void QueueNaarHoofdThread(std::function<void()> aanroep);
 
 }  // namespace platform

@@ -158,6 +158,7 @@ TEST(Berichten, ErrorsInEventHandlersAndTimersStayInsideTheBoundary) {
 }
 
 TEST(Berichten, AWorkerThreadHandsItsResultToTheUserInterfaceThread) {
+  Application().ProcessMessages();  // the application exists before the worker starts
   auto hoofd = std::this_thread::get_id();
   std::thread::id uitgevoerdOp;
   std::thread werker([&] { QueueNaarHoofdThread([&] { uitgevoerdOp = std::this_thread::get_id(); }); });
