@@ -1,0 +1,3 @@
+#include "store/VaIbRekenVariabelen.h"
+
+TVaIbRekenVariabelen VaIbRekenVariabelen;
