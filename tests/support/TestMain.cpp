@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Forms.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
@@ -15,6 +16,7 @@ class MeldingListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::MeldingTest::Wis();
     platform::ModaalTest::Wis();
+    platform::BestandDialoogTest::Wis();
   }
   void OnTestEnd(const testing::TestInfo&) override {
     int open = platform::MeldingTest::OpenAntwoorden();
@@ -23,6 +25,9 @@ class MeldingListener : public testing::EmptyTestEventListener {
     int acties = platform::ModaalTest::OpenActies();
     if (acties != 0) ADD_FAILURE() << acties << " queued modal action(s) not used";
     platform::ModaalTest::Wis();
+    open = platform::BestandDialoogTest::OpenAntwoorden();
+    if (open != 0) ADD_FAILURE() << open << " queued file choice(s) not used";
+    platform::BestandDialoogTest::Wis();
   }
 };
 
@@ -36,6 +41,9 @@ int main(int argc, char** argv) {
     ADD_FAILURE() << "unexpected dialog: " << m.tekst;
   });
   platform::ModaalTest::Activeer([](const std::string& melding) { ADD_FAILURE() << melding; });
+  platform::BestandDialoogTest::Activeer([](const platform::TOpenDialog& d) {
+    ADD_FAILURE() << "unexpected file dialog: " << d.Filter;
+  });
   testing::UnitTest::GetInstance()->listeners().Append(new MeldingListener);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace testsupport {
 
@@ -24,6 +26,16 @@ std::string NieuweMap(const std::string& naam) {
   std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   return p.string();
+}
+
+void SchrijfBestand(const std::string& pad, const std::string& inhoud) {
+  std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
+  uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
+}
+
+std::string LeesBestand(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace testsupport

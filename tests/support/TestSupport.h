@@ -1,5 +1,6 @@
 // Test support: every test runs with QUILOR_ROOT in a fresh temporary folder and
-// with the message-dialog hook on, so a dialog a test did not expect fails it.
+// with the message-dialog and file-dialog hooks on, so a dialog a test did not
+// expect fails it.
 #pragma once
 #include <string>
 
@@ -10,5 +11,9 @@ const std::string& TestRoot();
 
 // A fresh, empty folder under the test root (ends without "/").
 std::string NieuweMap(const std::string& naam);
+
+// Writes the bytes to a file (replacing it), and reads a whole file ("" when missing).
+void SchrijfBestand(const std::string& pad, const std::string& inhoud);
+std::string LeesBestand(const std::string& pad);
 
 }  // namespace testsupport

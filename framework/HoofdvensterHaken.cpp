@@ -1,0 +1,6 @@
+#include "framework/HoofdvensterHaken.h"
+
+THoofdvensterHaken& HoofdvensterHaken() {
+  static THoofdvensterHaken haken;
+  return haken;
+}

@@ -1,0 +1,113 @@
+#include "framework/Programmas.h"
+
+#include <exception>
+
+#include "framework/Foutmelding.h"
+#include "framework/PadTeksten.h"
+#include "framework/StrTypes.h"
+#include "platform/FileDialog.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+
+namespace {
+
+// Reasons of the shell's result codes.
+struct TShellFout {
+  int code;
+  const char* tekst;
+};
+const TShellFout kShellFouten[] = {
+    {0, "Te weinig geheugen of bronnen beschikbaar"},
+    {8, "Te weinig geheugen of bronnen beschikbaar"},
+    {2, "Bestand niet gevonden"},
+    {3, "Opslaggebied niet gevonden"},
+    {5, "Toegang tot het bestand geweigerd"},
+    {11, "ongeldige EXE-file"},
+    {26, "Inbreuk op gedeelde bestanden of apparaten bij openen programma"},
+    {31, "Er is geen programmma verbonden met bestand"},
+};
+
+std::string Opdracht(const std::string& programma, const std::vector<std::string>& argumenten) {
+  std::string t = programma;
+  for (const auto& a : argumenten) t += " " + a;
+  return t;
+}
+
+}  // namespace
+
+bool StartEnWacht(const std::string& programma, const std::vector<std::string>& argumenten, int& exitCode) {
+  platform::TProcesInfo info;
+  int nr = 0;
+  if (!platform::StartProces(programma, argumenten, info, nr)) {
+    ToonMelding("Could not create process:\r\n" + Opdracht(programma, argumenten), platform::mtError,
+                platform::mbOKOnly, 0);
+    platform::Slaap(1000);
+    return false;
+  }
+  platform::WachtOpProces(info, exitCode);
+  platform::Slaap(1000);
+  return true;
+}
+
+bool StartProgramma(const std::string& programma, const std::vector<std::string>& argumenten,
+                    platform::TProcesInfo& info) {
+  int nr = 0;
+  return platform::StartProces(programma, argumenten, info, nr);
+}
+
+int OpenMetShell(const std::string& bestand) { return platform::OpenMetOpener(bestand, true); }
+
+std::string ShellFoutTekst(int code) {
+  for (const auto& f : kShellFouten)
+    if (f.code == code) return f.tekst;
+  return "Fout bij opstarten programma";
+}
+
+bool GeefBijbehorendProgramma(const std::string& bestand, std::string& programma) {
+  int code = platform::ZoekBijbehorendProgramma(bestand, programma);
+  if (code > 32) return true;
+  MeldFout("Fout bij openen " + bestand + ":  \r\n" + ShellFoutTekst(code));
+  return false;
+}
+
+bool Browse(const std::string& url) {
+  if (url.size() <= 4) return false;
+  try {
+    platform::TRegistry reg;
+    reg.RootKey = platform::TRootKey::HKEY_CLASSES_ROOT;
+    std::string opdracht;
+    if (reg.OpenKeyReadOnly("\\http\\shell\\open\\command")) opdracht = reg.ReadString("");
+    size_t a = opdracht.find('"');
+    size_t b = a == std::string::npos ? a : opdracht.find('"', a + 1);
+    std::string programma = b == std::string::npos ? std::string() : opdracht.substr(a + 1, b - a - 1);
+    platform::TProcesInfo info;
+    int nr = 0;
+    return platform::StartProces(programma, {url}, info, nr);
+  } catch (const std::exception& e) {
+    MeldFout(std::string("yxAlg32 - Browse()\r\nFout bij opstarten browser: \r\n") + e.what());
+    return false;
+  }
+}
+
+std::string KiesBestand(const std::string& vasteNaam, const std::string& omschrijving, const std::string& extensie,
+                        int helpContext, const std::string& beginMap) {
+  std::string ext = !extensie.empty() && extensie[0] == '.' ? extensie.substr(1) : extensie;
+  platform::TOpenDialog dlg;
+  dlg.Filter = vasteNaam.empty() ? omschrijving + " (*." + ext + ") |*." + ext
+                                 : omschrijving + " (" + vasteNaam + ") |" + vasteNaam;
+  dlg.DefaultExt = ext;
+  dlg.InitialDir = beginMap;
+  dlg.HideReadOnly = dlg.FileMustExist = dlg.PathMustExist = true;
+  if (helpContext != 0) {
+    dlg.ShowHelp = true;
+    dlg.HelpContext = helpContext;
+  }
+  if (!dlg.Execute()) return {};
+  if (!vasteNaam.empty() && HoofdLetters(BestandsNaam(dlg.FileName)) != HoofdLetters(vasteNaam)) {
+    ToonMelding("U kunt hier alleen het bestand " + vasteNaam + " selecteren.", platform::mtInformation,
+                platform::mbOKOnly, 0);
+    return {};
+  }
+  return dlg.FileName;
+}

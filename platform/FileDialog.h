@@ -1,0 +1,39 @@
+// TOpenDialog: the platform's open-file dialog, with a test hook like the
+// message dialog's: a test queues the chosen file (or a cancel) and reads back
+// the options of every dialog that was shown.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct TOpenDialog {
+  // The original's filter form: "description|mask|description|mask...".
+  std::string Filter;
+  std::string DefaultExt;
+  std::string InitialDir;
+  bool HideReadOnly = false;
+  bool FileMustExist = false;
+  bool PathMustExist = false;
+  bool ShowHelp = false;
+  int HelpContext = 0;
+
+  // Shows the dialog; true with FileName on OK.
+  bool Execute();
+  std::string FileName;
+};
+
+namespace BestandDialoogTest {
+// Turns the hook on: no dialog is shown; each one takes the next queued
+// answer. A dialog with no answer queued calls `onverwacht` and is cancelled.
+void Activeer(std::function<void(const TOpenDialog&)> onverwacht);
+void Deactiveer();
+// The file the user chooses; an empty text cancels.
+void Antwoord(const std::string& bestand);
+const std::vector<TOpenDialog>& Getoond();
+int OpenAntwoorden();
+void Wis();
+}  // namespace BestandDialoogTest
+
+}  // namespace platform
