@@ -76,6 +76,7 @@ TEST(Shell, TheAssociatedProgramComesFromTheXdgDefaults) {
   std::string map = testsupport::NieuweMap("associatie");
   std::string prog = Schrijver(map, map + "/uit");
   std::filesystem::create_directories(r + "/data/applications");
+  std::filesystem::create_directories(r + "/config");
   SchrijfBestand(r + "/data/applications/lezer.desktop",
                  "[Desktop Entry]\nType=Application\nExec=\"" + prog + "\" %f\nMimeType=application/pdf;\n");
   SchrijfBestand(r + "/data/applications/kladblok.desktop",
