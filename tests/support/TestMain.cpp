@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Forms.h"
 #include "platform/FileDialog.h"
+#include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
