@@ -195,7 +195,7 @@ bool LeesTorvixInfo(std::string& programmaNaam, std::string& versie) {
 std::string GeefTorvixIniNaam() {
   std::string naam, versie;
   if (!LeesTorvixInfo(naam, versie)) return {};
-  return ZonderExtensie(naam) + ".ini";
+  return platform::ZoekZonderHoofdletters(ZonderExtensie(naam) + ".ini");
 }
 
 bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {

@@ -67,7 +67,8 @@ bool KanSchrijvenNaarIni(const std::string& bestand);
 // and the Windows-folder settings file: true at the first whose program exists.
 bool LeesProgrammaInfo(const std::string& sectie, std::string& programmaNaam, std::string& versie);
 bool LeesTorvixInfo(std::string& programmaNaam, std::string& versie);
-// The Torvix program's own settings file; empty when it is not found.
+// The Torvix program's own settings file (its name matched without regard to
+// case); empty when the program is not found.
 std::string GeefTorvixIniNaam();
 
 // Writes the value into the shared settings file when that layer exists and

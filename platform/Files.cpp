@@ -410,6 +410,24 @@ bool LeesMap(const std::string& map, std::vector<TMapItem>& items, int& foutNumm
   return true;
 }
 
+std::string ZoekZonderHoofdletters(const std::string& pad) {
+  if (pad.empty() || BestaatIets(pad)) return pad;
+  size_t p = pad.find_last_of('/');
+  std::string map = p == std::string::npos ? "." : pad.substr(0, p + 1);
+  std::string naam = p == std::string::npos ? pad : pad.substr(p + 1);
+  std::vector<TMapItem> items;
+  int fout = 0;
+  if (naam.empty() || !LeesMap(map, items, fout)) return pad;
+  auto klein = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+  };
+  for (const auto& item : items)
+    if (klein(item.naam) == klein(naam)) return (p == std::string::npos ? "" : map) + item.naam;
+  return pad;
+}
+
 std::string HuidigeMap() {
   std::error_code ec;
   fs::path p = fs::current_path(ec);

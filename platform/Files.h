@@ -85,6 +85,11 @@ struct TMapItem {
 // The entries of a folder without "." and ".."; false when it cannot be read.
 bool LeesMap(const std::string& map, std::vector<TMapItem>& items, int& foutNummer);
 
+// For a file the program did not name itself: the path of the entry of the
+// folder whose name matches the last part of `pad` without regard to case (the
+// exact name first); `pad` itself when none does.
+std::string ZoekZonderHoofdletters(const std::string& pad);
+
 // The current folder; empty on failure.
 std::string HuidigeMap();
 // The host name; empty on failure.

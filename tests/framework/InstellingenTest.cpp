@@ -8,6 +8,7 @@
 #include "framework/HoofdvensterHaken.h"
 #include "framework/Instellingen.h"
 #include "framework/TressomaIni.h"
+#include "platform/Drives.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
@@ -99,17 +100,39 @@ TEST_F(Instellingen, TheTorvixProgramsFileIsAskedLast) {
   std::string torvix = testsupport::NieuweMap("torvix") + "/Torvix.exe";
   SchrijfBestand(torvix, "");
   Schrijf(windows_, "[Torvix]\r\nProgramma_naam=" + torvix + "\r\nVersie=3.1\r\n");
-  Schrijf(fs::path(torvix).replace_extension(".ini").string(), Verwijzing(netwerk));
+  Schrijf(fs::path(torvix).replace_extension(".INI").string(), Verwijzing(netwerk));  // another program's name
   std::string naam, versie;
   EXPECT_TRUE(LeesTorvixInfo(naam, versie));
   EXPECT_EQ(naam, torvix);
   EXPECT_EQ(versie, "3.1");
-  EXPECT_EQ(GeefTorvixIniNaam(), fs::path(torvix).replace_extension(".ini").string());
+  EXPECT_EQ(GeefTorvixIniNaam(), fs::path(torvix).replace_extension(".INI").string());
   EXPECT_EQ(GetTressomaNetwerkIniNaam(), netwerk);
 
   Schrijf(windows_, "[Torvix]\r\nProgramma_naam=/weg/Torvix.exe\r\n");
   EXPECT_FALSE(LeesTorvixInfo(naam, versie));
   EXPECT_EQ(GeefTorvixIniNaam(), "");
+}
+
+TEST_F(Instellingen, WithoutItsSpecialFolderTheRootLiesOnTheFallbackDrive) {
+  std::string map = testsupport::NieuweMap("reserve");
+  SchrijfBestand(map + "/mounts", "tmpfs / tmpfs rw 0 0\n/dev/sdb1 " + map + " ext4 rw 0 0\n");
+  platform::ZetKoppeltabel(map + "/mounts");
+  ReserveStation.clear();
+  BepaalReserveStation();
+  EXPECT_EQ(ReserveStation, map);  // the first fixed drive: the local data folder lies on a RAM disk
+  InstellingenCsidl = 99;          // no such special folder
+  EXPECT_EQ(GeefInstellingenRoot(), map + "/Tressoma/");
+  SchrijfBestand(map + "/mounts", "/dev/vda / ext4 rw 0 0\n");
+  ReserveStation.clear();
+  BepaalReserveStation();
+  EXPECT_EQ(ReserveStation, "/");
+  EXPECT_EQ(GeefInstellingenRoot(), "/Tressoma/");  // never "//Tressoma/"
+  SchrijfBestand(map + "/mounts", "proc /proc proc rw 0 0\n");
+  ReserveStation.clear();
+  BepaalReserveStation();
+  EXPECT_EQ(ReserveStation, "/");
+  platform::ZetKoppeltabel("");
+  ReserveStation.clear();
 }
 
 TEST_F(Instellingen, SettingTheNetworkFileWritesTheReferenceEverywhere) {

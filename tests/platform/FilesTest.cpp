@@ -32,6 +32,15 @@ TEST(Files, NamesAreUtf8OnDiskAndWindows1252InTheSystem) {
   EXPECT_EQ(items[0].naam, "Cliënten.txt");
 }
 
+TEST(Files, NamesOfOthersAreFoundWithoutRegardToCase) {
+  std::string map = testsupport::NieuweMap("hoofdletters");
+  SchrijfBestand(map + "/UitSchat.21", "x");
+  EXPECT_EQ(ZoekZonderHoofdletters(map + "/UITSCHAT.21"), map + "/UitSchat.21");
+  EXPECT_EQ(ZoekZonderHoofdletters(map + "/UitSchat.21"), map + "/UitSchat.21");
+  EXPECT_EQ(ZoekZonderHoofdletters(map + "/inlever.ub"), map + "/inlever.ub");  // none: as given
+  EXPECT_EQ(ZoekZonderHoofdletters(map + "/geen/x"), map + "/geen/x");
+}
+
 TEST(Files, ErrorTextsAreTheDutchSystemTexts) {
   EXPECT_EQ(SysteemFoutTekst(ENOENT), "Het systeem kan het opgegeven bestand niet vinden.");
   EXPECT_EQ(SysteemFoutCode(ENOENT), 2);
