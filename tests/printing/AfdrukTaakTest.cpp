@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Exceptions.h"
@@ -143,6 +144,35 @@ TEST_F(AfdrukTaakTest, UitvoerfoutWordtEenmaalGemeldEnDeTaakLooptDoor) {
   VoerAfdrukUit([] { PrintRegel("weer"); });
   EXPECT_FALSE(AfdrukAfgebroken);
   EXPECT_EQ(Vangst().regels.size(), 3u);
+}
+
+TEST_F(AfdrukTaakTest, KaderAlleenMetLijnenZonderAfbrekingEnOpDeGetoondePagina) {
+  TekenKader(1, 1, 2, 2, 0);  // no output open
+  ASSERT_TRUE(BeginAfdruk());
+  TekenKader(1, 2, 30, 4, 3);
+  LijnTeken = ' ';
+  TekenKader(1, 1, 2, 2, 0);
+  LijnTeken = '=';
+  AfdrukAfbreken();
+  TekenKader(1, 1, 2, 2, 0);
+  EindeAfdruk();
+  EXPECT_EQ(Vangst().regels, (std::vector<std::string>{"<kader 1 2 30 4 3>"}));
+
+  // on the screen only the page shown gets the box
+  TUitvoerMaker scherm = ZetUitvoerKanaal(uvScherm, [] { return std::make_unique<TVangKanaal>(); });
+  UitvoerSoort = uvScherm;
+  TeTonenPagina = 1;
+  ASSERT_TRUE(BeginAfdruk());
+  TekenKader(1, 1, 2, 2, 0);  // page 0: nothing started yet
+  PrintRegel("x");
+  PrintBlok();
+  TekenKader(5, 1, 9, 2, 1);
+  EindeAfdruk();
+  ZetUitvoerKanaal(uvScherm, scherm);
+  EXPECT_EQ(Vangst().regels.back(), "<kader 5 1 9 2 1>");
+  EXPECT_EQ(std::count_if(Vangst().regels.begin(), Vangst().regels.end(),
+                          [](const std::string& r) { return r.rfind("<kader", 0) == 0; }),
+            2);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ void TVangKanaal::EindePagina(int rest) {
   if (!AfdrukAfgebroken) Vangst().regels.push_back("<einde " + std::to_string(rest) + ">");
 }
 
+void TVangKanaal::TekenKaderLijnen(int kol1, int regel1, int kol2, int regel2, int stijl) {
+  Vangst().regels.push_back("<kader " + std::to_string(kol1) + " " + std::to_string(regel1) + " " +
+                            std::to_string(kol2) + " " + std::to_string(regel2) + " " + std::to_string(stijl) + ">");
+}
+
 void RapportTest::SetUp() {
   RapportModuleStart();
   UitvoerModuleStart();

@@ -35,6 +35,7 @@ class TVangKanaal : public TUitvoerKanaal {
   void StuurRegel(const std::string& regel) override;
   void EindePagina(int rest) override;
   void Afbreken() override { ++Vangst().afgebroken; }
+  void TekenKaderLijnen(int kol1, int regel1, int kol2, int regel2, int stijl) override;
 };
 
 // The output kind the recording channel is registered under during a test.
