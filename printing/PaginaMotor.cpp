@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/Foutmelding.h"
+#include "framework/PadTeksten.h"
 #include "framework/StrTypes.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "printing/NormaliseerRegel.h"
-#include "printing/RapportFout.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 #include "printing/SchermLijst.h"
@@ -53,10 +54,10 @@ void OpUitvoer(F&& stap) {
     stap(*kanaal);
   } catch (const std::exception& e) {
     AfdrukAfbreken();
-    MeldRapportFout(std::string("Fout in StuurNaarOutput: ") + e.what());
+    MeldFout(std::string("Fout in StuurNaarOutput: ") + e.what());
   } catch (...) {
     AfdrukAfbreken();
-    MeldRapportFout("Fout in StuurNaarOutput: onbekende fout");
+    MeldFout("Fout in StuurNaarOutput: onbekende fout");
   }
   VerwerkBerichten();
 }
@@ -158,7 +159,7 @@ void PrintPaginaKop() {
     props->KleinLetter = KleinLetter;
     props->TitelWijdte = TitelWijdte;
     props->EersteRegel = SchermRegels.Count();
-    props->Bestand = UitvoerBestandsNaam();
+    props->Bestand = BestandsNaam(UitvoerBestand);
     SchermPaginas.AddObject(IntNaarStr(DocumentNummer), std::move(props));
   }
   for (int i = 0; i < BovenMarge; ++i) GeefRegelDoor("");

@@ -1,7 +1,7 @@
 #include "printing/SchermUitvoer.h"
 
+#include "framework/Foutmelding.h"
 #include "platform/Exceptions.h"
-#include "printing/RapportFout.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermLijst.h"
 
@@ -13,7 +13,7 @@ const std::string GeenPaginaBeeld = "Geen paginabeeld aanwezig";
 
 bool TSchermLijstUitvoer::Open() {
   if (!LijstModus) {
-    MeldRapportFout("Fout in OpenSchermOutput\r\n" + GeenPaginaBeeld);
+    MeldFout("Fout in OpenSchermOutput\r\n" + GeenPaginaBeeld);
     return false;
   }
   return true;

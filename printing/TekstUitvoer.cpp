@@ -4,9 +4,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "framework/Foutmelding.h"
+#include "framework/PadTeksten.h"
 #include "framework/StrTypes.h"
 #include "platform/Exceptions.h"
-#include "printing/RapportFout.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 
@@ -36,7 +37,7 @@ std::string TekstRegel(const std::string& regel, bool metStijl) {
 bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
   std::error_code ec;
   if (std::filesystem::exists(UitvoerBestand, ec)) {
-    int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + UitvoerBestandsNaam() +
+    int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
                                    "\r\nWilt u dit bestand overschrijven? ",
                                platform::mtConfirmation, platform::mbYesNo, 0);
     if (antwoord != platform::mrYes) return false;
@@ -44,7 +45,7 @@ bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
   errno = 0;
   bestand.open(UitvoerBestand, std::ios::binary | std::ios::trunc);
   if (!bestand.is_open()) {
-    MeldRapportFout("Fout bij openen " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
+    MeldFout("Fout bij openen " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
     return false;
   }
   return true;
@@ -86,5 +87,5 @@ void TTekstUitvoer::Sluit() {
   errno = 0;
   bestand_.close();
   if (!bestand_ && !schrijfFout_)
-    MeldRapportFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
+    MeldFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
 }

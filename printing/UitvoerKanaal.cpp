@@ -1,11 +1,10 @@
 #include "printing/UitvoerKanaal.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
+#include "framework/Foutmelding.h"
 #include "platform/Exceptions.h"
-#include "printing/RapportFout.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermUitvoer.h"
 #include "printing/TekstUitvoer.h"
@@ -53,7 +52,7 @@ bool OpenUitvoer() {
       reserve = Kanaal()->PaginaReserve();
       geopend = Kanaal()->Open();
     } catch (const std::exception& e) {
-      MeldRapportFout(std::string("Fout in OpenUitvoer: ") + e.what());
+      MeldFout(std::string("Fout in OpenUitvoer: ") + e.what());
       geopend = false;
     }
   }
@@ -76,8 +75,6 @@ int MaxopPagina() {
   if (!Outputopen) throw platform::Exception("MaxopPagina aangeroepen terwijl Outputopen false is");
   return MaxopPaginaWaarde;
 }
-
-std::string UitvoerBestandsNaam() { return std::filesystem::path(UitvoerBestand).filename().string(); }
 
 int HuidigeRegel() { return Kanaal() ? Kanaal()->HuidigeRegel() : 1; }
 

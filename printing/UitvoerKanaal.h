@@ -49,8 +49,6 @@ TUitvoerMaker ZetUitvoerKanaal(int soort, TUitvoerMaker maker);
 extern bool Outputopen;
 // The output file of the file kinds, set by the caller.
 extern std::string UitvoerBestand;
-// The file name part of UitvoerBestand.
-std::string UitvoerBestandsNaam();
 
 // Opens the output of UitvoerSoort and sets the usable lines per page.
 bool OpenUitvoer();
