@@ -1,0 +1,3 @@
+#include "framework/Wijzigvlaggen.h"
+
+bool BestandGewijzigd = false;
