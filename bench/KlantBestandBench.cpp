@@ -30,6 +30,8 @@ struct TKlantBestand {
   double leesSeconden = 0;
 
   TKlantBestand() {
+    // The sort shows the hourglass: a screen without a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     map = std::filesystem::temp_directory_path() / ("quilor-bench-" + std::to_string(std::rand()));
     std::filesystem::create_directories(map);
     UitstelMap = map.string() + "/";

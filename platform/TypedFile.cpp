@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/Cp1252.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -62,7 +62,7 @@ int ZetDeling(int fd, TDeling deling) {
   while (r < 0 && errno == EINTR);
   if (r == 0) return ioOk;
   if (errno == EAGAIN || errno == EACCES) return ioToegangGeweigerd;
-  return IoResultaat(errno);
+  return SysteemFoutCode(errno);
 }
 
 void SluitFd(int fd) {
@@ -72,27 +72,6 @@ void SluitFd(int fd) {
 
 }  // namespace
 
-int IoResultaat(int foutNummer) {
-  switch (foutNummer) {
-    case 0: return ioOk;
-    case ENOENT: return ioNietGevonden;
-    case ENOTDIR: return ioPadNietGevonden;
-    case EMFILE:
-    case ENFILE: return ioTeVeelOpen;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return ioToegangGeweigerd;
-    case EEXIST: return ioBestaatAl;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return ioSchijfVol;
-    case EBADF: return ioNietOpen;
-    default: return ioAlgemeneFout;
-  }
-}
-
 TTypedFile::~TTypedFile() {
   if (fd_ >= 0) SluitFd(fd_);
 }
@@ -100,14 +79,14 @@ TTypedFile::~TTypedFile() {
 int TTypedFile::Open(const std::string& pad, TToegang toegang, TDeling deling) {
   if (fd_ >= 0) Sluit();
   if (int f = TestFout(pad, TBestandActie::Open)) return f;
-  std::string naam = Cp1252NaarUtf8(pad);
+  std::string naam = NativePad(pad);
   if (naam.empty() || naam.find('\0') != std::string::npos) return ioNietGevonden;
   // An exclusive lock needs a descriptor open for writing.
   int vlaggen = O_CLOEXEC | (toegang == TToegang::Lezen && deling == TDeling::DenyNone ? O_RDONLY : O_RDWR);
   int fd;
   do fd = ::open(naam.c_str(), vlaggen);
   while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno == ENOENT ? NietGevonden(naam) : IoResultaat(errno);
+  if (fd < 0) return errno == ENOENT ? NietGevonden(naam) : SysteemFoutCode(errno);
   struct stat st {};
   // A file nobody may write is read-only, also for a user whom the system
   // would let write it anyway.
@@ -128,12 +107,12 @@ int TTypedFile::Open(const std::string& pad, TToegang toegang, TDeling deling) {
 int TTypedFile::Maak(const std::string& pad, TDeling deling) {
   if (fd_ >= 0) Sluit();
   if (int f = TestFout(pad, TBestandActie::Open)) return f;
-  std::string naam = Cp1252NaarUtf8(pad);
+  std::string naam = NativePad(pad);
   if (naam.empty() || naam.find('\0') != std::string::npos) return ioPadNietGevonden;
   int fd;
   do fd = ::open(naam.c_str(), O_CLOEXEC | O_RDWR | O_CREAT | O_EXCL, 0666);
   while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno == ENOENT ? ioPadNietGevonden : IoResultaat(errno);
+  if (fd < 0) return errno == ENOENT ? ioPadNietGevonden : SysteemFoutCode(errno);
   if (int r = ZetDeling(fd, deling)) {
     SluitFd(fd);
     return r;
@@ -150,7 +129,7 @@ int TTypedFile::Sluit() {
   fd_ = -1;
   positie_ = 0;
   int r = ::close(fd);
-  return r == 0 || errno == EINTR ? ioOk : IoResultaat(errno);
+  return r == 0 || errno == EINTR ? ioOk : SysteemFoutCode(errno);
 }
 
 int TTypedFile::Seek(int64_t record) {
@@ -170,7 +149,7 @@ int TTypedFile::Lees(void* record) {
   while (gedaan < n) {
     ssize_t k = ::pread(fd_, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
     if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno == EIO ? ioLeesFout : IoResultaat(errno);
+    if (k < 0) return errno == EIO ? ioLeesFout : SysteemFoutCode(errno);
     if (k == 0) return ioLeesFout;
     gedaan += static_cast<size_t>(k);
   }
@@ -188,7 +167,7 @@ int TTypedFile::Schrijf(const void* record) {
   while (gedaan < n) {
     ssize_t k = ::pwrite(fd_, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
     if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno == EIO ? ioSchrijfFout : IoResultaat(errno);
+    if (k < 0) return errno == EIO ? ioSchrijfFout : SysteemFoutCode(errno);
     if (k == 0) return ioSchrijfFout;
     gedaan += static_cast<size_t>(k);
   }
@@ -200,7 +179,7 @@ int TTypedFile::Grootte(int64_t& records) const {
   records = 0;
   if (fd_ < 0) return ioNietOpen;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return IoResultaat(errno);
+  if (::fstat(fd_, &st) != 0) return SysteemFoutCode(errno);
   records = static_cast<int64_t>(st.st_size) / recordGrootte_;
   return ioOk;
 }
@@ -210,15 +189,7 @@ int TTypedFile::KapAf() {
   int r;
   do r = ::ftruncate(fd_, static_cast<off_t>(positie_) * recordGrootte_);
   while (r < 0 && errno == EINTR);
-  return r == 0 ? ioOk : IoResultaat(errno);
-}
-
-int WisBestandsKenmerken(const std::string& pad) {
-  std::string naam = Cp1252NaarUtf8(pad);
-  struct stat st {};
-  if (::stat(naam.c_str(), &st) != 0) return errno == ENOENT ? NietGevonden(naam) : IoResultaat(errno);
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) return ioOk;
-  return ::chmod(naam.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0 ? ioOk : IoResultaat(errno);
+  return r == 0 ? ioOk : SysteemFoutCode(errno);
 }
 
 namespace BestandTest {

@@ -19,7 +19,6 @@ enum : int {
   ioPadNietGevonden = 3,   // a folder of the path is missing
   ioTeVeelOpen = 4,        // too many open files
   ioToegangGeweigerd = 5,  // no permission, or another opening holds the file
-  ioAlgemeneFout = 31,     // any other system error
   ioBestaatAl = 80,        // a new file was asked for and one exists
   ioSchijfVol = 112,
   ioLeesFout = 100,        // read past the end, or a short read
@@ -27,9 +26,6 @@ enum : int {
   ioNietOpen = 103,
   ioNegatieveSeek = 131,
 };
-
-// The platform's I/O result of an errno value.
-int IoResultaat(int foutNummer);
 
 // The error a failed file operation raises where the caller does not check
 // the result itself: "I/O-fout " + the result.
@@ -81,10 +77,6 @@ class TTypedFile {
   int64_t positie_ = 0;
   std::string pad_;
 };
-
-// Sets the file's attributes to none: on Linux, a file that nobody may write
-// gets its owner's write permission back.
-int WisBestandsKenmerken(const std::string& pad);
 
 // Test hook: make the next operations of one kind fail on files whose path
 // ends with `padEinde`, so that tests can reach the error paths of real files.

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <random>
-#include <thread>
 
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/TypedFile.h"
 
 using platform::TDeling;
@@ -29,7 +29,7 @@ std::mt19937& Generator() {
 TSemafoorKlok EchteKlok() {
   TSemafoorKlok k;
   k.Pauze = [](int32_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0) platform::Slaap(ms);
   };
   k.Toeval = [](int32_t bereik) {
     if (bereik <= 0) return int32_t{0};
@@ -43,6 +43,12 @@ TSemafoorKlok EchteKlok() {
 }
 
 TSemafoorKlok klok = EchteKlok();
+
+// The semaphore's attributes to none, so that a read-only mark does not stay.
+void WisKenmerken() {
+  int fout = 0;
+  platform::ZetKenmerken(LockSemafoor, 0, fout);
+}
 
 // Reads the entry at the position and moves on.
 int LeesEntry(int32_t& waarde) {
@@ -137,7 +143,7 @@ uint16_t OpenLockTabel() {
 void SluitLockBestanden() {
   int a = tabel.Sluit();
   int b = semafoor.Sluit();
-  if (a == 0 && b == 0) platform::WisBestandsKenmerken(LockSemafoor);
+  if (a == 0 && b == 0) WisKenmerken();
 }
 
 int32_t EersteLock() {
@@ -226,6 +232,6 @@ int32_t OnderSemafoor(const std::string& bestandsNaam, const std::function<int32
     semafoor.Sluit();
     throw;
   }
-  if (semafoor.Sluit() == 0) platform::WisBestandsKenmerken(LockSemafoor);
+  if (semafoor.Sluit() == 0) WisKenmerken();
   return resultaat;
 }

@@ -82,16 +82,13 @@ TEST(TypedFileTest, RecordsAtThePositionAndTheEnd) {
   EXPECT_EQ(f.Lees(b), ioNietOpen);
 }
 
-TEST(TypedFileTest, AFileNobodyMayWriteIsReadOnlyUntilItsAttributesAreCleared) {
+TEST(TypedFileTest, AFileNobodyMayWriteIsReadOnly) {
   std::string pad = NieuwBestand(testsupport::NieuweMap("tf"), "ro", "1234");
   std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   TTypedFile f(4);
   EXPECT_EQ(f.Open(pad, TToegang::LezenSchrijven, TDeling::DenyNone), ioToegangGeweigerd);
   EXPECT_EQ(f.Open(pad, TToegang::Lezen, TDeling::Exclusief), ioToegangGeweigerd);
   EXPECT_EQ(f.Open(pad, TToegang::Lezen, TDeling::DenyNone), ioOk);
-  f.Sluit();
-  EXPECT_EQ(WisBestandsKenmerken(pad), ioOk);
-  EXPECT_EQ(f.Open(pad, TToegang::LezenSchrijven, TDeling::DenyNone), ioOk);
 }
 
 TEST(TypedFileTest, TheTestHookFailsTheNextOperationsOnOneFile) {

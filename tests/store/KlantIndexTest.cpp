@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "tests/store/UitstelFixture.h"
 
@@ -133,6 +134,21 @@ TEST_F(KlantIndexTest, KeySixNeedsTheStatusMark) {
 }
 
 // ---- Sorting ----
+
+TEST_F(KlantIndexTest, TheSortShowsTheHourglassUntilItEndsAlsoWithAnError) {
+  Open(2);
+  platform::TCursor tijdens = platform::crDefault;
+  UitstelStatusTekenHaak = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+    tijdens = platform::Screen().Cursor();
+    return std::string();
+  };
+  SorteerIndex(6, "ASC");
+  EXPECT_EQ(tijdens, platform::crHourGlass);
+  EXPECT_EQ(platform::Screen().Cursor(), platform::crDefault);
+  UitstelStatusTekenHaak = nullptr;
+  EXPECT_THROW(SorteerIndex(6, "ASC"), platform::Exception);
+  EXPECT_EQ(platform::Screen().Cursor(), platform::crDefault);
+}
 
 // Five clients whose fields give each column an order of its own.
 void VulKlant(int32_t i, TKadRecord& r) {
