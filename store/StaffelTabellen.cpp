@@ -2,6 +2,9 @@
 
 #include <array>
 #include <limits>
+#include <string>
+
+#include "platform/Exceptions.h"
 
 namespace {
 
@@ -37,6 +40,10 @@ constexpr std::array<TStaffelRij, 14> Staffel2022 = {{
     {Rest, 3330, 6760},
 }};
 
+// The highest income up to which each table holds the published rows; the
+// top row is only known to hold from its own (not yet entered) lower limit.
+constexpr int32_t BekendTot[2] = {23004, 37546};
+
 }  // namespace
 
 std::span<const TStaffelRij> StaffelTabel(int32_t tabel) {
@@ -46,6 +53,10 @@ std::span<const TStaffelRij> StaffelTabel(int32_t tabel) {
 }
 
 int32_t StaffelWaarde(int32_t tabel, int32_t bedrag, bool variant) {
+  // An income in the rows still to be entered is refused, not given the top row's share.
+  if ((tabel == 0 || tabel == 1) && bedrag > BekendTot[tabel])
+    throw platform::ERangeError("Staffeltabel " + std::to_string(tabel) + " is niet ingevuld voor het bedrag " +
+                                std::to_string(bedrag));
   for (const TStaffelRij& rij : StaffelTabel(tabel))
     if (rij.Grens >= bedrag) return variant ? rij.Waarde1 : rij.Waarde2;
   return 0;

@@ -8,8 +8,8 @@
 #include "platform/Checked.h"
 #include "store/AOWLeeftijd.h"
 #include "store/KadRecord.h"
-#include "store/KinderopvangTabel.h"
 #include "store/Leeftijden.h"
+#include "store/StaffelTabellen.h"
 #include "store/NummerControles.h"
 #include "store/VaJaarParameters.h"
 
@@ -409,7 +409,8 @@ void BerekenKinderopvangtoeslag(int32_t maand, int32_t& urenNorm, int32_t& totaa
     if (Is(Kad.OpvangStop(r), "x")) continue;
     Kad.OpvangKosten(r) = OpvangGrondslag(r);
     bool eersteKind = Kad.KinderenWaarde(Kad.OpvangKind(r)) == 1;
-    long double percentage = KinderopvangPercentage(Z(9008), eersteKind) / 100.0L;
+    // The 2022 scale, in hundredths of a percent.
+    long double percentage = StaffelWaarde(1, Z(9008), eersteKind) / 100.0L;
     Kad.OpvangBedragX(r, 2) = percentage;
     Kad.OpvangToeslag(r) = T32(percentage / 100 * Kad.OpvangKosten(r), 0.5L);
     if (MaandInPeriode(Kad.OpvangDatum(r, 1), Kad.OpvangDatum(r, 2), maand))

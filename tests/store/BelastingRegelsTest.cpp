@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Exceptions.h"
+
 #include "framework/Datum.h"
 #include "store/FiscParameters.h"
 #include "store/Investeringsaftrek.h"
@@ -136,8 +138,10 @@ TEST(StaffelTabellen, FirstRowAtOrAboveTheAmount) {
   EXPECT_EQ(StaffelWaarde(1, 27437, true), 9550);
   EXPECT_EQ(StaffelWaarde(1, 27437, false), 9560);
   EXPECT_EQ(StaffelWaarde(1, 27438, true), 9440);
-  EXPECT_EQ(StaffelWaarde(0, 2000000000, true), 3330);
-  EXPECT_EQ(StaffelWaarde(0, 2000000000, false), 6760);
+  // Incomes in the rows not yet entered are refused rather than given the top row.
+  EXPECT_EQ(StaffelWaarde(1, 37546, true), 8950);
+  EXPECT_THROW(StaffelWaarde(1, 37547, true), platform::ERangeError);
+  EXPECT_THROW(StaffelWaarde(0, 2000000000, false), platform::ERangeError);
   EXPECT_EQ(StaffelWaarde(2, 0, true), 0);
   for (int t = 0; t < 2; ++t) {
     auto rijen = StaffelTabel(t);
