@@ -168,25 +168,36 @@ TEST(SchermHulp, TextMeasuresWithFixedMetrics) {
 }
 
 TEST(SchermHulp, TekenWaardeDrawsTextsLeftAndNumbersRightWithTheSign) {
-  VasteFontMeter meter(5, 10);
-  ZetFontMeter(&meter);
-  TBitmap b(100, 12);
+  TBitmap b(120, 16);
   TCanvas& c = b.Canvas();
-  c.Brush().Color = clWhite;
-  c.FillRect(Rect(0, 0, 100, 12));
-  c.Font().SetColor(clBlack);
-  c.Brush().Style = bsClear;
-  // A number with the currency sign: the number ends at the right edge minus the offset.
-  TekenWaarde("e 1.234", Rect(0, 0, 100, 12), c, 2, 0, valExt, vdNormaal, "");
-  auto kolomMetInkt = [&](int van, int tot) {
-    for (int x = van; x < tot; ++x)
-      for (int y = 0; y < 12; ++y)
+  auto wis = [&] {
+    c.Brush().Style = bsSolid;
+    c.Brush().Color = clWhite;
+    c.FillRect(Rect(0, 0, 120, 16));
+    c.Brush().Style = bsClear;
+  };
+  auto inkt = [&](int van, int tot) {
+    for (int x = std::max(van, 0); x < std::min(tot, 120); ++x)
+      for (int y = 0; y < 16; ++y)
         if (b.Pixel(x, y) != clWhite) return true;
     return false;
   };
-  EXPECT_TRUE(kolomMetInkt(2, 8));     // the sign at the left plus the offset
-  EXPECT_FALSE(kolomMetInkt(10, 60));  // nothing between sign and number
-  EXPECT_TRUE(kolomMetInkt(60, 98));   // the number, right-aligned
-  EXPECT_FALSE(kolomMetInkt(98, 100));
-  ZetFontMeter(nullptr);
+  c.Font().SetColor(clBlack);
+  wis();
+  // A number with the currency sign: the number ends at the right edge minus the offset.
+  TekenWaarde("e 1.234", Rect(0, 0, 120, 16), c, 2, 0, valExt, vdNormaal, "");
+  int w = c.TextWidth("1.234"), we = c.TextWidth("e");
+  EXPECT_TRUE(inkt(2, 2 + we));                 // the sign at the left plus the offset
+  EXPECT_FALSE(inkt(2 + we + 2, 118 - w - 2));  // nothing between sign and number
+  EXPECT_TRUE(inkt(118 - w, 118));              // the number, right-aligned
+  // Without room for the sign only the number is drawn.
+  wis();
+  TekenWaarde("123456789012345678", Rect(0, 0, 40, 16), c, 0, 0, valExt, vdSpeciaal, "EUR");
+  EXPECT_FALSE(inkt(40, 120));  // clipped to the cell
+  // A text starts at the left edge plus the offset.
+  wis();
+  TekenWaarde("abc", Rect(0, 0, 120, 16), c, 3, 0, valTekst, vdNormaal, "");
+  EXPECT_FALSE(inkt(0, 3));
+  EXPECT_TRUE(inkt(3, 3 + c.TextWidth("abc")));
+  EXPECT_FALSE(inkt(3 + c.TextWidth("abc") + 2, 120));
 }
