@@ -6,17 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
-#include "platform/Cp1252.h"
+#include "platform/Files.h"
 
 namespace platform {
-namespace {
-
-std::string Reden(int fout) { return Utf8NaarCp1252(std::strerror(fout)); }
-
-}  // namespace
-
 TFileStream::TFileStream(const std::string& pad, TFileMode modus) : pad_(pad) {
   int vlaggen = O_CLOEXEC;
   switch (modus) {
@@ -25,7 +18,7 @@ TFileStream::TFileStream(const std::string& pad, TFileMode modus) : pad_(pad) {
     case TFileMode::fmOpenWrite: vlaggen |= O_WRONLY; break;
     case TFileMode::fmOpenReadWrite: vlaggen |= O_RDWR; break;
   }
-  std::string naam = Cp1252NaarUtf8(pad);
+  std::string naam = NativePad(pad);
   if (naam.find('\0') == std::string::npos) {
     do fd_ = ::open(naam.c_str(), vlaggen, 0666);
     while (fd_ < 0 && errno == EINTR);
@@ -35,13 +28,13 @@ TFileStream::TFileStream(const std::string& pad, TFileMode modus) : pad_(pad) {
   if (fd_ < 0) {
     int fout = errno;
     const char* actie = modus == TFileMode::fmCreate ? "\" niet maken. " : "\" niet openen. ";
-    throw EFOpenError("Kan bestand \"" + pad + actie + Reden(fout));
+    throw EFOpenError("Kan bestand \"" + pad + actie + SysteemFoutTekst(fout));
   }
   struct stat st {};
   if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    throw EFOpenError("Kan bestand \"" + pad + "\" niet openen. " + Reden(EISDIR));
+    throw EFOpenError("Kan bestand \"" + pad + "\" niet openen. " + SysteemFoutTekst(EISDIR));
   }
 }
 
@@ -76,14 +69,14 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
   int waar = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
   off_t p = ::lseek(fd_, static_cast<off_t>(offset), waar);
-  if (p < 0) throw EStreamError("Fout bij het verplaatsen in bestand \"" + pad_ + "\". " + Reden(errno));
+  if (p < 0) throw EStreamError("Fout bij het verplaatsen in bestand \"" + pad_ + "\". " + SysteemFoutTekst(errno));
   return p;
 }
 
 void TFileStream::SetSize(int64_t size) {
   int64_t positie = Position();
   if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-    throw EStreamError("Fout bij het wijzigen van de grootte van bestand \"" + pad_ + "\". " + Reden(errno));
+    throw EStreamError("Fout bij het wijzigen van de grootte van bestand \"" + pad_ + "\". " + SysteemFoutTekst(errno));
   if (positie > size) Seek(size, TSeekOrigin::soBeginning);
 }
 
