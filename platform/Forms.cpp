@@ -66,7 +66,8 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, MaakWidget<QWid
   zichtbaar_ = false;
   SetParentFont(false);
   SetColor(clBtnFace);
-  Widget()->setFocusPolicy(Qt::StrongFocus);
+  // A click on the form's own surface leaves the focus where it is.
+  Widget()->setFocusPolicy(Qt::TabFocus);
   Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   Screen().forms_.push_back(this);
   SetBounds(0, 0, 320, 240);

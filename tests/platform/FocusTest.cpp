@@ -113,8 +113,11 @@ TEST(Focus, EnterAndExitFireOnlyWhenTheActiveControlReallyChanges) {
   Application().ProcessAlleBerichten();
   EXPECT_TRUE(f.e[1]->Focused());
   EXPECT_EQ(f.Log(), Log{});
-  // Focusing the active control again is no change either.
+  // Focusing the active control again is no change either, nor is a click on
+  // the form's own surface.
   f.e[1]->SetFocus();
+  Simulatie::Klik(*f.form, 250, 5);
+  EXPECT_TRUE(f.e[1]->Focused());
   EXPECT_EQ(f.Log(), Log{});
 }
 
