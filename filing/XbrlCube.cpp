@@ -4,6 +4,7 @@
 
 #include "filing/XbrlBase.h"
 #include "filing/XbrlTekst.h"
+#include "filing/XbrlVerifier.h"
 #include "framework/StrTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/NumConv.h"
@@ -34,8 +35,9 @@ bool TXBRL_Custom::LoadTaxonomy(std::span<const TTaxoRecordCsv> records, int las
   return true;
 }
 
-void TXBRL_Custom::VerifieerWaarde(const TDataTypeRec&, const std::string&, const std::string&) {
-  throw std::logic_error("TXBRL_Custom: this cube has no value check; set NoVerify or override VerifieerWaarde");
+void TXBRL_Custom::VerifieerWaarde(const TDataTypeRec& type, const std::string& value, const std::string& label) {
+  TVerifier verifier(TaxData(), type);
+  verifier.Check(value, label);
 }
 
 void TXBRL_Custom::FoutBijSchrijven(int) {}

@@ -82,8 +82,7 @@ class TXBRL_Custom : public THolder {
   virtual void NaAanmaken();
   // Checks a value against its element's data-type record before it is added,
   // adding notices to Meldingen; it never refuses the fact. Called only for
-  // cubes without NoVerify whose element has a data type. The base has no
-  // check and raises std::logic_error: a verified cube must bring one.
+  // cubes without NoVerify whose element has a data type; here TVerifier.
   virtual void VerifieerWaarde(const TDataTypeRec& type, const std::string& value, const std::string& label);
   // Called after a writer failed; empty here.
   virtual void FoutBijSchrijven(int elementId);
