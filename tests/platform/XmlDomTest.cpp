@@ -11,13 +11,13 @@ namespace {
 constexpr const char* kInstantie =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
     "<r:root xmlns:r=\"urn:r\" xmlns:t=\"urn:t\" xml:lang=\"nl\">\r\n"
-    "  <t:spec>\r\n"
+    "  <t:deel>\r\n"
     "    <t:naam r:ref=\"c1\">Jan &amp; Piet</t:naam>\r\n"
     "    <t:bedrag>10</t:bedrag>\r\n"
-    "  </t:spec>\r\n"
-    "  <t:spec>\r\n"
-    "    <t:sub><t:spec><t:naam>diep</t:naam></t:spec></t:sub>\r\n"
-    "  </t:spec>\r\n"
+    "  </t:deel>\r\n"
+    "  <t:deel>\r\n"
+    "    <t:sub><t:deel><t:naam>diep</t:naam></t:deel></t:sub>\r\n"
+    "  </t:deel>\r\n"
     "</r:root>\r\n";
 
 TDOMNode Root(TDOMDocument& doc, const char* tekst) {
@@ -32,15 +32,15 @@ TEST(XmlDom, ElementsByQualifiedNameInDocumentOrder) {
   TDOMNode root = Root(doc, kInstantie);
   EXPECT_EQ(doc.parseError().errorCode, 0);
   EXPECT_EQ(root.nodeName(), "r:root");
-  auto specs = root.getElementsByTagName("t:spec");
-  ASSERT_EQ(specs.length(), 3);  // the nested one after its ancestor
-  EXPECT_EQ(specs.item(0).text(), "Jan & Piet10");
-  EXPECT_EQ(specs.item(2).text(), "diep");
-  EXPECT_EQ(specs.item(2).parentNode().nodeName(), "t:sub");
-  EXPECT_EQ(specs.item(0).parentNode(), root);
-  EXPECT_TRUE(specs.item(3).IsNull());
-  EXPECT_TRUE(specs.item(-1).IsNull());
-  EXPECT_EQ(root.getElementsByTagName("spec").length(), 0);  // the name as written, prefix included
+  auto delen = root.getElementsByTagName("t:deel");
+  ASSERT_EQ(delen.length(), 3);  // the nested one after its ancestor
+  EXPECT_EQ(delen.item(0).text(), "Jan & Piet10");
+  EXPECT_EQ(delen.item(2).text(), "diep");
+  EXPECT_EQ(delen.item(2).parentNode().nodeName(), "t:sub");
+  EXPECT_EQ(delen.item(0).parentNode(), root);
+  EXPECT_TRUE(delen.item(3).IsNull());
+  EXPECT_TRUE(delen.item(-1).IsNull());
+  EXPECT_EQ(root.getElementsByTagName("deel").length(), 0);  // the name as written, prefix included
   EXPECT_EQ(root.parentNode().nodeType(), TDOMNodeType::Document);
   EXPECT_TRUE(root.parentNode().parentNode().IsNull());
 }
