@@ -33,7 +33,7 @@ TEST(VaIbDefs, AnswersOfTheElementSource) {
   EXPECT_EQ(td.GetName(8051), "bd-i-ext1:DoublePosition");
   EXPECT_EQ(td.GetName(8207), "bd-t-ext2:TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification");
   EXPECT_EQ(td.GetName(8231), "nl-cd:PostalCodeNL");
-  EXPECT_EQ(td.GetLabel(8231), "Postal Code NL");
+  EXPECT_EQ(td.GetLabel(8231), "PostalCodeNL");
   EXPECT_EQ(td.GetCubes(8137), "uUvV");
   EXPECT_EQ(td.GetCubes(8274), "Aw");
   EXPECT_EQ(td.GetCubes(8290), "w");
@@ -119,6 +119,11 @@ TEST(VaIbDefs, DataTypeRecords) {
     EXPECT_EQ(r->MinLength, l.Min) << l.Naam;
     EXPECT_EQ(r->MaxLength, l.Max) << l.Naam;
     EXPECT_EQ(r->ExactLength, l.Exact) << l.Naam;
+  }
+  for (const TDataTypeRec& r : VaIbDataTypes()) {
+    EXPECT_TRUE(r.Schema == "bd-types" || r.Schema == "nl-types" || r.Schema == "xbrli") << r.Index;
+    EXPECT_EQ(r.BaseType.substr(0, 6), "xbrli:") << r.Index;
+    EXPECT_EQ(r.ItemTypeName.substr(r.ItemTypeName.size() - 8), "ItemType") << r.Index;
   }
   EXPECT_EQ(VaIbDataType(56).TotalDigits, 10);  // nonNegativeInteger10V
   int gebruik = 0;

@@ -22,7 +22,7 @@ std::vector<std::string> Dubbel(const std::string& instantie) {
   return Regels(d.Meldingen);
 }
 
-const std::string kLabel8201 = "Exempted Wages International Organisation Present Work Specification";
+const std::string kLabel8201 = "ExemptedWagesInternationalOrganisationPresentWorkSpecification";
 
 }  // namespace
 
@@ -72,7 +72,7 @@ TEST(DubbeleTuples, NestedTuplesAreComparedWithinEqualParentsOnly) {
     });
     ASSERT_TRUE(b.Bouw());
     EXPECT_EQ(Dubbel(b.Tekst),
-              std::vector<std::string>{"Meerdere regels met dezelfde inhoud (Gent) in Address Abroad Presentation"});
+              std::vector<std::string>{"Meerdere regels met dezelfde inhoud (Gent) in AddressAbroadPresentation"});
   }
 }
 

@@ -70,10 +70,10 @@ TEST(VaCubes, VerifiedFactsAreCheckedAndKept) {
   ASSERT_TRUE(b.Bouw());
   EXPECT_EQ(b.Meldingen,
             (std::vector<std::pair<int, std::string>>{
-                {1, "Bij Software Package Name: Tekst Pellion TAL Programma 2022 editie moet worden afgekort tot bijv. "
+                {1, "Bij SoftwarePackageName: Tekst Pellion TAL Programma 2022 editie moet worden afgekort tot bijv. "
                     "Pellion TAL Programma 2022 edi"},
-                {0, "Telephone Number: De tekst lengte van [0612345678901234] is langer dan 14"},
-                {0, "Postal Code NL: De tekst lengte van [1234 AB] is niet 6"},
+                {0, "TelephoneNumber: De tekst lengte van [0612345678901234] is langer dan 14"},
+                {0, "PostalCodeNL: De tekst lengte van [1234 AB] is niet 6"},
             }));
   // Every fact stays, with its value as written.
   for (const char* feit : {">Pellion TAL Programma 2022 editie</bd-i:SoftwarePackageName>",
