@@ -150,6 +150,11 @@ class TComponent : public TObject {
   void InsertComponent(TComponent* c);
   void RemoveComponent(TComponent* c);
 
+  // Runs once the component is built with its owner's other components (the
+  // original ran it after reading a form from its resource): a form runs it for
+  // each component it owns, theirs first, once the form's constructor is done.
+  virtual void Loaded() {}
+
   // Told when an owned component, or one that asked FreeNotification, goes away.
   virtual void Notification(TComponent* component, TOperation operatie);
   void FreeNotification(TComponent* c);

@@ -83,8 +83,21 @@ TCustomForm::~TCustomForm() {
   actief_ = gefocust_ = nullptr;
 }
 
+namespace {
+void LaadOnderdelen(TComponent* c) {
+  for (int i = 0; i < c->ComponentCount(); ++i) {
+    TComponent* k = c->Components(i);
+    if (dynamic_cast<TCustomForm*>(k)) continue;
+    LaadOnderdelen(k);
+    k->Loaded();
+  }
+}
+}  // namespace
+
 void TCustomForm::AfterConstruction() {
   TWinControl::AfterConstruction();
+  LaadOnderdelen(this);
+  Loaded();
   if (OnCreate) OnCreate(this);
 }
 

@@ -35,7 +35,9 @@ class TCustomForm : public TWinControl {
   explicit TCustomForm(TComponent* owner);
   ~TCustomForm() override;
 
-  // OnCreate after construction, OnDestroy before destruction.
+  // After construction: Loaded for every component the form owns (and theirs,
+  // but not those of forms it owns), then for the form itself, then OnCreate.
+  // OnDestroy before destruction.
   void AfterConstruction() override;
   void BeforeDestruction() override;
 

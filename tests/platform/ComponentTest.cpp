@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Classes.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -178,5 +179,42 @@ TEST(Control, AlignPlacesTopBottomLeftRightAndClientAndAnchorsFollow) {
   EXPECT_EQ(midden->BoundsRect(), Rect(50, 30, 500, 330));
   EXPECT_EQ(knop->Left(), 350);
   EXPECT_EQ(knop->Top(), 250);
+  form->Free();
+}
+
+TEST(Component, AFormRunsLoadedForItsComponentsOnceItIsBuilt) {
+  static std::vector<std::string> geladen;
+  geladen.clear();
+  struct Knop : TButton {
+    using TButton::TButton;
+    void Loaded() override { geladen.push_back("knop " + Caption()); }
+  };
+  struct Scherm : TForm {
+    explicit Scherm(TComponent* o) : TForm(o) {
+      auto* frame = Create<TFrame>(this);
+      frame->SetParent(this);
+      auto* k = Create<Knop>(frame);  // a frame's own component
+      k->SetParent(frame);
+      k->SetCaption("Ok");  // set after creating: Loaded sees it
+      OnCreate = [](TObject*) { geladen.push_back("OnCreate"); };
+    }
+    void Loaded() override { geladen.push_back("form"); }
+  };
+  auto* s = Create<Scherm>(nullptr);
+  EXPECT_EQ(geladen, (std::vector<std::string>{"knop Ok", "form", "OnCreate"}));
+  s->Free();
+}
+
+TEST(Component, AZeroSizedButtonCanTakeTheFocus) {
+  auto* form = Create<TForm>(nullptr);
+  auto* gootsteen = Create<TButton>(form);
+  gootsteen->SetParent(form);
+  gootsteen->SetBounds(0, 0, 0, 0);
+  auto* edit = Create<TEdit>(form);
+  edit->SetParent(form);
+  form->Show();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(form->ActiveControl(), gootsteen);
+  EXPECT_TRUE(gootsteen->Focused());
   form->Free();
 }
