@@ -28,6 +28,8 @@ inline constexpr const char* kLokaleIni = "TressomaLokaal.ini";
 inline constexpr const char* kTressomaIni = "Tressoma.ini";
 inline constexpr const char* kNetwerkIniSleutel = "TressomaNetwerk.ini";
 inline constexpr const char* kSectieAlgemeen = "Algemeen";
+// The program section of the program settings object.
+inline constexpr const char* kProgrammaSectie = "Quilor2022Veltra";
 
 // Fills ReserveStation when it is still empty.
 void BepaalReserveStation();

@@ -1,4 +1,9 @@
-// The program: creates the application and its main window and runs the loop.
+// The program: creates the application and its main window, opens the client
+// store and runs the loop.
+#include "framework/HoofdvensterHaken.h"
+#include "framework/Instellingen.h"
+#include "framework/TressomaIni.h"
+#include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 
@@ -6,6 +11,11 @@ int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
+
+  TTressomaINI ini(GeefLokaleIniNaam());
+  HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
+  bool opslag = StartKlantOpslag(ini);
+
   auto* hoofd = platform::Create<platform::TForm>(nullptr);
   hoofd->SetCaption("Quilor2022 Veltra");
   hoofd->SetBounds(100, 100, 1024, 700);
@@ -13,5 +23,7 @@ int main(int argc, char** argv) {
   hoofd->Show();
   int rc = app.Run();
   platform::Free(hoofd);
+  if (opslag) StopKlantOpslag();
+  HoofdvensterHaken().IniBestand = nullptr;
   return rc;
 }

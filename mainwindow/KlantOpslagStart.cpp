@@ -1,0 +1,59 @@
+#include "mainwindow/KlantOpslagStart.h"
+
+#include "framework/Datum.h"
+#include "framework/Foutmelding.h"
+#include "framework/Instellingen.h"
+#include "framework/Mappen.h"
+#include "framework/PadTeksten.h"
+#include "framework/TressomaIni.h"
+#include "store/FiscParameters.h"
+#include "store/KantoorGegevens.h"
+#include "store/KlantIndex.h"
+#include "store/Toeslagen.h"
+#include "store/UitstelBestand.h"
+#include "store/UitstelMappen.h"
+
+namespace {
+
+// The folder under the key, or a folder of that name under the settings root
+// when the key is empty; made when missing. Empty when it cannot be made.
+std::string Map(TTressomaINI& ini, const char* sleutel, const char* standaard) {
+  std::string map = ini.ReadString(kProgrammaSectie, sleutel, "");
+  bool nieuw = map.empty();
+  if (nieuw) map = GeefInstellingenRoot() + standaard;
+  map = MetBackslash(map);
+  std::string melding;
+  if (!EnsureDir(map, melding)) {
+    MeldFout("Fout bij opstarten:\r\n" + melding);
+    return {};
+  }
+  if (nieuw) ini.WriteString(kProgrammaSectie, sleutel, map);
+  return map;
+}
+
+}  // namespace
+
+bool StartKlantOpslag(TTressomaINI& ini) {
+  ProgrammaDatum = Vandaag();
+  InitFiscDat();
+  std::string uitstel = Map(ini, "Dir_Uitstel", "Uitstel");
+  std::string lokaal = Map(ini, "Dir_Lokaal", "Lokaal");
+  std::string kantoor = Map(ini, "Dir_Kantoor", "Kantoor");
+  if (uitstel.empty() || lokaal.empty() || kantoor.empty()) return false;
+  UitstelMap = uitstel;
+  IndexMap = lokaal;
+  KantoorMap = kantoor;
+  if (!OpenUitstelBestandOk(0)) return false;
+  if (int32_t r = OpenIndexBestand(); r != 0) {
+    MeldFout("Fout bij opstarten:\r\nIndexbestand " + IndexMap.Str() + IndexBestandNaam + " niet te openen (I/O-fout " +
+             std::to_string(r) + ")");
+    SluitKlantBestand(0);
+    return false;
+  }
+  return true;
+}
+
+void StopKlantOpslag() {
+  SluitIndexBestand();
+  SluitKlantBestand(0);
+}

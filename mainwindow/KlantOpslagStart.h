@@ -1,0 +1,14 @@
+// The client store at start-up: the folder settings from the program section
+// of the settings file, the client file opened and kept open (created when it
+// does not exist yet) and the list index; closed again at shut-down.
+#pragma once
+#include <string>
+
+class TTressomaINI;
+
+// Fills UitstelMap, IndexMap and KantoorMap from "Dir_Uitstel", "Dir_Lokaal"
+// and "Dir_Kantoor"; an empty key gets a folder under the settings root, which
+// is made and written back. Opens the client file and the index; false (after
+// the store has shown its message) when either cannot be opened.
+bool StartKlantOpslag(TTressomaINI& ini);
+void StopKlantOpslag();

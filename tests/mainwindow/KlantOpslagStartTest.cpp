@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/Instellingen.h"
+#include "framework/TressomaIni.h"
+#include "mainwindow/KlantOpslagStart.h"
+#include "store/UitstelBestand.h"
+#include "store/UitstelMappen.h"
+
+namespace fs = std::filesystem;
+
+TEST(KlantOpslagStart, FirstStartMakesTheFoldersAndAnEmptyClientFile) {
+  std::string root = GeefInstellingenRoot();
+  {
+    TTressomaINI ini(GeefLokaleIniNaam());
+    ASSERT_TRUE(StartKlantOpslag(ini));
+    EXPECT_EQ(UitstelMap.Str(), root + "Uitstel/");
+    EXPECT_EQ(IndexMap.Str(), root + "Lokaal/");
+    EXPECT_EQ(AantalKlantRecords, 0);
+    StopKlantOpslag();
+    EXPECT_EQ(ini.ReadString(kProgrammaSectie, "Dir_Uitstel", ""), root + "Uitstel/");
+  }
+  EXPECT_TRUE(fs::exists(root + "Uitstel/UitSchat.21"));
+  EXPECT_EQ(fs::file_size(root + "Uitstel/UitSchat.21"), 0u);
+  EXPECT_TRUE(fs::exists(root + "Lokaal/UitSchat21.UIN"));
+  EXPECT_TRUE(fs::is_directory(root + "Kantoor"));
+
+  // A second start finds the folders in the settings and keeps the file.
+  {
+    std::ofstream(root + "Uitstel/UitSchat.21", std::ios::binary | std::ios::app)
+        << std::string(KadRecordGrootte, '\0');
+    TTressomaINI ini(GeefLokaleIniNaam());
+    ASSERT_TRUE(StartKlantOpslag(ini));
+    EXPECT_EQ(AantalKlantRecords, 1);
+    StopKlantOpslag();
+  }
+  EXPECT_EQ(fs::file_size(root + "Uitstel/UitSchat.21"), static_cast<uintmax_t>(KadRecordGrootte));
+}
