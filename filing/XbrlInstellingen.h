@@ -15,3 +15,12 @@ struct TXbrlInstellingen {
 // The program-wide values, the published ones until set otherwise. A builder
 // takes a copy at Start.
 TXbrlInstellingen& XbrlInstellingen();
+
+namespace platform {
+class TIniFile;
+}
+
+// Reads both from section "Xbrl" (keys "TaxonomieBasis" and "SchemeHost") of
+// the settings; a missing or empty key keeps the published value. A trailing
+// "/" and a scheme prefix on the host are taken off.
+void LeesXbrlInstellingen(platform::TIniFile& ini);

@@ -1,5 +1,6 @@
 // The program: creates the application and its main window, opens the client
 // store and runs the loop.
+#include "filing/XbrlInstellingen.h"
 #include "framework/HoofdvensterHaken.h"
 #include "framework/Instellingen.h"
 #include "framework/TressomaIni.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
 
   TTressomaINI ini(GeefLokaleIniNaam());
   HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
+  LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 
   auto* hoofd = platform::Create<platform::TForm>(nullptr);
