@@ -4,6 +4,7 @@
 
 #include "framework/Foutmelding.h"
 #include "framework/Wijzigvlaggen.h"
+#include "store/BerekenVa.h"
 #include "store/KlantIndex.h"
 #include "store/LockBestanden.h"
 #include "store/UitstelBestand.h"
@@ -11,7 +12,7 @@
 
 int32_t HuidigeRij = 0;
 bool KlantGelocked = false;
-std::function<void()> BerekenVaHaak;
+std::function<void()> BerekenVaHaak = BerekenVa;
 
 bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t) {
   WisKlantRecordBuffer(buffer);

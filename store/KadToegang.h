@@ -14,9 +14,9 @@ extern int32_t HuidigeRij;
 // main window, never read or changed by the lock routines.
 extern bool KlantGelocked;
 
-// The VA computation on Kad, filled in by the computations; a locked read of a
-// client of any type but "b" runs it and raises platform::Exception while it
-// is not there.
+// The VA computation on Kad that a locked read of a client of any type but
+// "b" runs: BerekenVa from the start (a test may put another in its place).
+// The read raises platform::Exception while it is empty.
 extern std::function<void()> BerekenVaHaak;
 
 // Clears the buffer and reads the record of 1-based list row `rij`. With lock
