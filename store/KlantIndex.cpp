@@ -8,6 +8,7 @@
 #include "framework/StrTypes.h"
 #include "platform/Forms.h"
 #include "store/FiscaleCodes.h"
+#include "store/LijstTeksten.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"
 
@@ -15,7 +16,7 @@ using platform::TDeling;
 using platform::TToegang;
 
 platform::TTypedFile Indexbestand(4);
-TUitstelStatusTekenHaak UitstelStatusTekenHaak;
+TUitstelStatusTekenHaak UitstelStatusTekenHaak = UitstelStatusTeken;
 
 namespace {
 

@@ -37,8 +37,8 @@ int32_t SorteerIndex(int32_t kolom, const std::string& richting);
 // The sort key of one record for a column (empty for column 1 and unknown columns).
 std::string IndexSleutel(int32_t kolom, const TKadConstView& record);
 
-// The status mark of the extension, filled in by the status rules; sort key 6
-// needs it and raises platform::Exception while it is not there.
+// The status mark of the extension, UitstelStatusTeken of the status rules
+// unless a test puts another in; sort key 6 raises platform::Exception while it is empty.
 using TUitstelStatusTekenHaak = std::function<std::string(
     const std::string& klantSoort, const std::string& uitstelAangevraagd, const std::string& uitstelRegeling,
     const std::string& uitstelFout)>;

@@ -16,6 +16,7 @@
 #include "store/KadRecord.h"
 #include "store/KadToegang.h"
 #include "store/KlantIndex.h"
+#include "store/LijstTeksten.h"
 #include "store/LockBestanden.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"
@@ -42,6 +43,7 @@ class UitstelTest : public ::testing::Test {
     SluitIndexBestand();
     HerstelSemafoorKlok();
     platform::BestandTest::Wis();
+    UitstelStatusTekenHaak = UitstelStatusTeken;
   }
 
   // Writes a client file of n records, record i (0-based) made by `maak`.
