@@ -1,11 +1,14 @@
 #include "store/StatusVelden.h"
 
 #include "framework/StrTypes.h"
+#include "framework/Waarschuwingen.h"
 #include "platform/Exceptions.h"
 #include "store/BoekjaarControle.h"
 #include "store/KadToegang.h"
 #include "store/KlantToetsen.h"
 #include "store/NummerControles.h"
+
+TVaInhoudControles VaInhoudControles;
 
 void BepaalStatusVelden(bool herbereken, TUitstelFoutSet& fouten) {
   if (herbereken) {
@@ -29,4 +32,21 @@ void BepaalStatusVelden(bool herbereken, TUitstelFoutSet& fouten) {
   if (k.OverigUitstel() == "a" && !HeeftMotivering(k)) fouten.Voeg(29);
   if (k.OverigUitstel() == "m" && k.Terugkoppeling().empty()) fouten.Voeg(30);
   if (fouten.Leeg()) Kad.UitstelFout() = "u";
+}
+
+void BepaalVaStatus() {
+  TUitstelFoutSet fouten;
+  BepaalStatusVelden(true, fouten);
+  Kad.VaIbBedrag(1185) = 0;
+  Kad.VaKeuze(5044) = "";
+  const bool vpb = Kad.KlantSoort() == "v";
+  if (!(vpb ? VaVpbGevuld() : VaIbGevuld())) return;
+  const auto& controle = vpb ? VaInhoudControles.ControleerVaVpb : VaInhoudControles.ControleerVaIbInhoud;
+  if (!controle)
+    throw platform::Exception(std::string(vpb ? "ControleerVaVpb" : "ControleerVaIbInhoud") + " is niet beschikbaar");
+  TWarningList lijst;
+  lijst.AllesGoed = true;
+  controle(lijst);
+  Kad.VaIbBedrag(1185) = 1;
+  Kad.VaKeuze(5044) = lijst.HeeftFout() ? "j" : "n";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Waarschuwingen.h"
+#include "store/BerekenVa.h"
 #include "store/KadRecord.h"
 #include "store/KadToegang.h"
 #include "store/UitstelStatusRegel.h"
@@ -18,7 +20,8 @@ class StatusVeldenTest : public ::testing::Test {
  protected:
   void SetUp() override { Kad = TKadRecord(); }
   void TearDown() override {
-    BerekenVaHaak = nullptr;
+    BerekenVaHaak = BerekenVa;
+    VaInhoudControles = {};
     Kad = TKadRecord();
   }
 };
@@ -100,6 +103,7 @@ TEST_F(StatusVeldenTest, RecomputingRunsTheVaComputationFirst) {
   GoedePersoon(Kad);
   Kad.Achternaam() = "";
   TUitstelFoutSet f;
+  BerekenVaHaak = nullptr;
   EXPECT_THROW(BepaalStatusVelden(true, f), platform::Exception);
   int keer = 0;
   BerekenVaHaak = [&] {
@@ -111,6 +115,96 @@ TEST_F(StatusVeldenTest, RecomputingRunsTheVaComputationFirst) {
   EXPECT_TRUE(f.Leeg());
   BepaalStatusVelden(false, f);
   EXPECT_EQ(keer, 1);
+}
+
+// ---- VA marks ----
+
+// Checks of the test's own: a level-9 entry when the VA note text is "fout",
+// a level-8 entry otherwise; each records the size of the list it was given.
+struct TEigenControles {
+  std::vector<std::string> gelopen;
+  std::vector<int> lijstBijStart;
+  void Installeer() {
+    auto controle = [this](const char* naam) {
+      return [this, naam](TWarningList& lijst) {
+        gelopen.push_back(naam);
+        lijstBijStart.push_back(lijst.Count());
+        lijst.VoegToe(NiveauWaarschuwing, "let op");
+        if (Kad.VaTekst50(2001) == "fout") lijst.VoegToe(NiveauFout, "fout");
+      };
+    };
+    VaInhoudControles.ControleerVaIbInhoud = controle("ib");
+    VaInhoudControles.ControleerVaVpb = controle("vpb");
+  }
+};
+
+TEST_F(StatusVeldenTest, TheVaMarksFollowTheContentChecksOfTheClientsKind) {
+  TEigenControles controles;
+  controles.Installeer();
+  struct TGeval {
+    const char* naam;
+    std::function<void()> vul;
+    int32_t gevuld;
+    const char* fout;
+    const char* controle;
+  };
+  const std::vector<TGeval> gevallen = {
+      {"person without VA data", [] { Kad.KlantSoort() = "p"; }, 0, "", nullptr},
+      {"person with VA data", [] { Kad.KlantSoort() = "p"; Kad.VaKeuze(5001) = "j"; }, 1, "n", "ib"},
+      {"person with an error", [] { Kad.KlantSoort() = "o"; Kad.VaKlaar() = "j"; Kad.VaTekst50(2001) = "fout"; }, 1, "j", "ib"},
+      // A company's VA income-tax data does not count; its corporate-tax data does.
+      {"company with income-tax data", [] { Kad.KlantSoort() = "v"; Kad.VaKeuze(5001) = "j"; }, 0, "", nullptr},
+      {"company with an error", [] { Kad.KlantSoort() = "v"; Kad.VaVpbBedrag(6001) = 1000; Kad.VaTekst50(2001) = "fout"; },
+       1, "j", "vpb"},
+      {"type b is checked as a person", [] { Kad.KlantSoort() = "b"; Kad.VaKlaar() = "j"; }, 1, "n", "ib"},
+  };
+  int berekend = 0;
+  BerekenVaHaak = [&] { ++berekend; };
+  for (const auto& g : gevallen) {
+    Kad = TKadRecord();
+    g.vul();
+    Kad.VaIbBedrag(1185) = 7;
+    Kad.VaKeuze(5044) = "x";
+    controles.gelopen.clear();
+    const int voor = berekend;
+    BepaalVaStatus();
+    EXPECT_EQ(berekend, voor + 1) << g.naam;
+    EXPECT_EQ(Kad.VaIbBedrag(1185), g.gevuld) << g.naam;
+    EXPECT_EQ(Kad.VaKeuze(5044).Str(), g.fout) << g.naam;
+    EXPECT_EQ(controles.gelopen, g.controle ? std::vector<std::string>{g.controle} : std::vector<std::string>{})
+        << g.naam;
+  }
+  // Every check gets a fresh list.
+  EXPECT_EQ(controles.lijstBijStart, (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(StatusVeldenTest, TheVaMarksDeriveTheStatusFieldsWithTheVaComputation) {
+  TEigenControles controles;
+  controles.Installeer();
+  GoedePersoon(Kad);
+  Kad.Achternaam() = "";
+  Kad.VaKlaar() = "j";
+  Kad.GeboorteDatum() = "15061981";
+  Kad.WerkgeversBedrag(0, 1) = 40000;
+  Kad.VerwerkSBU() = "j";
+  BepaalVaStatus();
+  // BerekenVa ran: its extension status rule clears the SBU choice.
+  EXPECT_EQ(Kad.VerwerkSBU().Str(), "n");
+  EXPECT_EQ(Kad.UitstelFout().Str(), "n");
+  EXPECT_EQ(Kad.VaIbBedrag(1185), 1);
+  EXPECT_EQ(Kad.VaKeuze(5044).Str(), "n");
+}
+
+TEST_F(StatusVeldenTest, FilledVaDataWithoutItsChecksRaises) {
+  BerekenVaHaak = [] {};
+  Kad.KlantSoort() = "v";
+  Kad.VaKlaar() = "j";
+  VaInhoudControles.ControleerVaIbInhoud = [](TWarningList&) {};
+  EXPECT_THROW(BepaalVaStatus(), platform::Exception);
+  // Without VA data nothing is checked.
+  Kad.VaKlaar() = "";
+  BepaalVaStatus();
+  EXPECT_EQ(Kad.VaIbBedrag(1185), 0);
 }
 
 // ---- Extension status ----
