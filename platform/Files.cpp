@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -235,6 +236,18 @@ bool Wijzigingstijd(const std::string& pad, int64_t& ns) {
   return true;
 }
 
+bool BestandsDatum(const std::string& pad, TDateTime& moment) {
+  struct stat st;
+  if (pad.empty() || ::stat(NativePad(pad).c_str(), &st) != 0) return false;
+  time_t sec = st.st_mtim.tv_sec;
+  struct tm lt {};
+  localtime_r(&sec, &lt);
+  moment = EncodeDate(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday) +
+           EncodeTime(lt.tm_hour, lt.tm_min, lt.tm_sec > 59 ? 59 : lt.tm_sec,
+                      static_cast<int>(st.st_mtim.tv_nsec / 1000000));
+  return true;
+}
+
 bool OpenEnMeet(const std::string& pad, int64_t& grootte, int& foutNummer) {
   int fd = ::open(NativePad(pad).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -432,6 +445,14 @@ std::string HuidigeMap() {
   std::error_code ec;
   fs::path p = fs::current_path(ec);
   return ec ? std::string() : SysteemPad(p.string());
+}
+
+bool ZetHuidigeMap(const std::string& map, int& foutNummer) {
+  if (map.empty() || ::chdir(NativePad(map).c_str()) != 0) {
+    foutNummer = map.empty() ? ENOENT : errno;
+    return false;
+  }
+  return true;
 }
 
 std::string ComputerNaam() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DatumTijd.h"
+
 namespace platform {
 
 // The file system's (UTF-8) form of a path, and back. A name that holds a
@@ -49,6 +51,9 @@ bool ZetKenmerken(const std::string& pad, uint32_t kenmerken, int& foutNummer);
 
 // Modification time in nanoseconds since the epoch; false when the file is missing.
 bool Wijzigingstijd(const std::string& pad, int64_t& ns);
+// The modification time as a local date-time value, comparable with Now();
+// false when the file is missing.
+bool BestandsDatum(const std::string& pad, TDateTime& moment);
 
 // Opens the file for reading and gives its size; false with the errno value
 // when it cannot be opened.
@@ -92,6 +97,8 @@ std::string ZoekZonderHoofdletters(const std::string& pad);
 
 // The current folder; empty on failure.
 std::string HuidigeMap();
+// Makes the folder the process's current folder; false with the errno value.
+bool ZetHuidigeMap(const std::string& map, int& foutNummer);
 // The host name; empty on failure.
 std::string ComputerNaam();
 // Waits the given number of milliseconds.
