@@ -15,6 +15,16 @@
 
 namespace testcontrols {
 
+// The shared flags and the binding host as the program starts with them, for
+// the tests that change them.
+inline void HerstelVlaggen() {
+  InvoerGeldig = true;
+  BestandGewijzigd = false;
+  SchermGewijzigd = true;
+  HuidigKorForm = nullptr;
+  if (VarList) VarList->Reset();
+}
+
 // An edit bound as a memo, combo box, check box or radio group: it shows the
 // stored text of the value and reports a changed text when it is left.
 class TTestVeld : public platform::TEdit, public IGebondenControl, public IAlleenLezenControl {
@@ -63,7 +73,9 @@ class TTestVeld : public platform::TEdit, public IGebondenControl, public IAllee
 
  private:
   void Meld() {
-    if (Text() != getoondeTekst_) ControlGewijzigd(itemNr_, this);
+    if (Text() == getoondeTekst_) return;
+    getoondeTekst_ = Text();
+    ControlGewijzigd(itemNr_, this);
   }
   TKoppelSoort soort_;
   TvalType type_;

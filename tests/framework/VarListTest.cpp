@@ -26,8 +26,8 @@ class VarListTest : public testing::Test {
     form = platform::Create<platform::TForm>(nullptr);
   }
   void TearDown() override {
-    VarList->Reset();
     form->Free();
+    HerstelVlaggen();
   }
   template <class T, class... A>
   T* Maak(A&&... a) {
