@@ -861,10 +861,25 @@ void TCustomControl::Teken() {
 
 // ---- Qt events to the control --------------------------------------------------------------
 
+namespace {
+// The shift state of the key being handled; -1 outside key handling.
+int toetsShift = -1;
+}  // namespace
+
+TShiftState HuidigeShiftState() {
+  if (toetsShift >= 0) return static_cast<TShiftState>(toetsShift);
+  return ShiftVan(QGuiApplication::keyboardModifiers());
+}
+
 struct EventVerwerker {
   static bool Toets(TWinControl* c, KorWidgetBasis& w, QKeyEvent* e) {
     uint16_t vk = VirtueleToets(e);
     TShiftState shift = ShiftVan(e->modifiers());
+    struct Shift {
+      int vorige = toetsShift;
+      explicit Shift(TShiftState s) { toetsShift = s; }
+      ~Shift() { toetsShift = vorige; }
+    } huidigeShift(shift);
     char teken = 0;
     bool heeftTeken = TekenVan(e, vk, teken);
     // A key goes to the focused control only; it never travels on to the

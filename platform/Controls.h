@@ -65,6 +65,9 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 using TAnchors = uint8_t;
 constexpr TAnchors akLeft = 1, akTop = 2, akRight = 4, akBottom = 8;
 
+// The keyboard's shift state now; while a key is handled, that key's.
+TShiftState HuidigeShiftState();
+
 // ---- TControl -------------------------------------------------------------------
 
 class TControl : public TComponent {

@@ -1,0 +1,269 @@
+#include "framework/KorDlgForm.h"
+
+#include "framework/GebondenControls.h"
+#include "framework/JaarTokens.h"
+#include "framework/SchermAfdruk.h"
+#include "framework/SchermHulp.h"
+#include "framework/VarList.h"
+#include "platform/Application.h"
+
+TKorForm* HoofdForm = nullptr;
+
+IDialoogHoofdvenster* HoofdvensterDialogen() { return dynamic_cast<IDialoogHoofdvenster*>(HoofdForm); }
+
+namespace {
+
+int MulDiv(int a, int m, int d) {
+  long long p = static_cast<long long>(a) * m;
+  long long r = (p >= 0 ? p + d / 2 : p - d / 2) / d;
+  return static_cast<int>(r);
+}
+
+// The hourglass until the end of the scope.
+struct Zandloper {
+  Zandloper() { platform::Screen().SetCursor(platform::crHourGlass); }
+  ~Zandloper() { platform::Screen().SetCursor(platform::crDefault); }
+};
+
+}  // namespace
+
+void SchaalControls(platform::TWinControl& control, int m, int d) {
+  if (m == d || d == 0) return;
+  for (int i = 0; i < control.ControlCount(); ++i) {
+    platform::TControl* c = control.Controls(i);
+    c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
+                 MulDiv(c->Height(), m, d));
+    if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
+    if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
+  }
+}
+
+// ---- TKorChildForm --------------------------------------------------------------------
+
+void TKorChildForm::InitFormSoort() { hostForm_ = false; }
+
+void TKorChildForm::Loaded() {
+  TKorBasisForm::Loaded();
+  SetVisible(false);
+  Position = platform::poDefault;
+  SetBorderIcons(0);
+  SetBorderStyle(platform::bsNone);
+  // The window is a child window of the binding host, at 0, 0.
+  if (auto* host = dynamic_cast<platform::TWinControl*>(HuidigKorForm); host && host != this) {
+    SetParent(host);
+    SetBounds(0, 0, Width(), Height());
+  }
+}
+
+void TKorChildForm::PasInHouder(platform::TControl* houder, int hoogte, int breedte) {
+  houder_ = houder;
+  int x = 0, y = 0;
+  for (platform::TControl* c = houder; c && c != HuidigKorForm; c = c->Parent()) {
+    x += c->Left();
+    y += c->Top();
+  }
+  SetBounds(x, y, breedte, hoogte);
+}
+
+// ---- TKorDlgForm ----------------------------------------------------------------------
+
+void TKorDlgForm::InitFormSoort() { hostForm_ = false; }
+
+void TKorDlgForm::Loaded() {
+  TKorBasisForm::Loaded();
+  VervangJaarTokensInControls(this);
+}
+
+void TKorDlgForm::NaLaden() {
+  TKorBasisForm::NaLaden();
+  Position = platform::poScreenCenter;
+  PasAanHoofdForm();
+  SetParentColor(true);
+}
+
+void TKorDlgForm::PasAanHoofdForm() {
+  // Without a main window (a dialog before start-up or in a tool) nothing is adapted.
+  IDialoogHoofdvenster* h = HoofdvensterDialogen();
+  if (!h) return;
+  int grootte = h->FontGrootte();
+  if (grootte != 9 && grootte > 0) {
+    SetBounds(Left(), Top(), MulDiv(Width(), grootte, 9), MulDiv(Height(), grootte, 9));
+    Font().SetSize(MulDiv(Font().Size(), grootte, 9));
+    SchaalControls(*this, grootte, 9);
+  }
+  h->ZetKleurEnFont(*this);
+}
+
+void TKorDlgForm::ZetGestart(TKorForm* ouder, bool modaal, void* data) {
+  correctGestart_ = true;
+  modaal_ = modaal;
+  ouder_ = ouder;
+  SetData(data);
+}
+
+bool TKorDlgForm::MagKindStarten() {
+  if (!InvoerOk()) return false;
+  if (kind_) {
+    DebugMelding("Er wordt een dialoog opgestart \r\nterwijl een andere dialoog aktief is ");
+    return false;
+  }
+  return true;
+}
+
+int TKorDlgForm::DoeModaleDialoogMet(const Maker& maak, const Zetter& zet, void* data) {
+  if (!MagKindStarten()) return 0;
+  TKorDlgForm* d = nullptr;
+  {
+    Zandloper zandloper;
+    d = maak(this);
+    zet(d);
+    d->ZetGestart(this, true, data);
+  }
+  struct Opruimen {
+    TKorDlgForm*& d;
+    const Zetter& zet;
+    bool& starten;
+    ~Opruimen() {
+      starten = false;
+      zet(nullptr);
+      platform::FreeAndNil(d);
+    }
+  } opruimen{d, zet, kindStarten_};
+  kindStarten_ = true;
+  int resultaat = d->ShowModal();
+  platform::Application().ProcessMessages();
+  return resultaat;
+}
+
+bool TKorDlgForm::ActiveerDialoogMet(TKorDlgForm* huidig, const Maker& maak, const Zetter& zet, bool modaal,
+                                     void* data) {
+  if (!MagKindStarten()) return false;
+  TKorDlgForm* d = huidig;
+  if (!d) {
+    Zandloper zandloper;
+    d = maak(HoofdForm);
+    zet(d);
+  }
+  d->ZetGestart(this, modaal, data);
+  kindStarten_ = true;
+  if (modaal) {
+    struct Klaar {
+      bool& starten;
+      ~Klaar() { starten = false; }
+    } klaar{kindStarten_};
+    d->ShowModal();
+  } else {
+    d->Show();
+  }
+  return true;
+}
+
+bool TKorDlgForm::InvoerOk() {
+  if (auto* grid = dynamic_cast<IGebondenGrid*>(ActiveControl())) {
+    grid->VerwerkCelInvoer();
+    return InvoerGeldig;
+  }
+  return true;
+}
+
+bool TKorDlgForm::SluitKindDialogen() {
+  if (!InvoerOk()) return false;
+  if (kind_ && !kind_->SluitKindDialogen()) return false;
+  if (VerbergBijSluitenKinderen) Hide();
+  kind_ = nullptr;
+  return true;
+}
+
+void TKorDlgForm::ActiveerKeten(bool viaActivate) {
+  if (!correctGestart_)
+    DebugMelding("Dialoog is niet correct opgestart; Gebruik Activeerdialoog of DoeModaleDialoog");
+  kindStarten_ = false;
+  if (kind_ && !kind_->SluitKindDialogen()) return;
+  kind_ = nullptr;
+  try {
+    MeldBijOuders();
+    if (viaActivate) TKorBasisForm::Activate();
+    if (HoofdForm && ParentColor()) SetColor(HoofdForm->Color());
+  } catch (...) {
+    initzelfstandig();
+    throw;
+  }
+  initzelfstandig();
+}
+
+void TKorDlgForm::MeldBijOuders() {
+  TKorDlgForm* loper = this;
+  while (loper && loper->ouder_) {
+    TKorForm* ouder = loper->ouder_;
+    if (auto* dlg = dynamic_cast<TKorDlgForm*>(ouder)) {
+      dlg->kind_ = loper;
+      dlg->kindStarten_ = false;
+      loper = dlg;
+    } else if (auto* hoofd = dynamic_cast<IDialoogHoofdvenster*>(ouder)) {
+      hoofd->RegistreerActieveDialoog(loper);
+      return;
+    } else {
+      DebugMelding("Onbekend dialoogType");
+      return;
+    }
+  }
+}
+
+void TKorDlgForm::DoShow() {
+  if (IDialoogHoofdvenster* h = HoofdvensterDialogen()) h->BijTonenDialoog(modaal_);
+  TKorBasisForm::DoShow();
+}
+
+void TKorDlgForm::Activate() { ActiveerKeten(true); }
+
+void TKorDlgForm::Deactivate() {
+  if (Destroying() || !InvoerOk()) return;
+  TKorBasisForm::Deactivate();
+  // A parent that is starting this child is not re-activated by losing the
+  // activation to it.
+  if (!modaal_ || kind_ || kindStarten_) return;
+  if (auto* dlg = dynamic_cast<TKorDlgForm*>(ouder_)) dlg->ActiveerKeten(false);
+  else if (auto* hoofd = dynamic_cast<IDialoogHoofdvenster*>(ouder_)) hoofd->HeractiveerNaDialoog();
+}
+
+bool TKorDlgForm::CloseQuery() {
+  bool mag = TKorBasisForm::CloseQuery() && InvoerOk();
+  if (mag && ouder_ && dynamic_cast<IDialoogHoofdvenster*>(ouder_))
+    platform::PostMessage(ouder_->Handle(), WM_NADIALOOG, 0, 0);
+  return mag;
+}
+
+void TKorDlgForm::VerwerkWijziging() {
+  if (Active()) DataGewijzigd();
+  else if (kind_) kind_->VerwerkWijziging();
+}
+
+void TKorDlgForm::Escape() {
+  if (InvoerOk()) Close();
+}
+
+void TKorDlgForm::WndProc(platform::TMessage& m) {
+  if (m.Msg == platform::CM_CHILDKEY) {
+    auto key = static_cast<uint16_t>(m.WParam);
+    platform::TShiftState shift = platform::HuidigeShiftState();
+    if (key == platform::VK_ESCAPE) Escape();
+    else if (key == platform::VK_F5 && (shift & platform::ssShift)) ShiftF5();
+    if (Destroying()) return;
+  }
+  TKorBasisForm::WndProc(m);
+}
+
+void TKorDlgForm::KeyDown(uint16_t& key, platform::TShiftState shift) {
+  using namespace platform;
+  if (key == VK_F12 && (shift & ssAlt)) {
+    AfdrukScherm(this);
+  } else if ((shift & (ssShift | ssAlt | ssCtrl)) == 0) {
+    if (key == VK_F1) {
+      ToonHelp();
+    } else if (key == VK_F5 && HoofdForm) {
+      VerwerkActieveControl();
+      if (IDialoogHoofdvenster* h = HoofdvensterDialogen()) h->Rekenmachine();
+    }
+  }
+  TKorBasisForm::KeyDown(key, shift);
+}
