@@ -1,3 +1,0 @@
-#include "framework/Wijzigvlaggen.h"
-
-bool BestandGewijzigd = false;
