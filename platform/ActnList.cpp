@@ -18,6 +18,22 @@ bool TBasicAction::Update() {
 
 TCustomAction::~TCustomAction() { SetActionList(nullptr); }
 
+void TCustomAction::KoppelControl(TComponent* control, std::function<void()> gewijzigd) {
+  OntkoppelControl(control);
+  links_.emplace_back(control, std::move(gewijzigd));
+}
+
+void TCustomAction::OntkoppelControl(TComponent* control) {
+  links_.erase(std::remove_if(links_.begin(), links_.end(), [control](const auto& l) { return l.first == control; }),
+               links_.end());
+}
+
+void TCustomAction::Gewijzigd() {
+  if (OnChange) OnChange(this);
+  auto kopie = links_;
+  for (auto& l : kopie) l.second();
+}
+
 void TCustomAction::SetActionList(TCustomActionList* lijst) {
   if (lijst == lijst_) return;
   if (lijst_) {

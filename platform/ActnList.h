@@ -2,7 +2,9 @@
 // enabled state. A form dispatches its keys to the shortcuts of its action
 // lists before the focused control sees them.
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -54,11 +56,15 @@ class TCustomAction : public TBasicAction {
   // Called after a change of caption, hint, state or shortcut (linked controls).
   TNotifyEvent OnChange;
 
+  // A control linked to the action (its action link) is told of every change;
+  // it unlinks itself before it goes.
+  void KoppelControl(TComponent* control, std::function<void()> gewijzigd);
+  void OntkoppelControl(TComponent* control);
+
  private:
   friend class TCustomActionList;
-  void Gewijzigd() {
-    if (OnChange) OnChange(this);
-  }
+  void Gewijzigd();
+  std::vector<std::pair<TComponent*, std::function<void()>>> links_;
   TCustomActionList* lijst_ = nullptr;
   std::string caption_, hint_;
   bool enabled_ = true, visible_ = true, checked_ = false;

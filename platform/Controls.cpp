@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QPainter>
 #include <QToolTip>
@@ -13,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
 #include "platform/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
@@ -270,7 +272,7 @@ void TControl::SetParent(TWinControl* parent) {
   }
   parent_ = parent;
   QWidget* w = Widget();
-  w->setParent(parent ? parent->Widget() : nullptr);
+  w->setParent(parent ? parent->KindWidget() : nullptr);
   if (parent) {
     parent->InsertControl(this);
     w->setGeometry(links_, boven_, breedte_, hoogte_);
@@ -387,6 +389,18 @@ void TControl::SetCursor(TCursor c) {
   cursor_ = c;
   if (c == crDefault) widget_->W()->unsetCursor();
   else widget_->W()->setCursor(QCursor(QtCursor(c)));
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (menu == popupMenu_) return;
+  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+  popupMenu_ = menu;
+  if (menu) menu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operatie) {
+  TComponent::Notification(component, operatie);
+  if (operatie == opRemove && component == popupMenu_) popupMenu_ = nullptr;
 }
 
 void TControl::SetHint(const std::string& h) {
@@ -637,6 +651,21 @@ void TWinControl::WndProc(TMessage& m) {
     case CM_ENTER: DoEnter(); return;
     case CM_EXIT: DoExit(); return;
     case WM_GETDLGCODE: m.Result = DialogCode(); return;
+    case WM_KEYDOWN: {
+      auto key = static_cast<uint16_t>(m.WParam);
+      DoKeyDown(key, static_cast<TShiftState>(m.LParam));
+      return;
+    }
+    case WM_KEYUP: {
+      auto key = static_cast<uint16_t>(m.WParam);
+      DoKeyUp(key, static_cast<TShiftState>(m.LParam));
+      return;
+    }
+    case WM_CHAR: {
+      char c = static_cast<char>(m.WParam);
+      DoKeyPress(c);
+      return;
+    }
     case CM_CHILDKEY:
       if (Parent()) Parent()->WndProc(m);
       return;
@@ -686,6 +715,11 @@ bool TWinControl::DoKeyPress(char& key) {
 }
 
 bool TWinControl::VoorafToets(uint16_t key, TShiftState shift) {
+  // The popup menus of the control and its parents first, then the form's shortcuts.
+  for (TControl* c = this; c; c = c->Parent()) {
+    if (c->PopupMenu() && c->PopupMenu()->IsShortCut(ShortCut(key, shift))) return true;
+    if (Destroying()) return true;
+  }
   TCustomForm* f = GetParentForm(this);
   if (f && f->IsShortCut(key, shift)) return true;
   TCustomForm* hoofd = Application().MainForm();
@@ -707,6 +741,8 @@ bool TWinControl::VoorafToets(uint16_t key, TShiftState shift) {
   return masker != 0 && Perform(CM_WANTSPECIALKEY, key, 0) == 0 && (Perform(WM_GETDLGCODE, 0, 0) & masker) == 0 &&
          f && f->Perform(CM_DIALOGKEY, key, shift) != 0;
 }
+
+QWidget* TWinControl::KindWidget() const { return Widget(); }
 
 void TWinControl::StandaardToets(QKeyEvent* e, bool neer, bool teken, char nieuwTeken) {
   auto* w = WidgetBasis();
@@ -996,6 +1032,15 @@ struct EventVerwerker {
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
         return Muis(c, w, e);
+      case QEvent::ContextMenu:
+        // A control without a menu leaves the request to its parent.
+        if (TPopupMenu* menu = c->PopupMenu()) {
+          QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
+          Veilig([&] { menu->Popup(p.x(), p.y()); });
+          e->accept();
+          return true;
+        }
+        break;
       case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(e);
         bool op = false;

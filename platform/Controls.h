@@ -24,6 +24,7 @@ namespace platform {
 
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 struct KorWidgetBasis;
 
 // ---- Keys, shift state, mouse ----------------------------------------------------
@@ -130,6 +131,12 @@ class TControl : public TComponent {
   void SetHint(const std::string& h);
   bool ShowHint = false;
   int HelpContext = 0;
+  // The menu a right click (or the menu key) opens over the control; its
+  // shortcuts are tried before the form's while the control or a child has the
+  // focus. Not owned.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+  void Notification(TComponent* component, TOperation operatie) override;
 
   void Invalidate();
   void Repaint();
@@ -213,6 +220,7 @@ class TControl : public TComponent {
   bool ouderKleur_ = false;
   TCursor cursor_ = crDefault;
   std::string hint_;
+  TPopupMenu* popupMenu_ = nullptr;
   bool muisNeer_ = false;
   bool plaatsen_ = false;
 };
@@ -298,6 +306,9 @@ class TWinControl : public TControl {
 
   // What the widget does with a key the control did not use up.
   virtual void StandaardToets(QKeyEvent* e, bool neer, bool teken, char nieuwTeken);
+  // The widget the child controls are placed in (the control's own widget,
+  // or an inner client widget of a control with a border or scroll bars).
+  virtual QWidget* KindWidget() const;
 
  private:
   friend class TControl;

@@ -220,6 +220,18 @@ void TBitmap::SetSize(int breedte, int hoogte) {
   impl_->beeld = nieuw;
 }
 
+QImage BeeldVan(const TBitmap& bitmap) {
+  bitmap.Intern().Eind();
+  return bitmap.Intern().beeld.copy();
+}
+
+void TBitmap::Assign(const TBitmap& bron) {
+  if (&bron == this) return;
+  impl_->Eind();
+  bron.impl_->Eind();
+  impl_->beeld = bron.impl_->beeld.copy();
+}
+
 TCanvas& TBitmap::Canvas() { return impl_->canvas; }
 
 TColor TBitmap::Pixel(int x, int y) const {
@@ -519,6 +531,20 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   bitmap.Intern().Eind();
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_->drawImage(QPoint(x, y), bitmap.Intern().beeld);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
+  if (&bitmap == bitmap_ || !Begin(*this, bitmap_)) return;
+  bitmap.Intern().Eind();
+  QImage beeld = bitmap.Intern().beeld.convertToFormat(QImage::Format_ARGB32);
+  QRgb weg = NaarQColor(transparant).rgb() & 0xFFFFFF;
+  for (int j = 0; j < beeld.height(); ++j) {
+    auto* regel = reinterpret_cast<QRgb*>(beeld.scanLine(j));
+    for (int i = 0; i < beeld.width(); ++i)
+      if ((regel[i] & 0xFFFFFF) == weg) regel[i] = 0;
+  }
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_->drawImage(QPoint(x, y), beeld);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {

@@ -198,6 +198,8 @@ class TCanvas {
   TTextMetric TextMetrics();
   void DrawFocusRect(const TRect& r);
   void Draw(int x, int y, const TBitmap& bitmap);
+  // Draws the bitmap leaving out its pixels of the colour `transparant`.
+  void Draw(int x, int y, const TBitmap& bitmap, TColor transparant);
   void StretchDraw(const TRect& r, const TBitmap& bitmap);
   // Copies part of a bitmap into r.
   void CopyRect(const TRect& doel, const TBitmap& bron, const TRect& uit);
@@ -236,6 +238,9 @@ class TBitmap {
   int Width() const;
   int Height() const;
   void SetSize(int breedte, int hoogte);
+  // Becomes a copy of the other bitmap (size and pixels).
+  void Assign(const TBitmap& bron);
+  bool Empty() const { return Width() == 0 || Height() == 0; }
   TCanvas& Canvas();
   TColor Pixel(int x, int y) const;
   // Saves as PNG; false when it cannot be written.

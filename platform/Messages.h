@@ -24,6 +24,12 @@ struct TMessage {
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;  // wParam 0 next, 1 previous (lParam 0); lParam 1: wParam is a handle
 constexpr UINT WM_GETDLGCODE = 0x0087;
+// Key messages handed to a control by code: wParam the key (WM_CHAR: the
+// character), lParam the shift state. They run the control's key handling
+// (with the form's key preview first) but not the widget's own.
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_USER = 0x0400;
 
@@ -40,6 +46,8 @@ constexpr UINT CM_RELEASE = CM_BASE + 33;
 constexpr UINT CM_WANTSPECIALKEY = CM_BASE + 22;  // wParam key: non-zero result = the control handles it
 constexpr UINT CM_CHILDKEY = CM_BASE + 37;        // wParam key, lParam the control: non-zero result = handled
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
+// A button of a group went down: wParam the group index, lParam the button.
+constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
 
 // Answers to WM_GETDLGCODE: the keys a control wants instead of the form.

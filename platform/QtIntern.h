@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -20,6 +21,8 @@ namespace platform {
 void VerzekerApplicatie();
 
 QColor NaarQColor(TColor kleur);
+// The picture of a bitmap (a copy).
+QImage BeeldVan(const TBitmap& bitmap);
 TColor VanQColor(const QColor& kleur);
 QFont NaarQFont(const TFont& font);
 

@@ -1,9 +1,14 @@
 // The standard controls of the original class library that the system builds
-// on: push button, single-line edit, label and panel.
+// on: push button, single-line edit, label, panel, check box, radio button,
+// group box, memo, list box and combo box.
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Controls.h"
+#include "platform/StringList.h"
 
 namespace platform {
 
@@ -146,6 +151,244 @@ class TCustomPanel : public TCustomControl {
 class TPanel : public TCustomPanel {
  public:
   explicit TPanel(TComponent* owner) : TCustomPanel(owner) {}
+};
+
+// ---- Item texts ----------------------------------------------------------------------
+
+// The item texts of a list box, combo box or radio group, kept in step with the
+// control that holds them: every change is handed to it.
+class TStrings {
+ public:
+  enum class Wijziging { Ingevoegd, Verwijderd, Gewijzigd, Alles };
+  // Told after each change (the index of the line; -1 with Alles).
+  using THaak = std::function<void(Wijziging, int index)>;
+  explicit TStrings(THaak haak = nullptr) : haak_(std::move(haak)) {}
+  TStrings(const TStrings&) = delete;
+  TStrings& operator=(const TStrings&) = delete;
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // EListError outside 0 .. Count - 1.
+  const std::string& operator[](int index) const;
+  const std::string& Strings(int index) const { return (*this)[index]; }
+  void Put(int index, const std::string& s);
+  int Add(const std::string& s);
+  void Insert(int index, const std::string& s);
+  void Delete(int index);
+  void Clear();
+  // The first line equal to s without regard to case; -1 when none.
+  int IndexOf(std::string_view s) const;
+  void Assign(const std::vector<std::string>& regels);
+  void Assign(const TStringList& lijst) { Assign(lijst.Lines()); }
+  void Assign(const TStrings& andere) { Assign(andere.items_); }
+  // The lines with CR LF after each; setting splits at CR LF, LF or CR.
+  std::string Text() const;
+  void SetText(std::string_view tekst);
+  const std::vector<std::string>& Lines() const { return items_; }
+
+ private:
+  void Meld(Wijziging w, int index) {
+    if (haak_) haak_(w, index);
+  }
+  THaak haak_;
+  std::vector<std::string> items_;
+};
+
+// ---- Check box, radio button and group box ----------------------------------------------
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// A box with a check mark and a caption beside it. A click of the user runs
+// Toggle; every change of the state runs Click (OnClick), unless clicks are
+// switched off.
+class TCustomCheckBox : public TButtonControl {
+ public:
+  explicit TCustomCheckBox(TComponent* owner);
+  void SetCaption(const std::string& tekst) override;
+  TCheckBoxState State() const { return staat_; }
+  void SetState(TCheckBoxState s);
+  bool Checked() const { return staat_ == cbChecked; }
+  void SetChecked(bool c) { SetState(c ? cbChecked : cbUnchecked); }
+  bool AllowGrayed = false;
+
+ protected:
+  // The user's click: unchecked goes to grayed (when allowed) or checked,
+  // checked to unchecked, grayed to checked.
+  virtual void Toggle();
+  LRESULT DialogCode() const override { return 0; }
+  void KleurGewijzigd() override;
+  void FontGewijzigd() override;
+  bool klikkenUit_ = false;
+
+ private:
+  friend struct KnopKlik;
+  TCheckBoxState staat_ = cbUnchecked;
+  bool zetten_ = false;
+};
+
+class TCheckBox : public TCustomCheckBox {
+ public:
+  explicit TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
+};
+
+// A radio button. Checking one unchecks the radio buttons beside it (same
+// parent); a change of its state runs Click unless clicks are switched off.
+class TRadioButton : public TButtonControl {
+ public:
+  explicit TRadioButton(TComponent* owner);
+  void SetCaption(const std::string& tekst) override;
+  bool Checked() const { return aan_; }
+  virtual void SetChecked(bool c);
+
+ protected:
+  // The user clicked the button: it is checked.
+  virtual void Geklikt();
+  void KleurGewijzigd() override;
+  void FontGewijzigd() override;
+  bool klikkenUit_ = false;
+
+ private:
+  friend struct KnopKlik;
+  bool aan_ = false;
+  bool zetten_ = false;
+};
+
+// A frame with a caption that holds other controls.
+class TCustomGroupBox : public TCustomControl {
+ public:
+  explicit TCustomGroupBox(TComponent* owner);
+  void SetCaption(const std::string& tekst) override;
+
+ protected:
+  void Paint() override;
+};
+
+class TGroupBox : public TCustomGroupBox {
+ public:
+  explicit TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
+};
+
+// ---- Memo --------------------------------------------------------------------------------
+
+// A multi-line edit. Its text has CR LF between the lines; Enter makes a new
+// line, Tab moves the focus. Every change of the text runs Change (OnChange).
+class TCustomMemo : public TWinControl {
+ public:
+  explicit TCustomMemo(TComponent* owner);
+  void SetCaption(const std::string& tekst) override;
+  bool ReadOnly() const;
+  void SetReadOnly(bool r);
+  bool WordWrap() const { return woordAfbreking_; }
+  void SetWordWrap(bool w);
+  int LineCount() const;
+  void SelectAll();
+  TNotifyEvent OnChange;
+
+ protected:
+  virtual void Change();
+  LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS; }
+  void KleurGewijzigd() override;
+  void FontGewijzigd() override;
+  void Teken() override { TControl::Teken(); }
+
+ private:
+  bool woordAfbreking_ = true;
+  bool zetten_ = false;
+};
+
+class TMemo : public TCustomMemo {
+ public:
+  explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
+};
+
+// ---- List box -------------------------------------------------------------------------------
+
+// A list of texts with one chosen item. A change of the choice by the user runs
+// Click; a double click on an item runs DblClick.
+class TCustomListBox : public TWinControl {
+ public:
+  explicit TCustomListBox(TComponent* owner);
+  TStrings& Items() { return items_; }
+  const TStrings& Items() const { return items_; }
+  // -1 when no item is chosen.
+  int ItemIndex() const;
+  void SetItemIndex(int i);
+  int Count() const { return items_.Count(); }
+
+ protected:
+  LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  void KleurGewijzigd() override;
+  void FontGewijzigd() override;
+  void Teken() override { TControl::Teken(); }
+
+ private:
+  void ItemsGewijzigd(TStrings::Wijziging w, int index);
+  TStrings items_;
+  bool zetten_ = false;
+};
+
+class TListBox : public TCustomListBox {
+ public:
+  explicit TListBox(TComponent* owner) : TCustomListBox(owner) {}
+};
+
+// ---- Combo box -------------------------------------------------------------------------------
+
+// An editable drop-down combo box: a text part and a list of items. Typing
+// in the text part runs Change; choosing an item (list or keys) puts its text
+// in the text part, runs Click and then Select (OnSelect, or Change when there
+// is none). Opening and closing the list run DropDown and CloseUp. Setting the
+// item index or the text from code runs none of them.
+class TCustomComboBox : public TWinControl {
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  void SetCaption(const std::string& tekst) override;
+  TStrings& Items() { return items_; }
+  const TStrings& Items() const { return items_; }
+  int ItemIndex() const;
+  void SetItemIndex(int i);
+  bool DroppedDown() const;
+  void SetDroppedDown(bool d);
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int n);
+  bool AutoComplete() const { return autoComplete_; }
+  void SetAutoComplete(bool a);
+  bool AutoDropDown = false;
+  // The height of one item in the list.
+  int ItemHeight() const;
+  int SelStart() const;
+  void SetSelStart(int p);
+  int SelLength() const;
+  void SetSelLength(int n);
+  std::string SelText() const;
+  // Replaces the selection (at the caret when none) by the text.
+  void SetSelText(const std::string& tekst);
+  void SelectAll();
+
+  TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
+
+ protected:
+  virtual void Change();
+  virtual void Select();
+  virtual void DropDown();
+  virtual void CloseUp();
+  LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  void KleurGewijzigd() override;
+  void FontGewijzigd() override;
+  void Teken() override { TControl::Teken(); }
+  bool KlikBijLoslaten() const override { return false; }
+
+ private:
+  friend struct ComboMelding;
+  void ItemsGewijzigd(TStrings::Wijziging w, int index);
+  TStrings items_;
+  int dropDownCount_ = 8;
+  bool autoComplete_ = true;
+  bool zetten_ = false;
+};
+
+class TComboBox : public TCustomComboBox {
+ public:
+  explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
 };
 
 }  // namespace platform

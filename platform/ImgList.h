@@ -1,0 +1,50 @@
+// Image lists: numbered pictures of one size, drawn onto a canvas with an
+// optional transparent colour per picture.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+class TCustomImageList : public TComponent {
+ public:
+  explicit TCustomImageList(TComponent* owner) : TComponent(owner) {}
+  ~TCustomImageList() override;
+
+  int Width() const { return breedte_; }
+  int Height() const { return hoogte_; }
+  // A new size empties the list.
+  void SetSize(int breedte, int hoogte);
+  int Count() const { return static_cast<int>(beelden_.size()); }
+  // Adds a copy of the picture, cut or padded to the list's size; when drawn,
+  // its pixels of the colour `transparant` are left out (clNone: none).
+  // Returns the picture's index.
+  int AddMasked(const TBitmap& beeld, TColor transparant);
+  int Add(const TBitmap& beeld) { return AddMasked(beeld, clNone); }
+  void Clear() { beelden_.clear(); }
+  // Draws picture `index` at (x, y); nothing for an index outside the list.
+  void Draw(TCanvas& canvas, int x, int y, int index) const;
+  // Copies picture `index` into the bitmap (the list's size, the transparent
+  // pixels in that colour); false for an index outside the list.
+  bool GetBitmap(int index, TBitmap& doel) const;
+  // The transparent colour of picture `index` (clNone when it has none).
+  TColor Transparant(int index) const;
+
+ private:
+  struct Beeld {
+    std::unique_ptr<TBitmap> bitmap;
+    TColor transparant = clNone;
+  };
+  int breedte_ = 16, hoogte_ = 16;
+  std::vector<Beeld> beelden_;
+};
+
+class TImageList : public TCustomImageList {
+ public:
+  explicit TImageList(TComponent* owner) : TCustomImageList(owner) {}
+};
+
+}  // namespace platform
