@@ -46,9 +46,10 @@ inline constexpr const char* kSectieBapi = "Bapi";
 inline constexpr const char* kSectieZendra = "Zendra";
 inline constexpr const char* kSectieZendraInstanties = "ZendraInstanties";
 // The setting that holds the address of the module's download page, and the
-// address used while it is not set.
+// address used while it is not set (a reserved example address: the office
+// enters the maker's real download page).
 inline constexpr const char* kSleutelZendraDownload = "Zendra_Download";
-inline constexpr const char* kZendraDownloadStandaard = "https://www.pellion.nl/zendra";
+inline constexpr const char* kZendraDownloadStandaard = "https://zendra.example/download";
 
 // A path below a folder of the module, each part matched without regard to
 // case (the module made them, not we). A trailing "/" of `deel` stays; an

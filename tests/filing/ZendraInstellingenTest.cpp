@@ -72,7 +72,7 @@ TEST_F(ZendraInstellingenTest, TheInstallationIsChecked) {
   fs::remove(prog_ + "ZendraVeltra.exe");
   EXPECT_FALSE(LeesOpslag());
   EXPECT_EQ(melding_, "Zendra is niet gevonden op uw systeem.\r\nDownload en installeer Zendra vanaf:\r\n"
-                      "https://www.pellion.nl/zendra");
+                      "https://zendra.example/download");
   SchrijfIni(GeefLokaleIniNaam(), "Bapi", "Zendra_Download", "https://example.invalid/z");
   EXPECT_FALSE(LeesOpslag());
   EXPECT_EQ(melding_.substr(melding_.rfind("\r\n") + 2), "https://example.invalid/z");
