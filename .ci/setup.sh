@@ -10,7 +10,14 @@ done
 if [ ${#ontbreekt[@]} -gt 0 ]; then
   echo "Installing: ${ontbreekt[*]}"
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing and there is no sudo to install them; as root run:" >&2
+      echo "  apt-get install ${ontbreekt[*]}" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${ontbreekt[@]}"
 fi
