@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/Afronding.h"
+#include "framework/CelBericht.h"
 #include "framework/StrTypes.h"
 #include "platform/Extended.h"
 
@@ -404,10 +405,11 @@ void ControlGewijzigd(int32_t itemNr, platform::TControl* control) {
 
 void FocusGridCel(IGebondenGrid& grid, const platform::TMessage& celBericht) {
   if (BezigMetTonen || !grid.KanFocusKrijgen()) return;
-  if (celBericht.WParam == static_cast<platform::WPARAM>(std::numeric_limits<int32_t>::max())) return;
+  TCelPositie cel = LeesCelBericht(celBericht.WParam, celBericht.LParam);
+  if (cel.Component == std::numeric_limits<int32_t>::max()) return;
   InvoerGeldig = false;
   if (!VarList) return;
-  auto itemNr = static_cast<int32_t>((static_cast<uint32_t>(celBericht.LParam) >> 16) & 0xFFFF);
+  int32_t itemNr = cel.ItemNr;
   int i = VarList->ZoekItem(itemNr);
   if (i < 1 || i >= VarList->Gebruikt() || VarList->GeefEntry(i)->Control != &grid.AlsControl()) return;
   grid.AlsGrid().SetFocus();

@@ -173,8 +173,8 @@ void ZetAllesOpScherm(int vlag = 0);
 // Called by every bound control when its value may have changed.
 void ControlGewijzigd(int32_t itemNr, platform::TControl* control);
 // Called by a grid that refused a cell's input: the grid's cell message
-// (WParam the grid's component index, or the largest 32-bit integer when it has
-// no current cell; LParam column in bits 0-7, row in 8-15, item in 16-31).
+// (CelBericht.h: the grid's component index, or the largest 32-bit integer when
+// it has no current cell, with the cell's column, row and item number).
 void FocusGridCel(IGebondenGrid& grid, const platform::TMessage& celBericht);
 
 // The message a grid is sent to its cell with.

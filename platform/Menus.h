@@ -49,7 +49,7 @@ class TPopupMenu : public TComponent {
   void Sluit();
   // The item with this shortcut runs its click when it is enabled; true when
   // it ran (a disabled item leaves the key to the control).
-  bool IsShortCut(TShortCut sc);
+  virtual bool IsShortCut(TShortCut sc);
 
   TNotifyEvent OnPopup;
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/CelBericht.h"
 #include "framework/GebondenControls.h"
 #include "framework/VarList.h"
 #include "framework/yxAlgAll.h"
@@ -134,11 +135,8 @@ class TTestGrid : public platform::TCustomControl, public IGebondenGrid {
     bewerken = false;
     if (ControleerInvoer(t, KolomValidatie(huidigeKol)) != 0) {
       bewerken = true;  // the editor stays open with the refused text
-      platform::TMessage m{0, static_cast<platform::WPARAM>(ComponentIndex()),
-                           static_cast<platform::LPARAM>(huidigeKol | (huidigeRij << 8) |
-                                                         (ItemNummer(huidigeKol, huidigeRij) << 16)),
-                           0};
-      FocusGridCel(*this, m);
+      FocusGridCel(*this, CelBericht(TCelPositie{ComponentIndex(), huidigeKol, huidigeRij,
+                                                 ItemNummer(huidigeKol, huidigeRij)}));
       return;
     }
     cellen[{huidigeKol, huidigeRij}] = t;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/CelBericht.h"
 #include "framework/KorBasis.h"
 #include "framework/VarList.h"
 #include "platform/Application.h"
@@ -311,15 +312,16 @@ TEST_F(VarListTest, ARefusedCellTakesTheFocusBackAndClearsTheInputFlag) {
   EXPECT_EQ(form->ActiveControl(), grid);
   platform::Application().ProcessAlleBerichten();
   ASSERT_EQ(grid->naarCel.size(), 1u);
-  EXPECT_EQ(grid->naarCel[0].first, static_cast<platform::WPARAM>(grid->ComponentIndex()));
-  EXPECT_EQ(grid->naarCel[0].second, 2 << 16);
+  TCelPositie naar = LeesCelBericht(grid->naarCel[0].first, grid->naarCel[0].second);
+  EXPECT_EQ(naar.Component, grid->ComponentIndex());
+  EXPECT_EQ(naar.ItemNr, 2);
 
   // No current cell, a grid that cannot take the focus, values being shown: nothing.
   InvoerGeldig = true;
-  platform::TMessage geenCel{0, static_cast<platform::WPARAM>(std::numeric_limits<int32_t>::max()), 2 << 16, 0};
+  platform::TMessage geenCel = CelBericht(TCelPositie{std::numeric_limits<int32_t>::max(), 0, 0, 2});
   FocusGridCel(*grid, geenCel);
   EXPECT_TRUE(InvoerGeldig);
-  platform::TMessage cel{0, 1, 2 << 16, 0};
+  platform::TMessage cel = CelBericht(TCelPositie{1, 0, 0, 2});
   grid->actief = false;
   FocusGridCel(*grid, cel);
   EXPECT_TRUE(InvoerGeldig);
@@ -329,11 +331,28 @@ TEST_F(VarListTest, ARefusedCellTakesTheFocusBackAndClearsTheInputFlag) {
   BezigMetTonen = false;
   EXPECT_TRUE(InvoerGeldig);
   // A cell item that is not this grid's clears the flag but moves nothing.
-  platform::TMessage anderItem{0, 1, 1 << 16, 0};
+  platform::TMessage anderItem = CelBericht(TCelPositie{1, 0, 0, 1});
   edit->SetFocus();
   FocusGridCel(*grid, anderItem);
   EXPECT_FALSE(InvoerGeldig);
   EXPECT_EQ(form->ActiveControl(), edit);
   platform::Application().ProcessAlleBerichten();
   EXPECT_EQ(grid->naarCel.size(), 1u);
+}
+
+TEST(CelBericht, CellPositionsTravelAsFull32BitNumbers) {
+  const TCelPositie gevallen[] = {
+      {3, 1, 2, 7},
+      {70000, 300, 100000, 2000000000},  // far beyond a byte and a word
+      {std::numeric_limits<int32_t>::max(), 0, 0, 0},
+      {0, -1, -1, -5},
+  };
+  for (const TCelPositie& p : gevallen) {
+    platform::TMessage m = CelBericht(p);
+    TCelPositie q = LeesCelBericht(m.WParam, m.LParam);
+    EXPECT_EQ(q.Component, p.Component);
+    EXPECT_EQ(q.Kolom, p.Kolom);
+    EXPECT_EQ(q.Rij, p.Rij);
+    EXPECT_EQ(q.ItemNr, p.ItemNr);
+  }
 }
