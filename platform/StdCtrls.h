@@ -102,7 +102,7 @@ class TCustomLabel : public TGraphicControl {
   bool ShowAccelChar = true;
   TWinControl* FocusControl = nullptr;
   // Sizes the label to its text (when AutoSize is on).
-  void AdjustBounds();
+  virtual void AdjustBounds();
 
  protected:
   void Paint() override;
