@@ -940,7 +940,7 @@ struct EventVerwerker {
     bool tekenOver = heeftTeken;
     char t = teken;
     if (heeftTeken) {
-      Veilig([&] { tekenOver = !c->DoKeyPress(t); });
+      Veilig([&] { tekenOver = !c->WMChar(t); });
       if (c->Destroying() || w.control != c) return true;
     }
     Veilig([&] { c->StandaardToets(e, neerOver, tekenOver, t); });

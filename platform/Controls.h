@@ -295,6 +295,10 @@ class TWinControl : public TControl {
   bool DoKeyDown(uint16_t& key, TShiftState shift);
   bool DoKeyUp(uint16_t& key, TShiftState shift);
   bool DoKeyPress(char& key);
+  // The character message of a key: KeyPress with the form's preview first;
+  // true when the character was used up. Controls that take characters
+  // otherwise (a grid handing them to its editor) override it.
+  virtual bool WMChar(char& key) { return DoKeyPress(key); }
   // The answer to WM_GETDLGCODE: the DLGC_ flags of the keys the control wants.
   virtual LRESULT DialogCode() const { return 0; }
   void Resize() override;

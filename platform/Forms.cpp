@@ -451,6 +451,10 @@ void TCustomForm::FocusNaar(TWinControl* c) {
   Veilig([&] { Broadcast(m); });
 }
 
+void FocusBereikt(TWinControl* c) {
+  if (TCustomForm* f = GetParentForm(c)) f->FocusNaar(c);
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle s) {
   rand_ = s;
   if (!Parent() && Widget()->isVisible()) Plaats();

@@ -108,6 +108,7 @@ class TCustomForm : public TWinControl {
   friend class TWinControl;
   friend class TControl;
   friend bool ModaalTest::Sluit(TCustomForm& form);
+  friend void FocusBereikt(TWinControl* c);
   void FocusNaar(TWinControl* c);  // the focus reached c
   void VensterActief(bool actief);
   bool SluitModaal();

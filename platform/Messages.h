@@ -31,6 +31,8 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT EM_CANUNDO = 0x00C6;  // an edit control: can its last change be undone
+constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303, WM_UNDO = 0x0304;
 constexpr UINT WM_USER = 0x0400;
 
 // Component messages of the class library, delivered to a control's WndProc.

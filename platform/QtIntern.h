@@ -41,6 +41,8 @@ struct KorWidgetBasis {
 };
 
 bool VerwerkEvent(KorWidgetBasis& w, QEvent* e);
+// The focus reached c: its form's focused control follows (enter and exit).
+void FocusBereikt(TWinControl* c);
 void VerwerkPaint(KorWidgetBasis& w, QPaintEvent* e);
 
 // A Qt widget class Basis whose events go to its control first. Qt's own tab

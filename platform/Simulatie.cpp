@@ -149,6 +149,13 @@ void DubbelKlik(TControl& c, int x, int y) {
   MuisLos(c, x, y, mbLeft, 0);
 }
 
+void MuisBeweeg(TControl& c, int x, int y, TShiftState shift) {
+  QWidget* w = c.Widget();
+  QPointF p(x, y);
+  QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Mods(0, shift));
+  QApplication::sendEvent(w, &e);
+}
+
 void Wiel(TControl& c, int delta, TShiftState shift) {
   QWidget* w = c.Widget();
   QPointF p(1, 1);

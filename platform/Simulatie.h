@@ -23,6 +23,8 @@ void DubbelKlik(TControl& control, int x, int y);
 void MuisNeer(TControl& control, int x, int y, TMouseButton knop = mbLeft, TShiftState shift = 0);
 void MuisLos(TControl& control, int x, int y, TMouseButton knop = mbLeft, TShiftState shift = 0);
 void Wiel(TControl& control, int delta, TShiftState shift = 0);
+// The mouse moved to (x, y) of the control, no button held.
+void MuisBeweeg(TControl& control, int x, int y, TShiftState shift = 0);
 
 // Gives another window than the program's forms the activation (as a popup or
 // another program would), and takes it back.

@@ -101,7 +101,9 @@ void TButton::WndProc(TMessage& m) {
 
 // ---- Edit ----------------------------------------------------------------------------
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, MaakWidget<QLineEdit>()) {
+TCustomEdit::TCustomEdit(TComponent* owner) : TCustomEdit(owner, MaakWidget<QLineEdit>()) {}
+
+TCustomEdit::TCustomEdit(TComponent* owner, KorWidgetBasis* widget) : TWinControl(owner, widget) {
   QLineEdit* r = Regel(this);
   r->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);

@@ -66,6 +66,8 @@ class TCustomEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
+  // Subclasses pass the line-edit widget they stand on.
+  TCustomEdit(TComponent* owner, KorWidgetBasis* widget);
   virtual void Change();
   void DoEnter() override;
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
