@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/KorForm.h"
+#include "framework/VarList.h"
 #include "framework/yxAlgAll.h"
 #include "platform/Grids.h"
 
@@ -27,9 +28,9 @@ using TCelKleurEvent =
 // that was left does not match.
 extern int LaatsteMuisGrid;
 
-// Go to a cell: wParam the grid's component index, lParam the column in the low
-// byte and the logical row in the next byte.
-constexpr platform::UINT WM_GANAARCEL = platform::WM_USER + 402;
+// The grid answers WM_NAARGRIDCEL (1426) of the binding list: go to a cell,
+// wParam the grid's component index, lParam the column in the low byte and the
+// logical row in the next byte.
 // The grid answers WM_PLAATSFOCUS (1436) of the form bases too: it restores
 // its own focus after an update cycle.
 

@@ -28,7 +28,7 @@ void TKorCustomGrid::HaalHuidigeCel(int& kolom, int& rij) const {
 
 void TKorCustomGrid::GaNaarCel(int kolom, int rij) {
   LPARAM l = static_cast<LPARAM>(((rij & 255) << 8) | (kolom & 255));
-  SendMessage(Handle(), WM_GANAARCEL, static_cast<WPARAM>(ComponentIndex()), l);
+  SendMessage(Handle(), WM_NAARGRIDCEL, static_cast<WPARAM>(ComponentIndex()), l);
 }
 
 void TKorCustomGrid::SetCol(int c) {
@@ -64,7 +64,7 @@ void TKorCustomGrid::SetFocus() {
 
 void TKorCustomGrid::WndProc(TMessage& m) {
   switch (m.Msg) {
-    case WM_GANAARCEL: {
+    case WM_NAARGRIDCEL: {
       if (m.WParam != static_cast<WPARAM>(ComponentIndex())) return;
       int kolom = static_cast<int>(m.LParam & 0xFF);
       if (kolom < FixedCols()) kolom = FixedCols();

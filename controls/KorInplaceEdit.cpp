@@ -4,6 +4,7 @@
 
 #include "controls/KorCustomGrid.h"
 #include "framework/StrTypes.h"
+#include "platform/Menus.h"
 
 using namespace platform;
 
@@ -141,6 +142,16 @@ void TKorInplaceEdit::KeyDown(uint16_t& key, TShiftState shift) {
     case VK_INSERT:
       if (shift == 0) naarGrid();
       else if (shift == ssShift && !g->CanEditModify()) key = 0;
+      break;
+    case VK_F10:
+      if (shift == ssShift) {
+        // The grid's popup menu just right of the text, two thirds down.
+        if (TPopupMenu* menu = g->PopupMenu()) {
+          TPoint p = ClientToScreen(Point(0, 0));
+          menu->Popup(p.X + (TekstLengte() + 1) * 7, p.Y + Height() * 2 / 3);
+        }
+        key = 0;
+      }
       break;
     default: break;
   }

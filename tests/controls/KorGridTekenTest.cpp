@@ -188,6 +188,8 @@ TEST(KorGridTekenen, TheEditorTakesTheGridsColourAndTheCellsColour) {
   EXPECT_TRUE(s.grid->InplaceEditor()->Visible());
   s.grid->SetColor(clYellow);
   EXPECT_EQ(s.grid->InplaceEditor()->Color(), clYellow);
+  s.grid->Font().SetName("Courier New");
+  EXPECT_EQ(s.grid->InplaceEditor()->Font().Name(), "Courier New");
   s.grid->OnCelKleur = [](TObject*, int c, int, TColor& k) {
     if (c == 1) k = clLime;
   };

@@ -4,6 +4,7 @@
 
 #include "controls/KorInplaceEdit.h"
 #include "framework/KorForm.h"
+#include "platform/Menus.h"
 #include "platform/Simulatie.h"
 #include "tests/controls/GridProef.h"
 
@@ -170,7 +171,7 @@ TEST(KorGridToetsen, GoToCellMessage) {
   EXPECT_EQ(kolom, 0);
   EXPECT_EQ(rij, 1);
   // Another grid's index is ignored.
-  SendMessage(t.grid->Handle(), WM_GANAARCEL, static_cast<WPARAM>(t.grid->ComponentIndex() + 1), 2);
+  SendMessage(t.grid->Handle(), WM_NAARGRIDCEL, static_cast<WPARAM>(t.grid->ComponentIndex() + 1), 2);
   EXPECT_EQ(t.Huidig(), Cel(0, 1));
   // With fixed rows and columns the cell is logical; the column is raised.
   t.grid->SetKolomCount(4);
@@ -322,6 +323,23 @@ TEST(KorGridEditor, AnEditLimitOfMinusOneForbidsChangingTheText) {
   t.grid->InvalidateEditor();
   EXPECT_TRUE(t.grid->CanEditModify());
   EXPECT_EQ(t.Editor()->MaxLength(), 6);
+}
+
+TEST(KorGridEditor, ShiftF10OpensTheGridsPopupMenuBesideTheText) {
+  struct Menu : TPopupMenu {
+    using TPopupMenu::TPopupMenu;
+    std::vector<TPoint> geopend;
+    void Popup(int x, int y) override { geopend.push_back(Point(x, y)); }
+  };
+  MetEditor t;
+  auto* menu = Create<Menu>(t.form);
+  t.grid->SetPopupMenu(menu);
+  sim::Typ("abc");
+  t.Druk(VK_F10, ssShift);
+  ASSERT_EQ(menu->geopend.size(), 1u);
+  TPoint p = t.Editor()->ClientToScreen(Point(0, 0));
+  EXPECT_EQ(menu->geopend[0], Point(p.X + 4 * 7, p.Y + t.Editor()->Height() * 2 / 3));
+  EXPECT_EQ(t.grid->Cel(0, 0), "abc");
 }
 
 // ---- Mouse ----
