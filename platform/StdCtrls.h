@@ -365,6 +365,10 @@ class TCustomComboBox : public TWinControl {
   // Replaces the selection (at the caret when none) by the text.
   void SetSelText(const std::string& tekst);
   void SelectAll();
+  // The user cannot edit the text part (typing, pasting, cutting, undo);
+  // code still sets it and the user can still select and copy.
+  bool TekstAlleenLezen() const;
+  void SetTekstAlleenLezen(bool aan);
 
   TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
 

@@ -570,11 +570,18 @@ void TCustomComboBox::SetSelLength(int n) {
 std::string TCustomComboBox::SelText() const { return StdStr(ComboTekst(this)->selectedText()); }
 
 void TCustomComboBox::SetSelText(const std::string& tekst) {
-  ComboTekst(this)->insert(QStr(tekst));
+  QLineEdit* r = ComboTekst(this);
+  bool alleenLezen = r->isReadOnly();
+  r->setReadOnly(false);
+  r->insert(QStr(tekst));
+  r->setReadOnly(alleenLezen);
   ZetTekstIntern(StdStr(ComboTekst(this)->text()));
 }
 
 void TCustomComboBox::SelectAll() { ComboTekst(this)->selectAll(); }
+
+bool TCustomComboBox::TekstAlleenLezen() const { return ComboTekst(this)->isReadOnly(); }
+void TCustomComboBox::SetTekstAlleenLezen(bool aan) { ComboTekst(this)->setReadOnly(aan); }
 
 void TCustomComboBox::Change() {
   if (OnChange) OnChange(this);
