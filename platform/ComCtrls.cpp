@@ -1,0 +1,56 @@
+#include "platform/ComCtrls.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+
+#include "platform/Application.h"
+#include "platform/QtEdge.h"
+#include "platform/QtIntern.h"
+
+namespace platform {
+
+namespace {
+
+QCalendarWidget* Kalender(const TControl* c) { return static_cast<QCalendarWidget*>(c->Widget()); }
+
+// Day 0 of the platform's count.
+const QDate Basis(1899, 12, 30);
+
+}  // namespace
+
+TMonthCalendar::TMonthCalendar(TComponent* owner) : TWinControl(owner, MaakWidget<QCalendarWidget>()) {
+  QCalendarWidget* k = Kalender(this);
+  k->setGridVisible(false);
+  k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  k->setFirstDayOfWeek(Qt::Monday);
+  // The control itself takes the focus and its keys, so that the calendar
+  // view never moves the date on a key of its own.
+  k->setFocusProxy(nullptr);
+  k->setFocusPolicy(Qt::StrongFocus);
+  if (auto* view = k->findChild<QAbstractItemView*>()) view->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(k, &QCalendarWidget::selectionChanged, [this] {
+    if (!Destroying() && OnChange) Veilig([this] { OnChange(this); });
+  });
+  SetTabStop(true);
+  SetBounds(0, 0, 191, 154);
+}
+
+TDateTime TMonthCalendar::Date() const {
+  return static_cast<TDateTime>(Basis.daysTo(Kalender(this)->selectedDate()));
+}
+
+void TMonthCalendar::SetDate(TDateTime datum) {
+  Kalender(this)->setSelectedDate(Basis.addDays(static_cast<qint64>(datum)));
+}
+
+void TMonthCalendar::PasGrootteAan() {
+  QSize s = Kalender(this)->sizeHint();
+  SetBounds(Left(), Top(), s.width(), s.height());
+}
+
+void TMonthCalendar::FontGewijzigd() {
+  TWinControl::FontGewijzigd();
+  Kalender(this)->setFont(NaarQFont(Font()));
+}
+
+}  // namespace platform
