@@ -29,8 +29,8 @@ using TCelKleurEvent =
 extern int LaatsteMuisGrid;
 
 // The grid answers WM_NAARGRIDCEL (1426) of the binding list: go to a cell,
-// wParam the grid's component index, lParam the column in the low byte and the
-// logical row in the next byte.
+// the cell message of framework/CelBericht.h (the grid's component index, the
+// column and the logical row, each a full 32-bit number).
 // The grid answers WM_PLAATSFOCUS (1436) of the form bases too: it restores
 // its own focus after an update cycle.
 
@@ -106,7 +106,7 @@ class TKorCustomGrid : public platform::TCustomGrid {
   // The window can take the focus, the grid is Actief and not AllesAlleenLezen.
   bool KanFocusKrijgen() const;
   void HaalHuidigeCel(int& kolom, int& rij) const;
-  // Sends message 1426 to the grid itself; column and logical row are cut to 8 bits.
+  // Sends message 1426 to the grid itself.
   void GaNaarCel(int kolom, int rij);
   void SetCol(int c) override;
   void SetRow(int r) override;

@@ -3,6 +3,7 @@
 
 #include "controls/KorCustomGrid.h"
 #include "controls/KorInplaceEdit.h"
+#include "framework/CelBericht.h"
 #include "framework/KorForm.h"
 #include "platform/Application.h"
 
@@ -27,8 +28,8 @@ void TKorCustomGrid::HaalHuidigeCel(int& kolom, int& rij) const {
 }
 
 void TKorCustomGrid::GaNaarCel(int kolom, int rij) {
-  LPARAM l = static_cast<LPARAM>(((rij & 255) << 8) | (kolom & 255));
-  SendMessage(Handle(), WM_NAARGRIDCEL, static_cast<WPARAM>(ComponentIndex()), l);
+  TMessage m = CelBericht(TCelPositie{ComponentIndex(), kolom, rij, 0});
+  SendMessage(Handle(), WM_NAARGRIDCEL, m.WParam, m.LParam);
 }
 
 void TKorCustomGrid::SetCol(int c) {
@@ -65,11 +66,11 @@ void TKorCustomGrid::SetFocus() {
 void TKorCustomGrid::WndProc(TMessage& m) {
   switch (m.Msg) {
     case WM_NAARGRIDCEL: {
-      if (m.WParam != static_cast<WPARAM>(ComponentIndex())) return;
-      int kolom = static_cast<int>(m.LParam & 0xFF);
-      if (kolom < FixedCols()) kolom = FixedCols();
+      TCelPositie cel = LeesCelBericht(m.WParam, m.LParam);
+      if (cel.Component != ComponentIndex()) return;
+      int kolom = std::max(cel.Kolom, FixedCols());
       SetCol(kolom);
-      SetRow(static_cast<int>((m.LParam >> 8) & 0xFF) + FixedRows());
+      SetRow(cel.Rij + FixedRows());
       return;
     }
     case WM_PLAATSFOCUS:

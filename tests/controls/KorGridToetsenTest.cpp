@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/KorInplaceEdit.h"
+#include "framework/CelBericht.h"
 #include "framework/KorForm.h"
 #include "platform/Menus.h"
 #include "platform/Simulatie.h"
@@ -171,7 +172,8 @@ TEST(KorGridToetsen, GoToCellMessage) {
   EXPECT_EQ(kolom, 0);
   EXPECT_EQ(rij, 1);
   // Another grid's index is ignored.
-  SendMessage(t.grid->Handle(), WM_NAARGRIDCEL, static_cast<WPARAM>(t.grid->ComponentIndex() + 1), 2);
+  TMessage ander = CelBericht(TCelPositie{t.grid->ComponentIndex() + 1, 2, 0, 0});
+  SendMessage(t.grid->Handle(), WM_NAARGRIDCEL, ander.WParam, ander.LParam);
   EXPECT_EQ(t.Huidig(), Cel(0, 1));
   // With fixed rows and columns the cell is logical; the column is raised.
   t.grid->SetKolomCount(4);
