@@ -206,12 +206,12 @@ void TKolomGrid::PlakInEditor(const std::string& tekst) {
   SetCells(Col(), Row(), nieuw);
   VorigeCel = TGridCoord{Col(), Row()};
   if (VerlaatCel(Col(), Row()) != 0) {
+    SetCells(Col(), Row(), oud);
     if (editor) {
       editor->SetText(oud);
       editor->SetSelStart(selStart);
       editor->SetSelLength(selLengte);
     }
-    SetCells(Col(), Row(), oud);
     return;
   }
   if (editor) {

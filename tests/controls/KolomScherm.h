@@ -80,9 +80,8 @@ struct KolomScherm {
   static void Verwerk() { platform::Application().ProcessAlleBerichten(); }
   // The grid takes the focus on a cell (column, logical row).
   void Naar(int kol, int rij) {
-    grid->SetFocus();
-    Verwerk();
     grid->GaNaarCel(kol, rij);
+    grid->SetFocus();
     Verwerk();
   }
   void Typ(const char* tekst) {
