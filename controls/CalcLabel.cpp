@@ -1,5 +1,7 @@
 #include "controls/CalcLabel.h"
 
+#include "controls/KolomGrid.h"
+
 #include "framework/StrTypes.h"
 
 using namespace platform;
@@ -103,4 +105,32 @@ void TCustomCalcLabel::Paint() {
   }
   c.Brush().Style = bsClear;
   TekenWaarde(Caption(), r, c, 2, 0, type_, valuta_, ValutaStr());
+}
+
+// ---- The column under which the label stands ----------------------------------------------
+
+void TCustomCalcLabel::SetKolomGrid(TKolomGrid* grid) {
+  if (grid == grid_) return;
+  if (grid_) grid_->RemoveFreeNotification(this);
+  grid_ = grid;
+  if (grid_) grid_->FreeNotification(this);
+  else kolomNr_ = -1;
+}
+
+void TCustomCalcLabel::Notification(TComponent* component, TOperation operatie) {
+  TKorCustomLabel::Notification(component, operatie);
+  if (operatie == opRemove && grid_ && component == static_cast<TComponent*>(grid_)) {
+    grid_ = nullptr;
+    kolomNr_ = -1;
+  }
+}
+
+void TCustomCalcLabel::SetAdjust(bool) {
+  if (!grid_ || kolomNr_ < 0) return;
+  try {
+    if (kolomNr_ > grid_->KolomCount() - 1) kolomNr_ = grid_->KolomCount() - 1;
+    grid_->SetSizeGridGoed();
+  } catch (const std::exception&) {
+    SetKolomGrid(nullptr);
+  }
 }

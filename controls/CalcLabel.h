@@ -15,6 +15,8 @@ class EvalFout : public platform::Exception {
   using platform::Exception::Exception;
 };
 
+class TKolomGrid;
+
 class TCustomCalcLabel : public TKorCustomLabel, public IGebondenControl {
  public:
   explicit TCustomCalcLabel(platform::TComponent* owner);
@@ -49,6 +51,18 @@ class TCustomCalcLabel : public TKorCustomLabel, public IGebondenControl {
   // The caption a new label shows: the type's shape ("A", "J/N", nines, ...).
   std::string VoorbeeldTekst() const;
 
+  // The column grid and column under which the label is aligned; no grid
+  // sets the column to -1.
+  TKolomGrid* KolomGrid() const { return grid_; }
+  void SetKolomGrid(TKolomGrid* grid);
+  int32_t KolomNr() const { return kolomNr_; }
+  void SetKolomNr(int32_t nr) { kolomNr_ = nr; }
+  // Reads false; writing aligns the label: the column is kept within the
+  // grid's columns and the grid lays itself out again. An error forgets the grid.
+  bool Adjust() const { return false; }
+  void SetAdjust(bool);
+  void Notification(platform::TComponent* component, platform::TOperation operatie) override;
+
  protected:
   void Paint() override;
 
@@ -59,6 +73,8 @@ class TCustomCalcLabel : public TKorCustomLabel, public IGebondenControl {
   uint8_t decimalen_ = 0;
   TValutaDisp valuta_ = vdGeen;
   std::string eigenTeken_;
+  TKolomGrid* grid_ = nullptr;
+  int32_t kolomNr_ = -1;
 };
 
 class TCalcLabel : public TCustomCalcLabel {

@@ -125,7 +125,8 @@ void TColObject::SetReadonly(bool r) {
   if (r == readonly_) return;
   readonly_ = r;
   if (!grid_ || grid_->Destroying()) return;
-  if (Kolom >= 0 && Kolom < grid_->ColCount()) grid_->SetTabStops(grid_->ColData().IndexOf(this), !r);
+  int i = grid_->ColData().IndexOf(this);
+  if (i >= 0 && i < grid_->ColCount()) grid_->SetTabStops(i, !r);
   grid_->ControleerAllesAlleenLezen();
   grid_->InvalidateGrid();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controls/CalcLabel.h"
 #include "controls/CelTekst.h"
 #include "controls/KolomSoorten.h"
 #include "controls/KorLijn.h"
@@ -302,10 +303,25 @@ void TKolomGrid::AlignCalcLabels(int col, int links, int breedte) {
   if (!ouder) return;
   try {
     const int w = breedte - GridLineWidth();
+    const TColObject& k = Kolom(col);
     for (int i = 0; i < ouder->ControlCount(); ++i) {
-      if (auto* lijn = dynamic_cast<TKorLijn*>(ouder->Controls(i));
-          lijn && lijn->KolomGrid() == this && lijn->KolomNr() == col)
+      TControl* c = ouder->Controls(i);
+      if (auto* label = dynamic_cast<TCustomCalcLabel*>(c); label && label->KolomGrid() == this && label->KolomNr() == col) {
+        label->SetHetType(k.Validatie());
+        label->SetMaxLength(k.StandaardLengte());
+        if (k.Validatie() < valJaarInt || k.Validatie() > valInt64) {
+          label->SetBounds(links, label->Top(), w, label->Height());
+        } else {
+          label->SetValutaDisp(k.ValutaDisp());
+          label->SetValutaStr(k.ValutaStr());
+          label->SetDecimalen(k.Decs());
+          label->SetFont(Font());
+          if (!label->AutoSize()) label->SetWidth(w);
+          label->SetEind(links + w);
+        }
+      } else if (auto* lijn = dynamic_cast<TKorLijn*>(c); lijn && lijn->KolomGrid() == this && lijn->KolomNr() == col) {
         lijn->SetBounds(links + textMarge_, lijn->Top(), w - 2 * textMarge_, lijn->Height());
+      }
     }
   } catch (const std::exception& e) {
     MessageDlg(std::string("Fout in AlignCalcLabels:\r\n") + e.what(), mtError, mbOKOnly, 0);
