@@ -7,11 +7,13 @@
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
+  InstalleerLandenlijst();
 
   TTressomaINI ini(GeefLokaleIniNaam());
   HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
