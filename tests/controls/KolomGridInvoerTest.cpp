@@ -244,3 +244,27 @@ TEST(KolomGridInvoer, AnOverflowWhileStoringRefusesTheCellWithOneMessage) {
   HuidigKorForm = nullptr;
   host->Free();
 }
+
+TEST(KolomGridInvoer, ClicksOnReadOnlyColumnsAndTheEditorsQuestions) {
+  KolomScherm s;
+  s.Toon();
+  s.Naar(0, 0);
+  s.grid->ZetKolomReadOnly(1, true);
+  TRect r = s.grid->CellRect(1, 1);
+  Simulatie::Klik(*s.grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  s.Verwerk();
+  EXPECT_EQ(s.grid->Col(), 0);  // the click is ignored
+  // The calculator opens on operators in number columns only.
+  TvalType soort = valTekst;
+  EXPECT_FALSE(s.grid->IsNumeriekeKolom(soort));
+  s.Naar(2, 0);
+  EXPECT_TRUE(s.grid->IsNumeriekeKolom(soort));
+  EXPECT_EQ(soort, valPercExt);
+  // Whether there is something to undo.
+  uint16_t kanOngedaan = 7;
+  SendMessage(s.grid->Handle(), EM_CANUNDO, 0, reinterpret_cast<LPARAM>(&kanOngedaan));
+  EXPECT_EQ(kanOngedaan, 0);
+  // Headers may carry year tokens.
+  s.grid->VervangTeksten([](const std::string& t) { return t == "Jaar" ? std::string("Jaar 2022") : t; });
+  EXPECT_EQ(s.grid->Cells(5, 0), "Jaar 2022");
+}
