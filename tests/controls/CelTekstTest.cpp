@@ -23,7 +23,7 @@ struct VormGeval {
 struct ValidatieGeval {
   const char* tekst;
   TvalType type;
-  const char* spec;
+  const char* tekens;
   long double min, max;
   int code;
   const char* melding;
@@ -113,7 +113,7 @@ TEST(CelValidatie, EveryCodeHasItsMessageAndDetail) {
       {"12,34", valExt, "", -99, 99, 0, "\r\n"},
   };
   for (const auto& g : gevallen) {
-    TCelRegels r{TTekenSet(g.spec), g.type, g.min, g.max};
+    TCelRegels r{TTekenSet(g.tekens), g.type, g.min, g.max};
     std::string melding = "oud";
     EXPECT_EQ(ValideerCelTekst(g.tekst, r, melding), g.code) << g.tekst;
     EXPECT_EQ(melding, g.melding) << g.tekst;

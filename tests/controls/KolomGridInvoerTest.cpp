@@ -45,7 +45,7 @@ struct MeldingGeval {
   const char* naam;
   int kolom;
   TvalType type;
-  const char* spec;
+  const char* tekens;
   const char* tekst;
   int code;
   const char* begin;  // the start of the warning
@@ -71,7 +71,7 @@ TEST(KolomGridInvoer, EveryRefusedCellShowsItsMessageAndKeepsTheFocus) {
     KolomScherm s;
     TColObject& k = s.grid->Kolom(g.kolom);
     k.SetValidatie(g.type);
-    k.SetSpecStr(g.spec);
+    k.SetSpecStr(g.tekens);
     if (g.code == 8) k.SetMaxValueStr("99");
     if (g.code == 7) k.SetMaxKars(12);
     s.Toon();

@@ -9,7 +9,7 @@ using B = TToetsBesluit;
 struct ToetsGeval {
   const char* naam;
   TvalType type;
-  const char* spec;
+  const char* tekens;
   int decs, lengte, intik;
   const char* tekst;
   int selStart, selLengte;
@@ -54,7 +54,7 @@ TEST(KolomToetsen, TheColumnDecidesOnEveryTypedCharacter) {
       {"Enter pushes no undo", valPosInt, "", 0, 3, 0, "1", 1, 0, 13, B::Door, 13, false, false, false},
   };
   for (const auto& g : gevallen) {
-    TToetsRegels r{g.type, TTekenSet(g.spec), g.decs, g.lengte, g.intik};
+    TToetsRegels r{g.type, TTekenSet(g.tekens), g.decs, g.lengte, g.intik};
     TToetsBesluit b = BeoordeelToets(g.teken, r, g.tekst, g.selStart, g.selLengte);
     EXPECT_EQ(b.Actie, g.actie) << g.naam;
     EXPECT_EQ(b.Teken, g.wordt) << g.naam;
