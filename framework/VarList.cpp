@@ -261,6 +261,36 @@ void KoppelComboBoxInteger(IGebondenControl& box, int32_t& waarde) {
 void KoppelComboBoxString(IGebondenControl& box, const TVarRef& waarde) {
   Koppel(box, TKoppelSoort::ComboBox, "KoppelComboBoxString", box.HetType(), EisTekst(waarde, "KoppelComboBoxString"));
 }
+namespace {
+const TVarRef& EisSoort(const TVarRef& waarde, TVarRef::Soort soort, const char* aanroep) {
+  if (waarde.VarSoort() != soort)
+    throw EvalError(std::string(aanroep) + ": de variabele is geen " +
+                    (soort == TVarRef::Soort::Int32 ? "integer" : "extended"));
+  return waarde;
+}
+}  // namespace
+
+void KoppelRadioGroepInteger(IGebondenControl& groep, const TVarRef& waarde) {
+  Koppel(groep, TKoppelSoort::RadioGroep, "KoppelRadioGroepInteger", valInt,
+         EisSoort(waarde, TVarRef::Soort::Int32, "KoppelRadioGroepInteger"));
+}
+void KoppelCheckBoxInteger(IGebondenControl& box, const TVarRef& waarde) {
+  Koppel(box, TKoppelSoort::CheckBox, "KoppelCheckBoxInteger", valInt,
+         EisSoort(waarde, TVarRef::Soort::Int32, "KoppelCheckBoxInteger"));
+}
+void KoppelCalcLabelInteger(IGebondenControl& label, const TVarRef& waarde) {
+  Koppel(label, TKoppelSoort::CalcLabel, "KoppelCalcLabelInteger", label.HetType(),
+         EisSoort(waarde, TVarRef::Soort::Int32, "KoppelCalcLabelInteger"));
+}
+void KoppelCalcLabelExtended(IGebondenControl& label, const TVarRef& waarde) {
+  Koppel(label, TKoppelSoort::CalcLabel, "KoppelCalcLabelExtended", label.HetType(),
+         EisSoort(waarde, TVarRef::Soort::Extended, "KoppelCalcLabelExtended"));
+}
+void KoppelComboBoxInteger(IGebondenControl& box, const TVarRef& waarde) {
+  Koppel(box, TKoppelSoort::ComboBox, "KoppelComboBoxInteger", box.HetType(),
+         EisSoort(waarde, TVarRef::Soort::Int32, "KoppelComboBoxInteger"));
+}
+
 void KoppelControl(platform::TWinControl& control) {
   TVarList& l = Lijst();
   l.VoegToe(valInt, TVarRef(), 0, 0, l.Gebruikt(), &control);

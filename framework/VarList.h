@@ -153,6 +153,13 @@ void KoppelCalcLabelExtended(IGebondenControl& label, long double& waarde);
 void KoppelCalcLabelString(IGebondenControl& label, const TVarRef& waarde);
 void KoppelMemo(IGebondenControl& memo, const TVarRef& waarde);
 void KoppelComboBoxInteger(IGebondenControl& box, int32_t& waarde);
+// The same for numbers in a record's bytes (TVarRef::RecordInt, RecordExt):
+// EvalError when the variable is not of the call's kind.
+void KoppelRadioGroepInteger(IGebondenControl& groep, const TVarRef& waarde);
+void KoppelCheckBoxInteger(IGebondenControl& box, const TVarRef& waarde);
+void KoppelCalcLabelInteger(IGebondenControl& label, const TVarRef& waarde);
+void KoppelCalcLabelExtended(IGebondenControl& label, const TVarRef& waarde);
+void KoppelComboBoxInteger(IGebondenControl& box, const TVarRef& waarde);
 void KoppelComboBoxString(IGebondenControl& box, const TVarRef& waarde);
 // Any windowed control, for the tab and focus order only.
 void KoppelControl(platform::TWinControl& control);

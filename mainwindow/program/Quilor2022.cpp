@@ -1,5 +1,6 @@
 // The program: creates the application and its main window, opens the client
 // store and runs the loop.
+#include "controls/KorImages.h"
 #include "filing/XbrlInstellingen.h"
 #include "framework/HoofdvensterHaken.h"
 #include "framework/Instellingen.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
+  MaakKorImages();
   InstalleerLandenlijst();
 
   TTressomaINI ini(GeefLokaleIniNaam());
@@ -29,5 +31,6 @@ int main(int argc, char** argv) {
   platform::Free(hoofd);
   if (opslag) StopKlantOpslag();
   HoofdvensterHaken().IniBestand = nullptr;
+  VrijKorImages();
   return rc;
 }
