@@ -67,7 +67,7 @@ std::vector<std::string> WikkelTekst(const std::string& tekst, const TFont& font
 
 TKorCheckList::TKorCheckList(TComponent* owner) : TScrollingWinControl(owner) {
   SetBorderStyle(bsSingle);
-  SetColor(KleurInvoer);
+  VertScrollBar().Smooth = true;
 }
 
 int TKorCheckList::ImageKolomBreedte() { return imageKolomBreedte; }

@@ -148,12 +148,13 @@ TEST(KorCheckList, TheImagesComeFromTheListAndTheirColoursReadBack) {
   EXPECT_EQ(TKorCheckList::ImageKolomBreedte(), 16 + 8);
   EXPECT_EQ(a->Image->Hint(), "Ernstig");
   EXPECT_EQ(l->HintVan(8), "Waarschuwing");
+  l->SetColor(RGB(250, 240, 200));
   f.Toon();
   auto beeld = f.Beeld();
-  // The error icon is a red disc; around it the list's input colour shows.
+  // The error icon is a red disc; around it the list's colour shows.
   int x0 = l->Left() + 2 + a->Image->Left() + (a->Image->Width() - 16) / 2;
   int y0 = l->Top() + 2 + a->Panel->Top() + a->Image->Top() + (a->Image->Height() - 16) / 2;
   EXPECT_EQ(beeld->Pixel(x0 + 3, y0 + 8), RGB(200, 0, 0));
-  EXPECT_EQ(beeld->Pixel(x0, y0), ColorToRGB(KleurInvoer));
+  EXPECT_EQ(beeld->Pixel(x0, y0), RGB(250, 240, 200));
   VrijKorImages();
 }
