@@ -295,6 +295,3 @@ class TKolomGrid : public TKorDrawGrid, public IGebondenGrid, public IJaarTokenT
 
 // The message the grid rewrites its current cell in edit form with (1427).
 constexpr platform::UINT WM_CELBEWERKVORM = platform::WM_USER + 403;
-// A control entered the focus, to the main window (1442): wParam the address
-// of a reference to the control.
-constexpr platform::UINT WM_CONTROLGEFOCUST = platform::WM_USER + 418;

@@ -6,6 +6,7 @@
 #include "controls/CelTekst.h"
 #include "controls/CelValidatie.h"
 #include "controls/KolomGrid.h"
+#include "controls/KorFocus.h"
 #include "controls/KolomSoorten.h"
 #include "controls/KolomToetsen.h"
 #include "framework/CelBericht.h"
@@ -233,10 +234,7 @@ void TKolomGrid::KeyPress(char& key) {
 void TKolomGrid::DoEnter() {
   TKorDrawGrid::DoEnter();
   OnthoudUndo(Col(), Row());
-  if (TCustomForm* hoofd = Application().MainForm()) {
-    TWinControl* ik = this;
-    SendMessage(hoofd->Handle(), WM_CONTROLGEFOCUST, reinterpret_cast<WPARAM>(&ik), 0);
-  }
+  MeldFocusAanHoofdvenster(this);
   SetOptions(Options() | goTabs);
   if (FocusRichting != 0) {
     TCelPositie p;
