@@ -139,40 +139,43 @@ int TTypedFile::Seek(int64_t record) {
   return ioOk;
 }
 
+namespace {
+
+// The whole record at the offset through pread or pwrite, resumed after a
+// partial transfer or an interruption; 0 or the I/O result.
+template <class Buffer, class Overdracht>
+int HeleRecord(int fd, Buffer* p, size_t n, off_t basis, Overdracht overdracht, int fout) {
+  size_t gedaan = 0;
+  while (gedaan < n) {
+    ssize_t k = overdracht(fd, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return errno == EIO ? fout : SysteemFoutCode(errno);
+    if (k == 0) return fout;
+    gedaan += static_cast<size_t>(k);
+  }
+  return ioOk;
+}
+
+}  // namespace
+
 int TTypedFile::Lees(void* record) {
   if (fd_ < 0) return ioNietOpen;
   if (int f = TestFout(pad_, TBestandActie::Lees)) return f;
-  auto* p = static_cast<char*>(record);
-  const auto n = static_cast<size_t>(recordGrootte_);
   off_t basis = static_cast<off_t>(positie_) * recordGrootte_;
-  size_t gedaan = 0;
-  while (gedaan < n) {
-    ssize_t k = ::pread(fd_, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
-    if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno == EIO ? ioLeesFout : SysteemFoutCode(errno);
-    if (k == 0) return ioLeesFout;
-    gedaan += static_cast<size_t>(k);
-  }
-  ++positie_;
-  return ioOk;
+  int r = HeleRecord(fd_, static_cast<char*>(record), static_cast<size_t>(recordGrootte_), basis, ::pread,
+                     ioLeesFout);
+  if (r == ioOk) ++positie_;
+  return r;
 }
 
 int TTypedFile::Schrijf(const void* record) {
   if (fd_ < 0) return ioNietOpen;
   if (int f = TestFout(pad_, TBestandActie::Schrijf)) return f;
-  const auto* p = static_cast<const char*>(record);
-  const auto n = static_cast<size_t>(recordGrootte_);
   off_t basis = static_cast<off_t>(positie_) * recordGrootte_;
-  size_t gedaan = 0;
-  while (gedaan < n) {
-    ssize_t k = ::pwrite(fd_, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
-    if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno == EIO ? ioSchrijfFout : SysteemFoutCode(errno);
-    if (k == 0) return ioSchrijfFout;
-    gedaan += static_cast<size_t>(k);
-  }
-  ++positie_;
-  return ioOk;
+  int r = HeleRecord(fd_, static_cast<const char*>(record), static_cast<size_t>(recordGrootte_), basis, ::pwrite,
+                     ioSchrijfFout);
+  if (r == ioOk) ++positie_;
+  return r;
 }
 
 int TTypedFile::Grootte(int64_t& records) const {

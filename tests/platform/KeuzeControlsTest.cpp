@@ -9,28 +9,13 @@
 #include "platform/Menus.h"
 #include "platform/Simulatie.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/TestFormulier.h"
 
 using namespace platform;
 
 namespace {
 
-struct Formulier {
-  TForm* form = Create<TForm>(nullptr);
-  Formulier() { form->SetBounds(10, 10, 400, 300); }
-  ~Formulier() { form->Free(); }
-  template <class T>
-  T* Maak(int x, int y) {
-    auto* c = Create<T>(form);
-    c->SetParent(form);
-    c->SetLeft(x);
-    c->SetTop(y);
-    return c;
-  }
-  void Toon() {
-    form->Show();
-    Application().ProcessAlleBerichten();
-  }
-};
+using Formulier = testsupport::TTestFormulier;
 
 }  // namespace
 

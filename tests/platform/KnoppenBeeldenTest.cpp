@@ -10,28 +10,13 @@
 #include "platform/ScrollingWinControl.h"
 #include "platform/Simulatie.h"
 #include "platform/Spin.h"
+#include "tests/support/TestFormulier.h"
 
 using namespace platform;
 
 namespace {
 
-struct Formulier {
-  TForm* form = Create<TForm>(nullptr);
-  Formulier() { form->SetBounds(10, 10, 400, 300); }
-  ~Formulier() { form->Free(); }
-  template <class T>
-  T* Maak(int x, int y) {
-    auto* c = Create<T>(form);
-    c->SetParent(form);
-    c->SetLeft(x);
-    c->SetTop(y);
-    return c;
-  }
-  void Toon() {
-    form->Show();
-    Application().ProcessAlleBerichten();
-  }
-};
+using Formulier = testsupport::TTestFormulier;
 
 // A 4 x 4 picture: red with a white bottom-left corner pixel.
 void RoodBeeld(TBitmap& b) {
