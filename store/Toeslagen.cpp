@@ -168,17 +168,23 @@ namespace {
 // The assets test: "j" means above every asset limit.
 bool VermogenBovenGrens() { return Is(S(12), "j"); }
 
+// The validity of an allowance's action for its status into Z(geldigItem),
+// the reason into M(tekstItem).
+void ZetStatus(int32_t statusItem, int32_t actieItem, int32_t geldigItem, int32_t tekstItem) {
+  int32_t geldig;
+  std::string tekst;
+  ToeslagStatusTekst(S(statusItem), S(actieItem), geldig, tekst);
+  Z(geldigItem) = geldig;
+  M(tekstItem) = tekst;
+}
+
 }  // namespace
 
 void BerekenZorgtoeslag() {
   RelevantInkomen();
   ZetVermogenViaVa();
   int32_t vermogen = VermogenBovenGrens() ? 100000 : 0;
-  int32_t geldig;
-  std::string tekst;
-  ToeslagStatusTekst(S(1), S(5), geldig, tekst);
-  Z(9021) = geldig;
-  M(8008) = tekst;
+  ZetStatus(1, 5, 9021, 8008);
   int32_t normatief = 0;
   int32_t toeslag;
   if (HeeftToeslagPartner()) {
@@ -195,11 +201,7 @@ void BerekenZorgtoeslag() {
 void BerekenKindgebondenBudget() {
   RelevantInkomen();
   ZetVermogenViaVa();
-  int32_t geldig;
-  std::string tekst;
-  ToeslagStatusTekst(S(4), S(8), geldig, tekst);
-  Z(9027) = geldig;
-  M(8009) = tekst;
+  ZetStatus(4, 8, 9027, 8009);
   // Assets above the limit give no child budget, whatever the year's asset limits.
   int32_t bedrag = 0;
   TKindgebondenBudget kgb;
@@ -380,11 +382,7 @@ void KiesEersteKind() {
 
 void BerekenKinderopvangtoeslag(int32_t maand, int32_t& urenNorm, int32_t& totaal) {
   RelevantInkomen();
-  int32_t geldig;
-  std::string tekst;
-  ToeslagStatusTekst(S(3), S(7), geldig, tekst);
-  Z(9005) = geldig;
-  M(8006) = tekst;
+  ZetStatus(3, 7, 9005, 8006);
   for (int32_t n : {9002, 9003, 9004, 9007, 9010}) Z(n) = 0;
 
   int32_t kinderen = 0;
@@ -436,11 +434,7 @@ void BerekenKinderopvangtoeslagMaanden() {
 }
 
 void ControleerMedebewoners() {
-  int32_t geldig;
-  std::string tekst;
-  ToeslagStatusTekst(S(2), S(6), geldig, tekst);
-  Z(9015) = geldig;
-  M(8007) = tekst;
+  ZetStatus(2, 6, 9015, 8007);
   Z(9014) = 0;
   Z(9013) = 0;
   const std::string actie = S(6);
