@@ -472,6 +472,8 @@ void TControl::MouseDown(TMouseButton knop, TShiftState shift, int x, int y) {
 void TControl::MouseUp(TMouseButton knop, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, knop, shift, x, y);
 }
+void TControl::VolgMuis(bool aan) { widget_->W()->setMouseTracking(aan); }
+
 void TControl::MouseMove(TShiftState shift, int x, int y) {
   if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }

@@ -174,6 +174,8 @@ class TControl : public TComponent {
   virtual void MouseDown(TMouseButton knop, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton knop, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);
+  // Moves without a button held reach MouseMove too (off at creation).
+  void VolgMuis(bool aan);
   virtual bool DoMouseWheel(TShiftState shift, int delta, TPoint muis);
   virtual void MouseEnter();
   virtual void MouseLeave();
