@@ -30,6 +30,12 @@ class EInvalidOp : public Exception {
   using Exception::Exception;
 };
 
+// An object of another class than a checked cast asks for.
+class EInvalidCast : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A printer error: the printer or the spooler refused the document.
 class EPrinter : public Exception {
  public:
