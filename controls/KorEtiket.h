@@ -36,11 +36,12 @@ class TKorCustomEtiket : public TKorCustomLabel, public IJaarTokenTeksten {
 
  protected:
   void Paint() override;
+  // Measures the line height in the font (on a parent only).
+  void MeetRegelHoogte();
 
  private:
   // Clears the caption, adjusts the bounds and repaints.
   void HerschikRegels();
-  void MeetRegelHoogte();
   platform::TStringList regels_;
   int regelAfstand_ = 2;
   int regelHoogte_ = 16;
