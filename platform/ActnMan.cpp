@@ -327,6 +327,23 @@ void TCustomActionMainMenuBar::OpenMenu(int index) {
 
 bool TCustomActionMainMenuBar::MenuOpen() const { return menu_ && menu_->isVisible(); }
 
+std::vector<std::string> TCustomActionMainMenuBar::MenuRegels() const {
+  std::vector<std::string> regels;
+  if (!menu_) return regels;
+  for (QAction* a : menu_->actions()) {
+    std::string t = a->isSeparator() ? std::string("-") : StdStr(a->text());
+    regels.push_back(a->isEnabled() ? t : "[" + t + "]");
+  }
+  return regels;
+}
+
+void TCustomActionMainMenuBar::KiesMenuRegel(int index) {
+  if (!menu_ || index < 0 || index >= static_cast<int>(menu_->actions().size())) return;
+  QAction* a = menu_->actions().at(index);
+  menu_->close();
+  a->trigger();
+}
+
 // ---- Manager ----------------------------------------------------------------------------------
 
 TActionManager::~TActionManager() {

@@ -152,8 +152,11 @@ class TCustomActionMainMenuBar : public TCustomActionBar {
   // when the loop handles it.
   void OpenMenu(int index);
   bool MenuOpen() const;
-  // The menu of the last OpenMenu (for the platform's tests); nullptr when none.
-  QMenu* Menu() const { return menu_; }
+  // The entries of the last opened menu as shown: captions, "-" for a
+  // separator, a disabled entry in brackets.
+  std::vector<std::string> MenuRegels() const;
+  // Chooses entry `index` of the last opened menu as the user would.
+  void KiesMenuRegel(int index);
 
  protected:
   TCustomActionControl* MaakControl(TActionClientItem* item) override;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "Formulier.h"
+#include "controls/InfoBar.h"
 #include "controls/KorActionPanel.h"
 #include "controls/KorActionToolBar.h"
 #include "controls/KorColorMap.h"
+#include "controls/KorHeader.h"
 #include "controls/KorKrediet.h"
 #include "controls/KorPanel.h"
 #include "platform/Simulatie.h"
@@ -196,4 +198,25 @@ TEST(KorKrediet, TheSpeedStaysWithinOneAnd500AndTheTextScrollsUpFromBelow) {
   k->SetScrolling(false);
   EXPECT_FALSE(k->Scrolling());
   EXPECT_EQ(k->Timer(), nullptr);
+}
+
+TEST(KorActionPanel, AFrameHoldsTheActionPanelTheHeaderAndTheInformationBar) {
+  Formulier f;
+  auto* frame = f.Maak<TFrame>(0, 0);
+  frame->SetAlign(alClient);
+  auto* paneel = Create<TKorActionPanel>(frame);
+  paneel->SetParent(frame);
+  auto* header = Create<TKorHeader>(frame);
+  header->SetParent(frame);
+  header->SetAlign(alTop);
+  auto* bar = Create<TInfoBar>(frame);
+  bar->SetParent(frame);
+  bar->SetHeight(20);
+  bar->SetAantal(4);
+  f.Toon();
+  EXPECT_EQ(paneel->Top(), 0);
+  EXPECT_EQ(paneel->Width(), frame->ClientWidth());
+  EXPECT_EQ(header->Top(), 54);
+  EXPECT_EQ(bar->Top(), frame->ClientHeight() - 20);
+  EXPECT_EQ(bar->Labels().GetItem(1)->Left(), 5 + (frame->ClientWidth() - 5) / 4);
 }
