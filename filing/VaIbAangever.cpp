@@ -225,7 +225,9 @@ bool TJDeclDJ::EigenWoning() {
   return IAltijd("OwnHousePrincipalResidenceRentalValueTotal", B(1088)) &&
          IAltijd("OwnHouseTaxableBenefitCapitalInsuranceSavingsAccountParticipatingInterestAccount", B(1089)) &&
          IAltijd("OwnHouseTemporaryLetIncomeTotal", B(1090)) &&
-         Bedragen({{"OwnHouseInterestLoan", 1092}, {"OwnHouseCostLoan", 1216}, {"OwnHouseDisposedRestDebtInterest", 1217}}) &&
+         Bedragen({{"OwnHouseInterestLoan", 1092},
+                   {"OwnHouseCostLoan", 1216},
+                   {"OwnHouseDisposedRestDebtInterest", 1217}}) &&
          IAltijd("OwnHouseGroundLeaseBuildingPeriodicPayments", B(1093)) &&
          IAltijd("OwnHouseIncomeSharePartyFilingTaxReturn", B(1011)) &&
          Bedragen({{"OwnHouseBenefitsPartyFilingTaxReturnPart", 1252},
@@ -286,12 +288,12 @@ bool TJDeclDJ::AlimentatieAdres() {
   const std::string toevoeging = r.AliOntHuisNrExt();
   if (land.empty() || land == "NLD") {
     const std::string postcode = HoofdLetters(r.AliOntPostCode());
+    const TTekenSet cijfersEnHoofdletters = TTekenSet::Bereik('0', '9').VoegBereik('A', 'Z');
     return Tuple("AddressPresentation", true, [&] {
       return S("HouseNumberAddition", KapAf(toevoeging, 4)) &&
              I("HouseNumberNL", StrNaarInt(KapAf(AlleenCijfers(nummerTekst), 5))) &&
              S("PlaceOfResidenceNL", KapAf(r.AliOntPlaats(), 24)) &&
-             S("PostalCodeNL", IsPostcode(postcode) ? BewaarTekens(postcode, TTekenSet::Bereik('0', '9').VoegBereik('A', 'Z'))
-                                                    : std::string()) &&
+             S("PostalCodeNL", IsPostcode(postcode) ? BewaarTekens(postcode, cijfersEnHoofdletters) : std::string()) &&
              S("StreetNameNL", KapAf(r.AliOntStraat(), 24));
     });
   }
@@ -360,78 +362,76 @@ bool TJDeclDJ::Kortingen() {
 }
 
 bool TJDeclDJ::EldersBelast() {
+  // The whole section is a resident's.
+  if (Buitenlands()) return true;
   const TKadConstView& r = R();
+  auto land = [&](int32_t grid, int32_t rij) { return r.InkomensgridLand(grid, rij); };
+  auto omschrijving = [&](int32_t grid, int32_t rij) { return r.InkomensgridOmschrijving(grid, rij); };
+  auto bedrag = [&](int32_t grid, int32_t rij, int32_t kolom) { return GridBedrag(r, grid, rij, kolom); };
   // One specification: ten tuples over the rows of an income grid, facts
   // only in a row whose amount (`bedragKolom`) is not zero.
   auto specificatie = [&](std::string_view tuple, int32_t grid, int32_t bedragKolom, auto feiten) {
     for (int32_t rij = 1; rij <= 10; ++rij)
-      if (!Tuple(tuple, GridBedrag(r, grid, rij, bedragKolom) != 0, [&] { return feiten(rij); })) return false;
+      if (!Tuple(tuple, bedrag(grid, rij, bedragKolom) != 0, [&] { return feiten(rij); })) return false;
     return true;
   };
-  auto land = [&](int32_t grid, int32_t rij) { return r.InkomensgridLand(grid, rij); };
-  auto omschrijving = [&](int32_t grid, int32_t rij) { return r.InkomensgridOmschrijving(grid, rij); };
-  auto bedrag = [&](int32_t grid, int32_t rij, int32_t kolom) { return GridBedrag(r, grid, rij, kolom); };
-
-  if (!Buitenlands()) {
-    const bool ok =
-        specificatie("TaxationElsewhereBox1IncomeWageAndPensionSpecification", 2, 1,
-                     [&](int32_t rij) {
-                       return S("TaxationElsewhereBox1IncomeWageAndPensionCountryCode", land(2, rij)) &&
-                              S("TaxationElsewhereBox1IncomeWageAndPensionDescription", omschrijving(2, rij)) &&
-                              I("TaxationElsewhereBox1IncomeWageAndPensionIncomeAmount", bedrag(2, rij, 1)) &&
-                              I("TaxationElsewhereBox1IncomeWageAndPensionTaxAmount", bedrag(2, rij, 2));
-                     }) &&
-        specificatie("TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification", 3, 1,
-                     [&](int32_t rij) {
-                       return I("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeAmount", bedrag(3, rij, 1)) &&
-                              S("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeCountryCode", land(3, rij)) &&
-                              S("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeDescription",
-                                omschrijving(3, rij)) &&
-                              I("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeTaxAmount", bedrag(3, rij, 2));
-                     }) &&
-        specificatie("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification", 4, 1,
-                     [&](int32_t rij) {
-                       return S("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesCountryCode", land(4, rij)) &&
-                              S("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesDescription",
-                                omschrijving(4, rij)) &&
-                              I("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesIncomeAmount",
-                                bedrag(4, rij, 1)) &&
-                              I("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesTaxAmount", bedrag(4, rij, 2));
-                     });
-    if (!ok) return false;
-    // Exemption method: the other income of grid 5, then the wages and
-    // pensions of grid 1.
-    for (int32_t grid : {5, 1})
-      if (!specificatie("TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification", grid, 1, [&](int32_t rij) {
-            return I("TaxationElsewhereBox1IncomeOtherAmountExemptionMethod", bedrag(grid, rij, 1)) &&
-                   S("TaxationElsewhereBox1IncomeOtherCountryCodeExemptionMethod", land(grid, rij)) &&
-                   S("TaxationElsewhereBox1IncomeOtherDescriptionExemptionMethod",
-                     omschrijving(grid, rij) + (grid == 1 ? " (loon,pensioen)" : ""));
-          }))
-        return false;
-    const bool ok2 =
-        specificatie("TaxationElsewhereBox2IncomeSpecification", 8, 1,
-                     [&](int32_t rij) {
-                       return I("TaxationElsewhereBox2IncomeAmount", bedrag(8, rij, 1)) &&
-                              S("TaxationElsewhereBox2IncomeCountryCode", land(8, rij)) &&
-                              S("TaxationElsewhereBox2IncomeDescription", omschrijving(8, rij)) &&
-                              I("TaxationElsewhereBox2IncomeTaxAmount", bedrag(8, rij, 2));
-                     }) &&
-        // The property grid keeps its value in the third amount.
-        specificatie("TaxationElsewhereBox3ImmovablePropertyDeductionSpecification", 13, 3,
-                     [&](int32_t rij) {
-                       return S("TaxationElsewhereBox3ImmovablePropertyDeductionCountryCode", land(13, rij)) &&
-                              S("TaxationElsewhereBox3ImmovablePropertyDeductionDescripton", omschrijving(13, rij)) &&
-                              I("TaxationElsewhereBox3ImmovablePropertyDeductionValue", bedrag(13, rij, 3));
-                     }) &&
-        specificatie("TaxationElsewhereBox3SetoffSpecification", 11, 1, [&](int32_t rij) {
-          return I("TaxationElsewhereBox3SetoffAmount", bedrag(11, rij, 1)) &&
-                 S("TaxationElsewhereBox3SetoffCountryCode", land(11, rij)) &&
-                 S("TaxationElsewhereBox3SetoffDescription", omschrijving(11, rij)) &&
-                 I("TaxationElsewhereBox3SetoffTaxAmount", bedrag(11, rij, 2));
-        });
-    if (!ok2) return false;
-  }
+  // The exemption method: the other income of grid 5, then the wages and
+  // pensions of grid 1.
+  auto vrijstelling = [&](int32_t grid) {
+    return specificatie("TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification", grid, 1, [&](int32_t rij) {
+      return I("TaxationElsewhereBox1IncomeOtherAmountExemptionMethod", bedrag(grid, rij, 1)) &&
+             S("TaxationElsewhereBox1IncomeOtherCountryCodeExemptionMethod", land(grid, rij)) &&
+             S("TaxationElsewhereBox1IncomeOtherDescriptionExemptionMethod",
+               omschrijving(grid, rij) + (grid == 1 ? " (loon,pensioen)" : ""));
+    });
+  };
+  const bool ok =
+      specificatie("TaxationElsewhereBox1IncomeWageAndPensionSpecification", 2, 1,
+                   [&](int32_t rij) {
+                     return S("TaxationElsewhereBox1IncomeWageAndPensionCountryCode", land(2, rij)) &&
+                            S("TaxationElsewhereBox1IncomeWageAndPensionDescription", omschrijving(2, rij)) &&
+                            I("TaxationElsewhereBox1IncomeWageAndPensionIncomeAmount", bedrag(2, rij, 1)) &&
+                            I("TaxationElsewhereBox1IncomeWageAndPensionTaxAmount", bedrag(2, rij, 2));
+                   }) &&
+      specificatie("TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification", 3, 1,
+                   [&](int32_t rij) {
+                     return I("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeAmount", bedrag(3, rij, 1)) &&
+                            S("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeCountryCode", land(3, rij)) &&
+                            S("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeDescription",
+                              omschrijving(3, rij)) &&
+                            I("TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeTaxAmount", bedrag(3, rij, 2));
+                   }) &&
+      specificatie("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification", 4, 1,
+                   [&](int32_t rij) {
+                     return S("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesCountryCode", land(4, rij)) &&
+                            S("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesDescription",
+                              omschrijving(4, rij)) &&
+                            I("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesIncomeAmount",
+                              bedrag(4, rij, 1)) &&
+                            I("TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesTaxAmount", bedrag(4, rij, 2));
+                   }) &&
+      vrijstelling(5) && vrijstelling(1) &&
+      specificatie("TaxationElsewhereBox2IncomeSpecification", 8, 1,
+                   [&](int32_t rij) {
+                     return I("TaxationElsewhereBox2IncomeAmount", bedrag(8, rij, 1)) &&
+                            S("TaxationElsewhereBox2IncomeCountryCode", land(8, rij)) &&
+                            S("TaxationElsewhereBox2IncomeDescription", omschrijving(8, rij)) &&
+                            I("TaxationElsewhereBox2IncomeTaxAmount", bedrag(8, rij, 2));
+                   }) &&
+      // The property grid keeps its value in the third amount.
+      specificatie("TaxationElsewhereBox3ImmovablePropertyDeductionSpecification", 13, 3,
+                   [&](int32_t rij) {
+                     return S("TaxationElsewhereBox3ImmovablePropertyDeductionCountryCode", land(13, rij)) &&
+                            S("TaxationElsewhereBox3ImmovablePropertyDeductionDescripton", omschrijving(13, rij)) &&
+                            I("TaxationElsewhereBox3ImmovablePropertyDeductionValue", bedrag(13, rij, 3));
+                   }) &&
+      specificatie("TaxationElsewhereBox3SetoffSpecification", 11, 1, [&](int32_t rij) {
+        return I("TaxationElsewhereBox3SetoffAmount", bedrag(11, rij, 1)) &&
+               S("TaxationElsewhereBox3SetoffCountryCode", land(11, rij)) &&
+               S("TaxationElsewhereBox3SetoffDescription", omschrijving(11, rij)) &&
+               I("TaxationElsewhereBox3SetoffTaxAmount", bedrag(11, rij, 2));
+      });
+  if (!ok) return false;
   if (Ja(5038)) return J("CollectiveIncomeReceivedFromOtherCountryMoreThanNinetyPercent", C(5038));
   return J("DeductionBenefitInOtherCountryForPersonAttachedDeductionExists", C(5039), Ja(5039));
 }

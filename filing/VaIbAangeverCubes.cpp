@@ -20,10 +20,11 @@ bool TJDeclWorld::SchrijfFeiten() {
                         "IncomeOtherActivities", "PeriodicPaymentsRedemption", "RedemptionsAnnuities",
                         "SubstantialInterestBenefitsSharePartyFilingTaxReturn", "TravelDeductionPublicTransport",
                         "WageHealthInsurancePaymentsAbroad", "AowPensionAllowancesOtherAbroad"}) &&
-         Wereldcijfers(wpAangever, wkWereld, {"SavingsAndInvestmentsBenefits", "SavingsAndInvestmentsTaxBasePartyShare"},
+         Wereldcijfers(wpAangever, wkWereld,
+                       {"SavingsAndInvestmentsBenefits", "SavingsAndInvestmentsTaxBasePartyShare"},
                        Wereld(wpAangever, wkWereld, "SavingsAndInvestmentsBenefits") > 0) &&
-         Wereldcijfers(wpAangever, wkWereld, {"PersonDependentDeductionOther", "IncomeProvisionsDeductibleExpensesTotal"},
-                       Ja(5031)) &&
+         Wereldcijfers(wpAangever, wkWereld,
+                       {"PersonDependentDeductionOther", "IncomeProvisionsDeductibleExpensesTotal"}, Ja(5031)) &&
          JTest("NoIncomeTaxMinorIncomeResidenceCountry", Ja(5006), Ja(5030));
 }
 

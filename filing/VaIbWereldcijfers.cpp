@@ -34,7 +34,8 @@ constexpr TWereldRegel kRegels[] = {
     {"IncomeProvisionsDeductibleExpensesTotal", 118},           // Uitgaven premies inkomensvoorz
     {"OwnHouseIncomeSharePartyFilingTaxReturn", 119},           // Saldo inkomsten eigen woning
     {"TaxableIncomeOwnerOccupiedHouseMainResidence", 119},
-    {"OwnHouseDeductibleNonOrMinorAcquisitionDebtPartyFilingTaxReturnPartAmount", 120},  // Aftrek geen/kleine woningschuld
+    // Aftrek geen/kleine woningschuld
+    {"OwnHouseDeductibleNonOrMinorAcquisitionDebtPartyFilingTaxReturnPartAmount", 120},
     {"OwnerOccupiesHouseDeductibleNonOrMinorAcquisitionDebt", 120},
     {"TaxationElsewhereBox1", 122},                             // Aftrek elders belast box 1
     {"TaxationElsewhereBox2", 123},                             // Aftrek elders belast box 2

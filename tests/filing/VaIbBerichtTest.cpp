@@ -160,7 +160,8 @@ TEST(VaIbBericht, BirthDateWithoutDayAndMonthIsTheFirstOfItsYear) {
 TEST(VaIbBericht, NoDateElementCarriesAnInvalidDate) {
   TVaBouw b = BouwVaIb(Record([](TKadRecord& r) { r.GeboorteDatum() = "31021975"; }), TestKantoor());
   EXPECT_FALSE(b.Ok);
-  EXPECT_EQ(b.Meldingen, (std::vector<std::pair<int, std::string>>{{1, "Bij DateOfBirth: ongeldige datum [31021975]"}}));
+  EXPECT_EQ(b.Meldingen,
+            (std::vector<std::pair<int, std::string>>{{1, "Bij DateOfBirth: ongeldige datum [31021975]"}}));
   TVaBouw p = BouwVaIb(Record([](TKadRecord& r) {
                          Buitenlands(r, "BEL", true);
                          r.Periode(9) = "0101-3102";
@@ -370,15 +371,20 @@ TEST(VaIbBericht, SavingsBaseWithoutDebts) {
   EXPECT_EQ(Waarden(s, "ThresholdDebtsAmount"), TTeksten{"3200"});
 }
 
-TEST(VaIbBericht, NinetyPercentAnswerAlsoForANonResident) {
+TEST(VaIbBericht, NinetyPercentAnswersBelongToTheResidentsIncomeTaxedElsewhere) {
   for (bool buitenlands : {false, true}) {
-    const std::string t = Bericht([&](TKadRecord& r) {
-      if (buitenlands) Buitenlands(r, "BEL", true);
-      r.VaKeuze(5038) = "j";
-      r.VaKeuze(5039) = "j";
-    });
-    EXPECT_EQ(Waarden(t, "CollectiveIncomeReceivedFromOtherCountryMoreThanNinetyPercent"), TTeksten{"true"});
-    EXPECT_EQ(Waarden(t, "DeductionBenefitInOtherCountryForPersonAttachedDeductionExists"), TTeksten{});
+    for (const char* negentig : {"j", "n"}) {
+      const std::string t = Bericht([&](TKadRecord& r) {
+        if (buitenlands) Buitenlands(r, "BEL", true);
+        r.VaKeuze(5038) = negentig;
+        r.VaKeuze(5039) = "j";
+      });
+      const bool ja = *negentig == 'j';
+      EXPECT_EQ(Waarden(t, "CollectiveIncomeReceivedFromOtherCountryMoreThanNinetyPercent"),
+                buitenlands || !ja ? TTeksten{} : TTeksten{"true"});
+      EXPECT_EQ(Waarden(t, "DeductionBenefitInOtherCountryForPersonAttachedDeductionExists"),
+                buitenlands || ja ? TTeksten{} : TTeksten{"true"});
+    }
   }
 }
 
@@ -418,7 +424,8 @@ TEST(VaIbBericht, DuplicateCheckNamesTheRepeatedTuple) {
   check.Meldingen.Add("van een eerdere controle");
   ASSERT_TRUE(check.Check(TVaBerichtBron(r, k, false, "2022.1"), 3));
   ASSERT_EQ(check.Meldingen.Count(), 1);
-  EXPECT_EQ(check.Meldingen[0], "Meerdere regels met dezelfde inhoud (Bakkerij De Eik42000) in PresentWorkSpecification");
+  EXPECT_EQ(check.Meldingen[0],
+            "Meerdere regels met dezelfde inhoud (Bakkerij De Eik42000) in PresentWorkSpecification");
 
   r.WerkgeversBedrag(1, 1) = 42001;
   ASSERT_TRUE(check.Check(TVaBerichtBron(r, k, false, "2022.1"), 3));
