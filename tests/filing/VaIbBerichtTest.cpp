@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing/VaIbBericht.h"
+#include "filing/XbrlCube.h"
 #include "filing/XbrlDblVaIbTAL.h"
 #include "store/PremiesKortingen.h"
 #include "store/VaJaarParameters.h"
@@ -435,6 +436,36 @@ TEST(VaIbBericht, DuplicateCheckNamesTheRepeatedTuple) {
   r.GeboorteDatum() = "31021975";
   EXPECT_FALSE(check.Check(TVaBerichtBron(r, k, false, "2022.1"), 3));
   EXPECT_EQ(check.Meldingen.Count(), 0);
+}
+
+TEST(VaIbBericht, CubesInTheOrderOfTheMessage) {
+  const struct {
+    char Letter;
+    const char* Context;
+  } verwacht[] = {{'A', "Decl"},         {'1', "DeclNL"},
+                  {'2', "DeclWorld"},    {'X', "DeclNational"},
+                  {'Y', "DeclAbroad"},   {'W', "DeclDom"},
+                  {'R', "DeclDomesticAbroad"}, {'U', "DeclDomesticNL"},
+                  {'w', "DeclForeigner"}, {'u', "DeclForeignerNL"},
+                  {'C', "Partner"},      {'3', "partnerNL"},
+                  {'4', "PartnerWorld"}, {'t', "partnerForeign"},
+                  {'v', "partnerForeignNL"}};
+  TKantoorGegevens k = TestKantoor();
+  for (bool partner : {false, true}) {
+    TKadRecord r = Ingezetene();
+    if (partner) MetPartner(r, false);
+    TVaBerichtBron bron(r, k, false, "2022.1");
+    TXParams p = VaIbParams(r);
+    TXBuilder builder;
+    platform::TStringList uit;
+    builder.Start(uit, p);
+    VoegVaIbCubesToe(builder, p, bron);
+    ASSERT_EQ(builder.CubeCount(), partner ? 15 : 10);
+    for (int i = 0; i < builder.CubeCount(); ++i) {
+      EXPECT_EQ(builder.Cube(i).TaxData().CubeLetter(), verwacht[i].Letter) << i;
+      EXPECT_EQ(builder.Cube(i).TaxData().ContextName(), verwacht[i].Context) << i;
+    }
+  }
 }
 
 TEST(VaIbBericht, ParametersAsTheSendDialogSetsThem) {
