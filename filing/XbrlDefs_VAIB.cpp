@@ -1,6 +1,8 @@
 #include "filing/XbrlDefs_VAIB.h"
 
 #include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Exceptions.h"
@@ -528,4 +530,15 @@ const TDataTypeRec& VaIbDataType(int index) {
   if (index < 1 || index > VaIbAantalDataTypes)
     throw platform::ERangeError("VA IB datatype " + std::to_string(index) + " buiten het bereik 1..152");
   return kDataTypes[index - 1];
+}
+
+int VaIbId(std::string_view localName) {
+  static const std::map<std::string_view, int> kIds = [] {
+    std::map<std::string_view, int> m;
+    for (const TXbrlRecord& r : kElementen) m.emplace(r.Name.substr(r.Name.find(':') + 1), r.Id);
+    return m;
+  }();
+  auto i = kIds.find(localName);
+  if (i == kIds.end()) throw std::logic_error("VA IB element " + std::string(localName) + " is niet bekend");
+  return i->second;
 }

@@ -3,6 +3,7 @@
 // their values are checked against. Constant data, never changed.
 #pragma once
 #include <span>
+#include <string_view>
 
 #include "filing/XbrlRecord.h"
 #include "filing/XbrlTaxData.h"
@@ -20,3 +21,6 @@ std::span<const TDataTypeRec> VaIbDataTypes();
 const TXbrlRecord& VaIbElement(int id);
 // The data-type record of an index; platform::ERangeError outside 1..152.
 const TDataTypeRec& VaIbDataType(int index);
+// The id of the element with the local name (the name after its prefix; each
+// occurs once); std::logic_error for a name the table does not hold.
+int VaIbId(std::string_view localName);

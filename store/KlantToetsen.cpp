@@ -12,8 +12,7 @@ platform::ShortString<255> GekozenInspectie;
 namespace {
 
 // The sum of VA items in 64 bits, so that no sum overflows.
-int64_t Som(std::initializer_list<int32_t> items) {
-  const TKadConstView k(Kad);
+int64_t Som(std::initializer_list<int32_t> items, const TKadConstView& k = Kad) {
   int64_t s = 0;
   for (int32_t i : items) s += k.VaIbBedrag(i);
   return s;
@@ -50,7 +49,8 @@ bool HeeftMotivering(const TKadConstView& record) {
   return !s.empty();
 }
 
-bool MeerdereDienstbetrekkingen() { return Som({1374, 1255}) > 1; }
+bool MeerdereDienstbetrekkingen(const TKadConstView& record) { return Som({1374, 1255}, record) > 1; }
+bool MeerdereDienstbetrekkingen() { return MeerdereDienstbetrekkingen(Kad); }
 
 bool PremiePeriodesGeldig() {
   const TKadConstView k(Kad);

@@ -22,6 +22,7 @@ bool OpenstaandVoorUitstelDatum(const std::string& datum);
 bool HeeftMotivering(const TKadConstView& record);
 // More than one employment or benefit (VaIbBedrag 1374 + 1255).
 bool MeerdereDienstbetrekkingen();
+bool MeerdereDienstbetrekkingen(const TKadConstView& record);
 // No end of the premium periods 1 and 2 lies before its start.
 bool PremiePeriodesGeldig();
 // The same for the military period (Periode 3).

@@ -4,23 +4,26 @@
 
 #include "framework/Datum.h"
 #include "platform/Checked.h"
-#include "store/KadRecord.h"
 
 namespace {
 
-bool Ja(int32_t item) { return Kad.VaKeuze(item) == "j"; }
+bool Ja(const TKadConstView& r, int32_t item) { return r.VaKeuze(item) == "j"; }
 
 }  // namespace
 
-bool HeeftPartner() { return Ja(5020) || Ja(5023) || Ja(5022); }
+bool HeeftPartner(const TKadConstView& r) { return Ja(r, 5020) || Ja(r, 5023) || Ja(r, 5022); }
+bool HeeftPartner() { return HeeftPartner(Kad); }
 
-bool IsBuitenlandsBelastingplichtig() { return Ja(5026); }
+bool IsBuitenlandsBelastingplichtig(const TKadConstView& r) { return Ja(r, 5026); }
+bool IsBuitenlandsBelastingplichtig() { return IsBuitenlandsBelastingplichtig(Kad); }
 
-bool IsKwalificerendBuitenlands() { return IsBuitenlandsBelastingplichtig() && Ja(5030); }
+bool IsKwalificerendBuitenlands(const TKadConstView& r) { return IsBuitenlandsBelastingplichtig(r) && Ja(r, 5030); }
+bool IsKwalificerendBuitenlands() { return IsKwalificerendBuitenlands(Kad); }
 
-bool IsKwalificerendMetPartner() {
-  return IsKwalificerendBuitenlands() && HeeftPartner() && Kad.VaKeuze(5019) == "2";
+bool IsKwalificerendMetPartner(const TKadConstView& r) {
+  return IsKwalificerendBuitenlands(r) && HeeftPartner(r) && r.VaKeuze(5019) == "2";
 }
+bool IsKwalificerendMetPartner() { return IsKwalificerendMetPartner(Kad); }
 
 bool AndereJaartallen(const std::string& datum1, const std::string& datum2) {
   const std::string a = datum1.substr(0, 8), b = datum2.substr(0, 8);

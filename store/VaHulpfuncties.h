@@ -7,15 +7,21 @@
 #include <string>
 
 #include "platform/Checked.h"
+#include "store/KadRecord.h"
 
+// The answers of Kad, or of the record passed.
 // C5020, C5023 or C5022 is "j".
 bool HeeftPartner();
+bool HeeftPartner(const TKadConstView& record);
 // C5026 is "j": taxable in the Netherlands without living there.
 bool IsBuitenlandsBelastingplichtig();
+bool IsBuitenlandsBelastingplichtig(const TKadConstView& record);
 // A non-resident taxpayer who qualifies (C5030 "j").
 bool IsKwalificerendBuitenlands();
+bool IsKwalificerendBuitenlands(const TKadConstView& record);
 // A qualifying non-resident with a partner who counts as such (C5019 "2").
 bool IsKwalificerendMetPartner();
+bool IsKwalificerendMetPartner(const TKadConstView& record);
 
 // Both texts (at most 8 characters each) are valid dates whose year parts
 // (characters 5 to 8) differ.

@@ -113,11 +113,7 @@ THoogste HoogsteRij(LoonTabel tabel, F waarde) {
 
 // Each row by itself (C5036 "j"); only one row keeps its credit.
 void VerdeelPerRegel() {
-  int32_t modus = 1;
-  if (B(1275) > 63) {
-    modus = 2;
-    if (B(1373) > OuderenkortingGrens()) modus = 3;
-  }
+  const int32_t modus = LoonheffingModus(Kad);
   auto bedrag = [](TLoonRij rij) { return static_cast<int32_t>(rij.Gebruikt()); };
   auto korting = [](TLoonRij rij) { return static_cast<int32_t>(rij.Hk()); };
   for (int32_t r = 0; r < AantalLoonRijen; ++r) BerekenLoonheffingRegel({LoonTabel::Werkgevers, r}, true, modus, 0);
@@ -199,6 +195,12 @@ KadTekst TLoonRij::Markering() const {
     case LoonTabel::Afkooplijfrenten: break;
   }
   return Kad.AfkooplijfrentenKeuze(rij_);
+}
+
+int32_t LoonheffingModus(const TKadConstView& record) {
+  if (record.VaKeuze(5036) != "j") return 0;
+  if (record.VaIbBedrag(1275) <= 63) return 1;
+  return record.VaIbBedrag(1373) > OuderenkortingGrens() ? 3 : 2;
 }
 
 void VerdeelLoonheffing() {

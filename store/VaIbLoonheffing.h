@@ -37,6 +37,12 @@ class TLoonRij {
 constexpr int32_t AantalLoonRijen = 10;
 constexpr int32_t AantalAfkoopRijen = 4;
 
+// The distribution mode of the record's payroll tables as its last run set it:
+// 0 from the total (C5036 not "j"), else 1 each row by itself, 2 above AOW age
+// (B1275 above 63) and 3 when moreover the total B1373 exceeds the
+// elderly-credit limit; in mode 3 each benefit row carries its withheld levy.
+int32_t LoonheffingModus(const TKadConstView& record);
+
 // The payroll-tax estimate of all rows, its totals (B1129 "Inhouding
 // loonheffing" among them) and the four notes of the working set.
 void VerdeelLoonheffing();

@@ -79,7 +79,7 @@ std::string InstantieTekst(const platform::TStringList& uitvoer);
 // numeric facts with decimals.
 std::vector<std::string> StructuurFouten(const std::string& instantie);
 
-// Compares with tests/filing/golden/<naam>; with QUILOR_GOLDEN_SCHRIJVEN=1 in
+// Compares with tests/filing/golden/<naam> of the source tree; with QUILOR_GOLDEN_SCHRIJVEN=1 in
 // the environment the file is written instead. Empty when equal.
 std::string VergelijkGolden(const std::string& naam, const std::string& instantie);
 

@@ -61,3 +61,20 @@ TEST(VaHulpfuncties, ResidenceAndPartnerAnswers) {
   Kad.VaKeuze(5019) = "2";
   EXPECT_TRUE(IsKwalificerendMetPartner());
 }
+
+TEST(VaHulpfuncties, AnswersOfARecordThatIsNotTheCurrentClient) {
+  Kad = TKadRecord{};
+  TKadRecord r;
+  r.VaKeuze(5020) = "j";
+  r.VaKeuze(5026) = "j";
+  r.VaKeuze(5030) = "j";
+  r.VaKeuze(5019) = "2";
+  EXPECT_TRUE(HeeftPartner(r));
+  EXPECT_TRUE(IsBuitenlandsBelastingplichtig(r));
+  EXPECT_TRUE(IsKwalificerendBuitenlands(r));
+  EXPECT_TRUE(IsKwalificerendMetPartner(r));
+  EXPECT_FALSE(HeeftPartner());
+  EXPECT_FALSE(IsKwalificerendMetPartner());
+  r.VaKeuze(5019) = "1";
+  EXPECT_FALSE(IsKwalificerendMetPartner(r));
+}

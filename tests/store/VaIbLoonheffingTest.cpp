@@ -282,3 +282,29 @@ TEST_F(VaIbLoonheffing, ComputingTwiceGivesTheSameBytes) {
 }
 
 }  // namespace
+
+TEST_F(VaIbLoonheffing, TheModeOfARecordAsItsRunSetIt) {
+  const int32_t grens = OuderenkortingGrens();
+  const struct {
+    const char* Keuze;
+    int32_t Categorie, Totaal, Modus;
+  } gevallen[] = {
+      {"n", 70, grens + 1, 0}, {"", 70, grens + 1, 0}, {"j", 63, grens + 1, 1},
+      {"j", 64, grens, 2},     {"j", 64, grens + 1, 3},
+  };
+  for (const auto& g : gevallen) {
+    TKadRecord r;
+    r.VaKeuze(5036) = g.Keuze;
+    r.VaIbBedrag(1275) = g.Categorie;
+    r.VaIbBedrag(1373) = g.Totaal;
+    EXPECT_EQ(LoonheffingModus(r), g.Modus) << g.Keuze << " " << g.Categorie << " " << g.Totaal;
+  }
+  // The run itself uses the same mode: above the limit each benefit row keeps its credit.
+  Leeftijd(70, 64);
+  Kad.VaKeuze(5036) = "j";
+  Vul(Uitkering(0), "AOW", grens + 5000);
+  VerdeelLoonheffing();
+  EXPECT_EQ(LoonheffingModus(Kad), 3);
+  EXPECT_EQ(VaIbRekenVariabelen.Notities.Dienstbetrekking,
+            "Dubbele dienstbetrekking: Voorheffing vroegere arbeid wel verzendbaar (kies daar zelf)");
+}
