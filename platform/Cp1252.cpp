@@ -74,4 +74,48 @@ std::string Utf8NaarCp1252(std::string_view s) {
   return uit;
 }
 
+bool Utf8NaarCp1252Strikt(std::string_view s, std::string& uit) {
+  uit.clear();
+  uit.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra;
+    char32_t u, minimum;
+    if (c < 0x80) { extra = 0; u = c; minimum = 0; }
+    else if ((c >> 5) == 6) { extra = 1; u = c & 0x1F; minimum = 0x80; }
+    else if ((c >> 4) == 14) { extra = 2; u = c & 0x0F; minimum = 0x800; }
+    else if ((c >> 3) == 30) { extra = 3; u = c & 0x07; minimum = 0x10000; }
+    else { uit.clear(); return false; }
+    if (s.size() - i <= static_cast<size_t>(extra)) { uit.clear(); return false; }
+    for (int k = 1; k <= extra; ++k) {
+      unsigned char v = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((v & 0xC0) != 0x80) { uit.clear(); return false; }
+      u = (u << 6) | (v & 0x3F);
+    }
+    if (u < minimum || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) { uit.clear(); return false; }
+    uit += UnicodeNaarCp1252(u);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return true;
+}
+
+bool Utf16NaarCp1252(const unsigned char* data, std::size_t eenheden, std::string& uit) {
+  uit.clear();
+  uit.reserve(eenheden);
+  auto eenheid = [data](std::size_t k) -> char32_t { return data[2 * k] | (data[2 * k + 1] << 8); };
+  for (std::size_t k = 0; k < eenheden; ++k) {
+    char32_t u = eenheid(k);
+    if (u >= 0xDC00 && u <= 0xDFFF) { uit.clear(); return false; }
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      char32_t laag = k + 1 < eenheden ? eenheid(k + 1) : 0;
+      if (laag < 0xDC00 || laag > 0xDFFF) { uit.clear(); return false; }
+      u = 0x10000 + ((u - 0xD800) << 10) + (laag - 0xDC00);
+      ++k;
+    }
+    uit += UnicodeNaarCp1252(u);
+  }
+  return true;
+}
+
 }  // namespace platform

@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Filer.h"
 #include "platform/Stream.h"
 
 namespace platform {
-
-// Tag bytes of the value encoding.
-enum TValueType : uint8_t {
-  vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6,
-  vaFalse = 8, vaTrue = 9, vaLString = 12, vaUTF8String = 20
-};
 
 class TWriter {
  public:

@@ -1,0 +1,120 @@
+#include "fuzz/QebProef.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/KorReader.h"
+#include "import/QebEvcRecords.h"
+#include "import/QebIOBase.h"
+#include "platform/ShortString.h"
+#include "platform/Stream.h"
+
+namespace {
+
+void LeesWaarden(const uint8_t* data, size_t grootte, TQebProef& proef) {
+  platform::TMemoryStream stroom;
+  stroom.WriteBuffer(data, static_cast<int64_t>(grootte));
+  stroom.SetPosition(0);
+  int64_t gelezen = 0;
+  {
+    TKorReader lezer(stroom, 64);
+    int soort = static_cast<int>(grootte % 6);
+    try {
+      while (lezer.Resterend() > 0) {
+        int64_t voor = lezer.Resterend();
+        switch (soort) {
+          case 0: lezer.ReadInteger(); break;
+          case 1: lezer.ReadFloat(); break;
+          case 2: lezer.ReadString(); break;
+          case 3: lezer.ReadBoolean(); break;
+          case 4: lezer.ReadValue(); break;
+          default: {
+            unsigned char blob[9];
+            lezer.Read(blob, std::min<int64_t>(voor, sizeof blob));
+          }
+        }
+        if (lezer.Resterend() >= voor) {
+          proef.fout = true;
+          break;
+        }
+        ++proef.waarden;
+        soort = (soort + 1) % 6;
+      }
+    } catch (const platform::EReadError&) {
+      proef.decoderFout = true;
+    }
+    gelezen = lezer.Position();
+  }
+  if (stroom.Position() != gelezen) proef.fout = true;
+}
+
+// Blocks of up to 60 texts, flags and amounts and up to 39 director records,
+// each behind its count and closed by a section mark.
+class TProefBestand : public TQEB_IOBase {
+ public:
+  explicit TProefBestand(TQebProef& proef) : TQEB_IOBase("V", "22A"), proef_(proef) { EigenVersie = 2022001; }
+
+  bool StreamInhoud() override {
+    int32_t n;
+    platform::ShortString<40> tekst;
+    VeldAantal(n);
+    if (n < 0 || n > 60) return false;
+    for (int i = 0; i < n; ++i) VeldString(tekst, 40);
+    if (!VeldSectie()) return false;
+    VeldAantal(n);
+    if (n < 0 || n > 60) return false;
+    platform::ShortString<1> jn;
+    for (int i = 0; i < n; ++i) VeldJN(jn, "");
+    if (!VeldSectie()) return false;
+    VeldAantal(n);
+    if (n < 0 || n > 60) return false;
+    long double x;
+    for (int i = 0; i < n; ++i) VeldExtended(x, "");
+    if (!VeldSectie()) return false;
+    VeldAantal(n);
+    if (n < 0 || n > 39) return false;
+    for (int i = 0; i < n; ++i) {
+      bool volgt;
+      VeldBoolean(volgt);
+      if (!volgt) continue;
+      TBestuurderRec rec;
+      VeldBlob(rec.Data(), TBestuurderRec::RecordGrootte);
+      for (int v = 0; v < static_cast<int>(BestuurderVelden.size()); ++v) {
+        auto veld = static_cast<BestuurderVeld>(v);
+        if (BestuurderVelden[static_cast<size_t>(v)].IsTekst()) {
+          if (rec.Tekst(veld).size() > static_cast<size_t>(BestuurderVelden[static_cast<size_t>(v)].capaciteit))
+            proef_.fout = true;
+        } else {
+          rec.Bedrag(veld);
+        }
+      }
+      ++proef_.bestuurders;
+    }
+    return VeldSectie();
+  }
+
+ private:
+  TQebProef& proef_;
+};
+
+void LeesBestand(const uint8_t* data, size_t grootte, TQebProef& proef) {
+  TProefBestand bestand(proef);
+  bestand.WriteBuffer(data, static_cast<int64_t>(grootte));
+  bestand.SetPosition(0);
+  try {
+    bool gelukt = bestand.ReadAll();
+    proef.container = gelukt ? 1 : 0;
+    if (gelukt && bestand.Size() != 0) proef.fout = true;
+  } catch (const platform::Exception&) {
+    proef.container = 2;
+  }
+}
+
+}  // namespace
+
+TQebProef LeesQebProef(const uint8_t* data, size_t grootte) {
+  TQebProef proef;
+  LeesWaarden(data, grootte, proef);
+  LeesBestand(data, grootte, proef);
+  return proef;
+}

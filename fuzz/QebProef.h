@@ -1,0 +1,21 @@
+// Reads any byte string as the binary filer's values and as a corporate-tax
+// return file with a small body of texts, flags, amounts and director
+// records: the entry point of the return-file fuzzer, and of the tests that
+// run it over its seed files.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct TQebProef {
+  // The value decoder: values read before the end or the first read error.
+  int waarden = 0;
+  bool decoderFout = false;
+  // The container: 0 ReadAll false, 1 true, 2 an error raised.
+  int container = 0;
+  int bestuurders = 0;  // director records read
+  // Faults: a read that consumed nothing, a stream left at another place than
+  // the last value read, a buffer not emptied after a successful read.
+  bool fout = false;
+};
+
+TQebProef LeesQebProef(const uint8_t* data, size_t grootte);
