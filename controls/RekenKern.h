@@ -9,10 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/Messages.h"
 #include "platform/ShortString.h"
 
-// The result the calculator hands to a column grid (message 1432).
+// The result the calculator hands to a column grid: it is put here and the
+// grid is posted WM_PLAKRESULTAAT (1432), both parameters 0.
 extern platform::ShortString<255> RekenmachineResultaat;
+constexpr platform::UINT WM_PLAKRESULTAAT = platform::WM_USER + 408;
 
 // The euro-guilder rate in hundred-thousandths.
 inline constexpr int32_t GuldenKoers = 220371;
