@@ -79,6 +79,11 @@ TEST(Doos, TheBoxAndItsParts) {
   EXPECT_TRUE(b.grid->AlleenLezenAan());
   b.doos->ZetOverschrijfModus(true);
   EXPECT_TRUE(b.grid->OverwriteMode);
+  // The form-wide switches find the box in the control tree.
+  ZetAlleenLezenInControls(b.f.form, false);
+  EXPECT_FALSE(b.grid->AlleenLezenAan());
+  ZetOverschrijfModus(b.f.form, false);
+  EXPECT_FALSE(b.grid->OverwriteMode);
   b.doos->SetColor(clYellow);
   EXPECT_EQ(b.grid->Color(), clYellow);
   b.doos->SetTekstKleur(clRed);
