@@ -218,6 +218,9 @@ class TKolomGrid : public TKorDrawGrid, public IGebondenGrid, public IJaarTokenT
   bool LeegmakenRegel();
   void Doorkopieren();
   void ConverteerValuta(bool naarEuro);
+  // The calculator's result (message 1432) into the current cell: appended in
+  // a text column, the cell's edit form in a number column, then checked.
+  void WMPlakResultaat();
   // Pushes the pending undo record when it belongs to the current cell.
   void BewaarUndo() override;
   const TUndoInfo* OpenUndo() const { return undoGeldig_ ? &undo_ : nullptr; }

@@ -10,6 +10,7 @@
 #include "controls/KiesDatum.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorInplaceEdit.h"
+#include "controls/RekenKern.h"
 #include "framework/Datum.h"
 #include "framework/StrTypes.h"
 #include "framework/VarList.h"
@@ -351,6 +352,15 @@ void TKolomGrid::PopGuldenNaarEuro() { ConverteerValuta(true); }
 
 void TKolomGrid::PopRekenmachine() {
   if (auto* editor = dynamic_cast<TKorInplaceEdit*>(InplaceEditor())) editor->OpenRekenmachine(0, "");
+}
+
+void TKolomGrid::WMPlakResultaat() {
+  BewaarUndo();
+  const TvalType t = Kolom(Col()).Validatie();
+  const std::string resultaat = RekenmachineResultaat.Str();
+  if (t == valTekst || t == valTekstMetAcc) SetCells(Col(), Row(), Cells(Col(), Row()) + resultaat);
+  else if (t >= valJaarInt && t <= valInt64) SetCells(Col(), Row(), StripString(resultaat, Col()));
+  ControleerHuidigeCel();
 }
 
 void TKolomGrid::PopDatumVandaag() {

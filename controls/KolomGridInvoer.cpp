@@ -9,6 +9,7 @@
 #include "controls/KolomSoorten.h"
 #include "controls/KolomToetsen.h"
 #include "controls/KorFocus.h"
+#include "controls/RekenKern.h"
 #include "framework/CelBericht.h"
 #include "framework/StrTypes.h"
 #include "framework/VarList.h"
@@ -259,6 +260,7 @@ void TKolomGrid::WndProc(TMessage& m) {
       if (m.WParam == static_cast<WPARAM>(ComponentIndex()) && Col() < colData_.Count() && !Kolom(Col()).Readonly())
         SetCells(Col(), Row(), StripString(Cells(Col(), Row()), Col()));
       return;
+    case WM_PLAKRESULTAAT: WMPlakResultaat(); return;
     case EM_CANUNDO:
       if (m.LParam) {
         TUndoList* lijst = BestaandeUndoLijst();

@@ -3,12 +3,11 @@
 #include <cstring>
 
 #include "controls/KorCustomGrid.h"
+#include "framework/KorForm.h"
 #include "framework/StrTypes.h"
 #include "platform/Menus.h"
 
 using namespace platform;
-
-TRekenmachineOpener RekenmachineOpener;
 
 
 TKorInplaceEdit::TKorInplaceEdit(TComponent* owner) : TInplaceEdit(owner) {}
@@ -173,7 +172,7 @@ void TKorInplaceEdit::KeyPress(char& key) {
     // the number's sign.
     bool teken = key == '-' && ((CaretPos() == 0 && TrimSpaties(Text()).find('-') == std::string::npos) ||
                                 SelLength() > 0);
-    if (!teken && RekenmachineOpener) {
+    if (!teken && RekenmachineGeregistreerd()) {
       char op = key;
       key = 0;
       OpenRekenmachine(op, Text());
@@ -193,8 +192,11 @@ void TKorInplaceEdit::KeyPress(char& key) {
 }
 
 bool TKorInplaceEdit::OpenRekenmachine(char operatorTeken, const std::string& tekst) {
-  if (!RekenmachineOpener) return false;
-  if (!RekenmachineOpener(*this, operatorTeken, TrimSpaties(tekst))) return false;
-  SetText(std::string());
+  if (!RekenmachineGeregistreerd()) return false;
+  if (ToonRekenmachine(GetParentForm(this), KorGrid(), operatorTeken, TrimSpaties(tekst)) != mrOk) return false;
+  // The cell's text was the first operand; the result takes its place. Opened
+  // without an operator the calculator did not take it, and a text cell gets
+  // the result after its text.
+  if (operatorTeken != 0) SetText(std::string());
   return true;
 }

@@ -334,24 +334,33 @@ TRekenmachineMaker& RekenmachineMaker() {
 
 void RegistreerRekenmachine(TRekenmachineMaker maker) { RekenmachineMaker() = std::move(maker); }
 
-void ToonRekenmachine(TKorBasisForm* form) {
+bool RekenmachineGeregistreerd() { return static_cast<bool>(RekenmachineMaker()); }
+
+int ToonRekenmachine(platform::TComponent* eigenaar, TWinControl* plakDoel, char operatorTeken,
+                     const std::string& tekst) {
   if (!RekenmachineMaker()) {
     DebugMelding("ToonRekenmachine: geen rekenmachine");
-    return;
+    return 0;
   }
-  TWinControl* plakDoel = nullptr;
-  if (form)
-    if (auto* grid = dynamic_cast<IGebondenGrid*>(form->ActiveControl())) plakDoel = &grid->AlsGrid();
-  platform::TCustomForm* r = RekenmachineMaker()(form, plakDoel);
-  if (!r) return;
-  r->HelpContext = 102;
+  platform::TCustomForm* r = RekenmachineMaker()(eigenaar, plakDoel, operatorTeken, tekst);
+  if (!r) return 0;
+  int resultaat = 0;
   try {
-    r->ShowModal();
+    r->HelpContext = 102;
+    resultaat = r->ShowModal();
   } catch (...) {
     r->Free();
     throw;
   }
   r->Free();
+  return resultaat;
+}
+
+void ToonRekenmachine(TKorBasisForm* form) {
+  TWinControl* plakDoel = nullptr;
+  if (form)
+    if (auto* grid = dynamic_cast<IGebondenGrid*>(form->ActiveControl())) plakDoel = &grid->AlsGrid();
+  ToonRekenmachine(form, plakDoel, 0, std::string());
 }
 
 // ---- Operations over a control tree -------------------------------------------------

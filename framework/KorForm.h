@@ -181,11 +181,19 @@ class TKorBasisForm : public TKorForm {
   TDummyButton* dummy_ = nullptr;
 };
 
-// Shows the calculator modally for the form (its grid becomes the paste
-// target) and releases it. The calculator registers its maker here.
-using TRekenmachineMaker =
-    std::function<platform::TCustomForm*(platform::TComponent* eigenaar, platform::TWinControl* plakDoel)>;
+// The calculator: the calculator form registers its maker here at start-up;
+// the maker makes the form owned by `eigenaar`, pasting into `plakDoel` (may
+// be nullptr) and started with the operator typed in a grid cell and the
+// cell's text (operator 0: none).
+using TRekenmachineMaker = std::function<platform::TCustomForm*(
+    platform::TComponent* eigenaar, platform::TWinControl* plakDoel, char operatorTeken, const std::string& tekst)>;
 void RegistreerRekenmachine(TRekenmachineMaker maker);
+bool RekenmachineGeregistreerd();
+// Makes the calculator, gives it help context 102, shows it modally and
+// releases it; its modal result, 0 when no calculator is registered.
+int ToonRekenmachine(platform::TComponent* eigenaar, platform::TWinControl* plakDoel, char operatorTeken,
+                     const std::string& tekst);
+// The calculator for the form: its active control, when a grid, is the paste target.
 void ToonRekenmachine(TKorBasisForm* form);
 
 // ---- Operations over a control tree -------------------------------------------

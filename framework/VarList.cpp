@@ -291,6 +291,11 @@ void KoppelComboBoxInteger(IGebondenControl& box, const TVarRef& waarde) {
          EisSoort(waarde, TVarRef::Soort::Int32, "KoppelComboBoxInteger"));
 }
 
+void KoppelGridCelInteger(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde) {
+  Lijst().VoegGridCelToe(grid.KolomValidatie(kol), EisSoort(waarde, TVarRef::Soort::Int32, "KoppelGridCelInteger"),
+                         rij, kol, grid);
+}
+
 void KoppelControl(platform::TWinControl& control) {
   TVarList& l = Lijst();
   l.VoegToe(valInt, TVarRef(), 0, 0, l.Gebruikt(), &control);

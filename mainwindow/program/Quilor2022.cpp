@@ -1,6 +1,7 @@
 // The program: creates the application and its main window, opens the client
 // store and runs the loop.
 #include "controls/KorImages.h"
+#include "controls/RekenMachine.h"
 #include "filing/XbrlInstellingen.h"
 #include "framework/HoofdvensterHaken.h"
 #include "framework/Instellingen.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
+  InstalleerRekenmachine();
   InstalleerLandenlijst();
 
   TTressomaINI ini(GeefLokaleIniNaam());

@@ -280,10 +280,11 @@ TEST(KorGridEditor, DeleteSavesTheUndoAndClipboardRequestsGoToTheGridFirst) {
 
 TEST(KorGridEditor, InANumericColumnAMinusAtTheStartIsASignOtherwiseTheCalculator) {
   std::vector<std::string> geopend;
-  RekenmachineOpener = [&](TKorInplaceEdit&, char op, const std::string& eerste) {
+  RegistreerRekenmachine([&](TComponent* eigenaar, TWinControl*, char op, const std::string& eerste) {
     geopend.push_back(std::string(1, op) + " " + eerste);
-    return true;
-  };
+    ModaalTest::Actie([](TCustomForm& f) { f.SetModalResult(mrOk); });
+    return Create<TForm>(eigenaar);
+  });
   {
     MetEditor t;
     t.grid->numeriek = true;
@@ -305,7 +306,7 @@ TEST(KorGridEditor, InANumericColumnAMinusAtTheStartIsASignOtherwiseTheCalculato
     t.Verwerk();
     EXPECT_EQ(t.grid->Cel(0, 0), "x-");
   }
-  RekenmachineOpener = nullptr;
+  RegistreerRekenmachine(nullptr);
 }
 
 TEST(KorGridEditor, AnEditLimitOfMinusOneForbidsChangingTheText) {

@@ -452,3 +452,51 @@ TEST(SchermAfdruk, TheFormFillsThePageWidthOrHeightKeepingItsProportions) {
   platform::PrinterAfbeeldingTest::Vang(false);
   form->Free();
 }
+
+TEST_F(KorFormTest, TheCalculatorPastesIntoTheActiveGrid) {
+  struct TGridScherm : TKorBasisForm {
+    TGridScherm() : TKorBasisForm(nullptr) {
+      grid = Create<TTestGrid>(this, std::vector<TvalType>{valInt});
+      grid->SetParent(this);
+      grid->SetBounds(10, 10, 200, 100);
+      edit = Create<platform::TEdit>(this);
+      edit->SetParent(this);
+      edit->SetBounds(10, 150, 80, 20);
+    }
+    TTestGrid* grid;
+    platform::TEdit* edit;
+  };
+  struct Geopend {
+    platform::TComponent* eigenaar;
+    platform::TWinControl* plakDoel;
+    int help;
+  };
+  std::vector<Geopend> geopend;
+  RegistreerRekenmachine([&](platform::TComponent* eigenaar, platform::TWinControl* doel, char, const std::string&) {
+    auto* r = Create<platform::TForm>(eigenaar);
+    platform::ModaalTest::Actie([&geopend, eigenaar, doel](platform::TCustomForm& form) {
+      geopend.push_back({eigenaar, doel, form.HelpContext});
+      form.SetModalResult(platform::mrOk);
+    });
+    return r;
+  });
+  auto* f = Create<TGridScherm>();
+  f->Show();
+  Application().ProcessAlleBerichten();
+  f->grid->SetFocus();
+  Application().ProcessAlleBerichten();
+  f->Rekenmachine();
+  f->edit->SetFocus();
+  Application().ProcessAlleBerichten();
+  f->Rekenmachine();
+  ASSERT_EQ(geopend.size(), 2u);
+  EXPECT_EQ(geopend[0].eigenaar, f);
+  EXPECT_EQ(geopend[0].plakDoel, f->grid);
+  EXPECT_EQ(geopend[0].help, 102);
+  EXPECT_EQ(geopend[1].plakDoel, nullptr);
+  EXPECT_EQ(ToonRekenmachine(nullptr, nullptr, '+', "1"), platform::mrOk);
+  RegistreerRekenmachine(nullptr);
+  EXPECT_FALSE(RekenmachineGeregistreerd());
+  EXPECT_EQ(ToonRekenmachine(nullptr, nullptr, 0, ""), 0);
+  f->Free();
+}
