@@ -2,6 +2,7 @@
 // store and runs the loop.
 #include "controls/KorImages.h"
 #include "filing/XbrlInstellingen.h"
+#include "framework/DirDialg.h"
 #include "framework/Editie.h"
 #include "framework/EnkeleInstantie.h"
 #include "framework/HoofdInstellingen.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;
+  instellingen.VraagMap = VraagDir;
   instellingen.CreateIniBestanden();
   instellingen.KoppelHaken();
   TTressomaINI& ini = instellingen.IniBestand();
