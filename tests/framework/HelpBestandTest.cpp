@@ -177,6 +177,19 @@ TEST_F(HelpBestandTest, ANetworkHelpFolderIsAcceptedOnlyWithTheSpecialSetting) {
   EXPECT_FALSE(Lokaal().ValueExists("Algemeen", "HelpDir"));
 }
 
+TEST_F(HelpBestandTest, AnErrorLeavesTheProgramWithoutHelp) {
+  ZetHelpBestand("/oud.html");
+  TKorHoofdInstellingen zonderIni;  // no settings object yet
+  zonderIni.Toepassing = "Quilor2022";
+  MeldingTest::Antwoord(mrOk);
+  zonderIni.SetHelpBestand();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst,
+            "Fout in SetHelpBestand:\r\nInibestand nog niet gecreeerd\r\nGeen hulp beschikbaar.");
+  EXPECT_EQ(MeldingTest::Getoond()[0].soort, mtError);
+  EXPECT_EQ(HelpBestand(), "");
+}
+
 TEST_F(HelpBestandTest, AHelpRequestOpensTheFileAtItsAnchorInTheBrowser) {
   EXPECT_FALSE(HelpTrefwoord("Klanten"));  // no help file
   std::string map = testsupport::NieuweMap("browser");

@@ -174,6 +174,28 @@ TEST_F(DirDlgTest, TheHistoryKeepsTenFoldersNewestFirstWithoutDoubles) {
   EXPECT_EQ(std::count(historie.begin(), historie.end(), mappen[7]), 1);
 }
 
+TEST_F(DirDlgTest, MovingToAFolderFollowsTheTreeAndTheEdit) {
+  std::string verborgen = testsupport::NieuweMap("zicht") + "/.verborgen/map";
+  fs::create_directories(verborgen);
+  std::string ander = testsupport::NieuweMap("ander");
+  auto* d = Create<TDirDlg>(nullptr);
+  d->SetDirectory("  " + ander + "/ ");
+  EXPECT_EQ(d->Gekozen(), ander);
+  EXPECT_EQ(d->cxShellTreeView1->Path(), ander);
+  EXPECT_FALSE(d->cxShellTreeView1->ShowHidden());
+  d->SetDirectory(verborgen);
+  EXPECT_TRUE(d->cxShellTreeView1->ShowHidden());
+  EXPECT_EQ(d->ESelectedDir->Caption(), verborgen);
+  EXPECT_EQ(d->Historie(), std::vector<std::string>{ander});
+  d->SetDirectory("/bestaat/niet");  // no storage folder: nothing changes
+  EXPECT_EQ(d->Gekozen(), verborgen);
+  d->SetDirectory(" ");
+  EXPECT_EQ(d->Gekozen(), "");
+  EXPECT_EQ(d->ESelectedDir->Caption(), "");
+  EXPECT_EQ(d->cxShellTreeView1->Path(), "");
+  d->Free();
+}
+
 class QhDirDlgTest : public testing::Test {
  protected:
   void SetUp() override {
