@@ -123,7 +123,7 @@ bool HaalZendradirsUitINI(std::string& melding) {
 
     stap = "Lezen uit TressomaNetwerk.ini";
     std::string netModus, netVersie;
-    std::unique_ptr<platform::TIniFile> net = HaalNetwerkIni();
+    TNetwerkIniHouder net = HaalNetwerkIni();
     if (net) {
       o.NetwerkIniBestaat = true;
       auto neem = [&](const char* sleutel, std::string& waarde, bool& vlag) {
@@ -315,7 +315,7 @@ void SchrijfBapiMap(const std::string& map, const std::string& sleutel, bool voo
         }
       }
     }
-    if (std::unique_ptr<platform::TIniFile> net = HaalNetwerkIni()) {
+    if (TNetwerkIniHouder net = HaalNetwerkIni()) {
       if (voorAlle && !map.empty()) net->WriteString(kSectieBapi, sleutel, map);
       else net->DeleteKey(kSectieBapi, sleutel);
     }

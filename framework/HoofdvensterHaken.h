@@ -6,10 +6,13 @@
 #include <string>
 
 class TTressomaINI;
+class TKorHoofdInstellingen;
 
 struct THoofdvensterHaken {
   std::function<std::string()> Versienummer;  // the main window's version text
   std::function<TTressomaINI*()> IniBestand;   // the main window's settings object
+  // The main window's settings access (its network settings file).
+  std::function<TKorHoofdInstellingen*()> Instellingen;
   // A start-up timing entry (kept only while timing is on).
   std::function<void(const std::string& tekst)> LogOpstart;
   // The key exists in the network settings file or in the program settings.

@@ -7,7 +7,6 @@
 
 std::string HelpOnderwerp;
 std::string TarvokOnderwerp;
-std::string HelpBestandsNaam;
 uint8_t FocusRichting = FocusGeen;
 
 using platform::TControl;
@@ -293,13 +292,16 @@ void TKorBasisForm::WndProc(platform::TMessage& m) {
 }
 
 void TKorBasisForm::ToonHelp() {
-  if (!HelpOnderwerp.empty()) {
-    if (HelpOnderwerp.find('#') != std::string::npos) ToonHtmlHelp(HelpOnderwerp);
-    else platform::HelpTrefwoord(HelpOnderwerp);
+  int context = 0;
+  bool onderwerp = !HelpOnderwerp.empty();
+  if (!onderwerp && !HelpContextVanKnop(context)) return;
+  if (platform::HelpBestand().empty()) {
+    ToonMelding("Geen help beschikbaar", platform::mtInformation, platform::mbOKOnly, 0);
     return;
   }
-  int context = 0;
-  if (HelpContextVanKnop(context)) platform::HelpContext(context);
+  if (!onderwerp) platform::HelpContext(context);
+  else if (HelpOnderwerp.find('#') != std::string::npos) ToonHtmlHelp(HelpOnderwerp);
+  else platform::HelpTrefwoord(HelpOnderwerp);
 }
 
 bool TKorBasisForm::HelpContextVanKnop(int& context) const {
@@ -316,9 +318,8 @@ bool TKorBasisForm::HelpContextVanKnop(int& context) const {
 
 void TKorBasisForm::ToonHtmlHelp(const std::string& onderwerp) {
   std::size_t hekje = onderwerp.find('#');
-  std::string pagina = onderwerp.substr(0, hekje);
   std::string anker = hekje == std::string::npos ? std::string() : onderwerp.substr(hekje + 1);
-  platform::ToonHelpPagina(HelpBestandsNaam + "::/" + pagina + ".htm" + "#" + anker);
+  platform::ToonHelpPagina(onderwerp.substr(0, hekje), anker);
 }
 
 void TKorBasisForm::Rekenmachine() { ToonRekenmachine(this); }

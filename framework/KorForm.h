@@ -28,8 +28,6 @@ constexpr platform::UINT WM_GAATSLUITEN = platform::WM_USER + 425;     // 1449: 
 // The current screen's help topic and almanac topic.
 extern std::string HelpOnderwerp;
 extern std::string TarvokOnderwerp;
-// The help file's name; empty until the main window finds it.
-extern std::string HelpBestandsNaam;
 
 // The direction of the last focus move, set by the keyboard handling of the
 // system's controls.

@@ -1,8 +1,20 @@
 #include "framework/ProgrammaIni.h"
 
+#include <exception>
+
+#include "framework/Foutmelding.h"
+#include "framework/HoofdInstellingen.h"
 #include "framework/HoofdvensterHaken.h"
 #include "framework/Instellingen.h"
+#include "framework/OpslagMappen.h"
 #include "platform/Files.h"
+
+namespace {
+TKorHoofdInstellingen* HoofdInstellingen() {
+  const auto& haak = HoofdvensterHaken().Instellingen;
+  return haak ? haak() : nullptr;
+}
+}  // namespace
 
 bool HoofdvensterBestaat() {
   const auto& haak = HoofdvensterHaken().IniBestand;
@@ -18,8 +30,42 @@ TIniHouder::TIniHouder() {
   ini_ = eigen_.get();
 }
 
-std::unique_ptr<platform::TIniFile> HaalNetwerkIni() {
+void VrijIniBestand(TIniHouder& ini) {
+  ini.eigen_.reset();
+  ini.ini_ = nullptr;
+}
+
+TNetwerkIniHouder::TNetwerkIniHouder() {
   std::string naam = GetTressomaNetwerkIniNaam();
-  if (naam.empty() || !platform::BestaatBestand(naam)) return nullptr;
-  return std::make_unique<platform::TIniFile>(naam);
+  if (TKorHoofdInstellingen* h = HoofdInstellingen(); h && h->NetwerkIni()) {
+    if (!ZelfdePad(h->NetwerkIni()->Pad(), naam)) h->CreateNetwerkIni(naam);
+    if (h->NetwerkIni()) {
+      ini_ = h->NetwerkIni();
+      return;
+    }
+  }
+  if (naam.empty() || !platform::BestaatBestand(naam)) return;
+  eigen_ = std::make_unique<platform::TIniFile>(naam);
+  ini_ = eigen_.get();
+}
+
+void VrijNetwerkIni(TNetwerkIniHouder& ini) {
+  ini.eigen_.reset();
+  ini.ini_ = nullptr;
+}
+
+void ControleerTressomaNetWerkINI(const std::string& pad, bool& bestaat, bool& schrijfbaar) {
+  bestaat = schrijfbaar = false;
+  try {
+    TKorHoofdInstellingen* h = HoofdInstellingen();
+    if (h && h->NetwerkIni() && ZelfdePad(pad, h->NetwerkIni()->Pad())) {
+      bestaat = true;
+      schrijfbaar = h->NetwerkIniSchrijfbaar;
+      return;
+    }
+    bestaat = platform::BestaatBestand(pad);
+    if (bestaat) schrijfbaar = KanSchrijvenNaarIni(pad);
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout in ControleerTressomaNetWerkINI:\r\n") + e.what());
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QProgressBar>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/QtEdge.h"
@@ -51,6 +53,35 @@ void TMonthCalendar::PasGrootteAan() {
 void TMonthCalendar::FontGewijzigd() {
   TWinControl::FontGewijzigd();
   Kalender(this)->setFont(NaarQFont(Font()));
+}
+
+TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner, MaakWidget<QProgressBar>()) {
+  static_cast<QProgressBar*>(Widget())->setTextVisible(false);
+  SetBounds(0, 0, 150, 16);
+  Werk();
+}
+
+void TProgressBar::SetMin(int m) {
+  min_ = m;
+  if (max_ <= min_) max_ = min_ + 1;
+  SetPosition(positie_);
+}
+
+void TProgressBar::SetMax(int m) {
+  max_ = m;
+  if (min_ >= max_) min_ = max_ - 1;
+  SetPosition(positie_);
+}
+
+void TProgressBar::SetPosition(int p) {
+  positie_ = std::clamp(p, min_, max_);
+  Werk();
+}
+
+void TProgressBar::Werk() {
+  auto* balk = static_cast<QProgressBar*>(Widget());
+  balk->setRange(min_, max_);
+  balk->setValue(positie_);
 }
 
 }  // namespace platform

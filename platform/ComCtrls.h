@@ -1,6 +1,7 @@
-// The month calendar of the original class library: one month's days with the
-// chosen date marked, changed by a click on a day or by the program. It moves
-// on no key by itself: the form that holds it handles the keys.
+// Common controls of the original class library (windowing): the month
+// calendar (one month's days with the chosen date marked, changed by a click
+// on a day or by the program; it moves on no key by itself, the form that
+// holds it handles the keys) and the progress bar.
 #pragma once
 #include "platform/Controls.h"
 #include "platform/DatumTijd.h"
@@ -20,6 +21,28 @@ class TMonthCalendar : public TWinControl {
  protected:
   void FontGewijzigd() override;
   void Teken() override { TControl::Teken(); }
+};
+
+// A progress bar from Min to Max; the position is kept within that range.
+// Setting a minimum at or above the maximum, or a maximum at or below the
+// minimum, moves the other bound.
+class TProgressBar : public TWinControl {
+ public:
+  explicit TProgressBar(TComponent* owner);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return positie_; }
+  void SetMin(int m);
+  void SetMax(int m);
+  void SetPosition(int p);
+  // A smooth bar fills continuously instead of in blocks.
+  bool Smooth() const { return smooth_; }
+  void SetSmooth(bool s) { smooth_ = s; }
+
+ private:
+  void Werk();
+  int min_ = 0, max_ = 100, positie_ = 0;
+  bool smooth_ = false;
 };
 
 }  // namespace platform

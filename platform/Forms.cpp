@@ -140,6 +140,7 @@ void TCustomForm::Plaats() {
     if ((randIconen_ & biMinimize) && rand_ != bsDialog) vlaggen |= Qt::WindowMinimizeButtonHint;
     if ((randIconen_ & biMaximize) && rand_ != bsDialog) vlaggen |= Qt::WindowMaximizeButtonHint;
   }
+  if (stijl_ == fsStayOnTop) vlaggen |= Qt::WindowStaysOnTopHint;
   if (w->windowFlags() != vlaggen) w->setWindowFlags(vlaggen);
   int l = Left(), t = Top();
   auto midden = [&](int x, int y, int b, int h) {
@@ -453,6 +454,11 @@ void TCustomForm::FocusNaar(TWinControl* c) {
 
 void FocusBereikt(TWinControl* c) {
   if (TCustomForm* f = GetParentForm(c)) f->FocusNaar(c);
+}
+
+void TCustomForm::SetFormStyle(TFormStyle s) {
+  stijl_ = s;
+  if (!Parent() && Widget()->isVisible()) Plaats();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle s) {

@@ -18,6 +18,8 @@ enum TPosition {
   poMainFormCenter, poOwnerFormCenter
 };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// fsStayOnTop keeps the window above the program's other windows.
+enum TFormStyle { fsNormal, fsStayOnTop };
 using TBorderIcons = uint8_t;
 constexpr TBorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8;
 
@@ -79,6 +81,8 @@ class TCustomForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle s);
   TFormBorderStyle BorderStyle() const { return rand_; }
   void SetBorderIcons(TBorderIcons b);
+  void SetFormStyle(TFormStyle s);
+  TFormStyle FormStyle() const { return stijl_; }
   TBorderIcons BorderIcons() const { return randIconen_; }
   void SetWindowState(TWindowState s);
   TWindowState WindowState() const;
@@ -123,6 +127,7 @@ class TCustomForm : public TWinControl {
   bool getoondOoit_ = false;
   bool focusBezig_ = false;
   TFormBorderStyle rand_ = bsSizeable;
+  TFormStyle stijl_ = fsNormal;
   TBorderIcons randIconen_ = biSystemMenu | biMinimize | biMaximize;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/Help.h"
 
+#include <QUrl>
+
+#include "platform/Processes.h"
+#include "platform/QtEdge.h"
 #include "platform/Shell.h"
 
 namespace platform {
@@ -14,23 +18,47 @@ Vangst& Vanger() {
   return v;
 }
 
-bool Gevangen(const std::string& verzoek) {
-  if (!Vanger().aan) return false;
-  Vanger().gevraagd.push_back(verzoek);
-  return true;
+std::string& Bestand() {
+  static std::string b;
+  return b;
+}
+
+// The browser that opens the help file's type; else the desktop's opener,
+// given the address.
+bool Open(const std::string& anker) {
+  if (Bestand().empty()) return false;
+  std::string adres = HelpAdres(Bestand(), anker);
+  if (Vanger().aan) {
+    Vanger().gevraagd.push_back(adres);
+    return true;
+  }
+  std::string browser;
+  if (ZoekBijbehorendProgramma(Bestand(), browser) == SE_OK) {
+    TProcesInfo info;
+    int fout = 0;
+    if (StartProces(browser, {adres}, info, fout)) return true;
+  }
+  return OpenMetOpener(adres, false) == 0;
 }
 
 }  // namespace
 
-void ToonHelpPagina(const std::string& adres) {
-  if (Gevangen("pagina " + adres)) return;
-  std::string bestand = adres.substr(0, adres.find("::"));
-  if (!bestand.empty()) OpenMetOpener(bestand, true);
+void ZetHelpBestand(const std::string& pad) { Bestand() = pad; }
+const std::string& HelpBestand() { return Bestand(); }
+
+std::string HelpAdres(const std::string& bestand, const std::string& anker) {
+  QUrl url = QUrl::fromLocalFile(QStr(bestand));
+  url.setFragment(QStr(anker));
+  return StdStr(url.toString(QUrl::FullyEncoded));
 }
 
-void HelpTrefwoord(const std::string& trefwoord) { Gevangen("trefwoord " + trefwoord); }
+bool ToonHelpPagina(const std::string& pagina, const std::string& anker) {
+  return Open(anker.empty() ? pagina : pagina + "-" + anker);
+}
 
-void HelpContext(int context) { Gevangen("context " + std::to_string(context)); }
+bool HelpTrefwoord(const std::string& trefwoord) { return Open(trefwoord); }
+
+bool HelpContext(int context) { return Open("context-" + std::to_string(context)); }
 
 namespace HelpTest {
 void Vang(bool aan) { Vanger().aan = aan; }

@@ -3,24 +3,35 @@
 #include "controls/KorImages.h"
 #include "controls/RekenMachine.h"
 #include "filing/XbrlInstellingen.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/DirDialg.h"
+#include "framework/Editie.h"
+#include "framework/EnkeleInstantie.h"
+#include "framework/HoofdInstellingen.h"
+#include "framework/VoortgangsVenster.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
+#include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
 #include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
+  // A second start brings the first copy to the front and ends here.
+  if (!ControleerEnkeleInstantie(EnkeleInstantieNaam)) return 0;
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
   InstalleerRekenmachine();
   InstalleerLandenlijst();
 
-  TTressomaINI ini(GeefLokaleIniNaam());
-  HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
+  InstalleerVoortgangsVenster();
+
+  TKorHoofdInstellingen instellingen;
+  instellingen.Toepassing = ToepassingsNaam;
+  instellingen.VraagMap = VraagDir;
+  instellingen.CreateIniBestanden();
+  instellingen.KoppelHaken();
+  TTressomaINI& ini = instellingen.IniBestand();
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 
@@ -32,7 +43,8 @@ int main(int argc, char** argv) {
   int rc = app.Run();
   platform::Free(hoofd);
   if (opslag) StopKlantOpslag();
-  HoofdvensterHaken().IniBestand = nullptr;
+  instellingen.OntkoppelHaken();
+  platform::GeefInstantieVrij();
   VrijKorImages();
   return rc;
 }

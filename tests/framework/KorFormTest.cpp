@@ -398,7 +398,11 @@ TEST_F(KorFormTest, HelpGoesToTheTopicTheKeywordOrTheHelpButton) {
   platform::HelpTest::Vang(true);
   platform::HelpTest::Wis();
   Maak();
-  HelpBestandsNaam = "/help/Quilor2022.chm";
+  HelpOnderwerp = "Klanten";
+  platform::MeldingTest::Antwoord(platform::mrOk);
+  scherm->ToonHelp();  // no help file
+  EXPECT_EQ(platform::MeldingTest::Getoond().back().tekst, "Geen help beschikbaar");
+  platform::ZetHelpBestand("/help/Quilor2022 hulp.html");
   HelpOnderwerp = "va_ib#bedrag";
   scherm->ToonHelp();
   HelpOnderwerp = "Klanten";
@@ -412,13 +416,14 @@ TEST_F(KorFormTest, HelpGoesToTheTopicTheKeywordOrTheHelpButton) {
   knop->HelpContext = 55;
   scherm->ToonHelp();
   EXPECT_EQ(platform::HelpTest::Gevraagd(),
-            (std::vector<std::string>{"pagina /help/Quilor2022.chm::/va_ib.htm#bedrag", "trefwoord Klanten",
-                                      "context 55"}));
+            (std::vector<std::string>{"file:///help/Quilor2022%20hulp.html#va_ib-bedrag",
+                                      "file:///help/Quilor2022%20hulp.html#Klanten",
+                                      "file:///help/Quilor2022%20hulp.html#context-55"}));
   knop->HelpContext = 0;
   int context = -1;
   EXPECT_FALSE(scherm->HelpContextVanKnop(context));
   platform::HelpTest::Vang(false);
-  HelpBestandsNaam.clear();
+  platform::ZetHelpBestand("");
 }
 
 TEST(SchermAfdruk, TheFormFillsThePageWidthOrHeightKeepingItsProportions) {

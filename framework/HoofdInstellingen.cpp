@@ -1,0 +1,158 @@
+#include "framework/HoofdInstellingen.h"
+
+#include <exception>
+
+#include "framework/Editie.h"
+#include "framework/Foutmelding.h"
+#include "framework/HoofdvensterHaken.h"
+#include "framework/Instellingen.h"
+#include "framework/OpslagMappen.h"
+#include "framework/PadTeksten.h"
+#include "framework/SpecialeMappen.h"
+#include "framework/StrTypes.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
+std::string DirDitJaar;
+std::string DirVorigJaar;
+
+TKorHoofdInstellingen::TKorHoofdInstellingen() = default;
+
+TKorHoofdInstellingen::~TKorHoofdInstellingen() { OntkoppelHaken(); }
+
+TTressomaINI& TKorHoofdInstellingen::IniBestand() const {
+  if (!iniBestandObject_) throw platform::Exception("Inibestand nog niet gecreeerd");
+  return *iniBestandObject_;
+}
+
+std::string TKorHoofdInstellingen::ProgrammaSectie() const {
+  if (iniBestandObject_ && !iniBestandObject_->pc_SectieNaam.empty()) return iniBestandObject_->pc_SectieNaam;
+  return kProgrammaSectie;
+}
+
+void TKorHoofdInstellingen::CreateIniBestanden() {
+  CreateNetwerkIni(GetTressomaNetwerkIniNaam());
+  iniBestandObject_ = std::make_unique<TTressomaINI>(GeefLokaleIniNaam());
+  if (iniBestandObject_->pc_SectieNaam.empty()) iniBestandObject_->pc_SectieNaam = kProgrammaSectie;
+}
+
+void TKorHoofdInstellingen::CreateNetwerkIni(const std::string& pad) {
+  NetwerkIniSchrijfbaar = false;
+  netwerkIni_.reset();
+  try {
+    if (pad.empty() || !platform::BestaatBestand(pad)) return;
+    SetTressomaNetwerkIniNaam(pad);
+    NetwerkIniSchrijfbaar = KanSchrijvenNaarIni(pad);
+    netwerkIni_ = std::make_unique<platform::TIniFile>(pad);
+    // A database with its own log-in rights keeps the network file closed.
+    if (!netwerkIni_->ReadString(kSectieAlgemeen, "ProviderType", "").empty()) {
+      int32_t aut = netwerkIni_->ReadInteger(kSectieAlgemeen, "dbAuthentication", 0);
+      if (aut == 3 || aut == 4) NetwerkIniSchrijfbaar = false;
+    }
+  } catch (const std::exception& e) {
+    netwerkIni_.reset();
+    NetwerkIniSchrijfbaar = false;
+    ErrorMessage(std::string("Fout bij creëren TressomaNetwerk.ini:\r\n") + e.what(), platform::mtWarning,
+                 platform::mbOKOnly, 0, 0);
+  }
+}
+
+std::string TKorHoofdInstellingen::LeesInstelling(const std::string& sectie, const std::string& sleutel,
+                                                  const std::string& standaard) {
+  if (netwerkIni_) {
+    std::string w = netwerkIni_->ReadString(sectie, sleutel, "");
+    if (!w.empty()) return w;
+  }
+  return IniBestand().ReadString(sectie, sleutel, standaard);
+}
+
+void TKorHoofdInstellingen::SchrijfInstelling(const std::string& sectie, const std::string& sleutel,
+                                              const std::string& waarde) {
+  if (netwerkIni_ && NetwerkIniSchrijfbaar) {
+    netwerkIni_->WriteString(sectie, sleutel, waarde);
+    IniBestand().WriteString(sectie, sleutel, waarde);
+    return;
+  }
+  // The network value rules where the program may not change it.
+  if (netwerkIni_ && netwerkIni_->ValueExists(sectie, sleutel)) return;
+  IniBestand().WriteString(sectie, sleutel, waarde);
+}
+
+void TKorHoofdInstellingen::SchrijfMapInstelling(const std::string& sectie, const std::string& sleutel,
+                                                 const std::string& map) {
+  SchrijfInstelling(sectie, sleutel, UNCOpslag ? NaarUNCPad(map) : map);
+}
+
+std::string TKorHoofdInstellingen::LeesMapInstelling(const std::string& sectie, const std::string& sleutel,
+                                                     const std::string& standaard) {
+  std::string map;
+  if (netwerkIni_) map = GeldigeMap(netwerkIni_->ReadString(sectie, sleutel, ""));
+  if (map.empty()) map = ReadDirectory(IniBestand(), sectie, sleutel);
+  return map.empty() ? standaard : map;
+}
+
+bool TKorHoofdInstellingen::InstellingBestaat(const std::string& sectie, const std::string& sleutel) {
+  if (netwerkIni_ && netwerkIni_->ValueExists(sectie, sleutel)) return true;
+  return IniBestand().ValueExists(sectie, sleutel);
+}
+
+int32_t TKorHoofdInstellingen::LeesInstellingGetal(const std::string& sectie, const std::string& sleutel,
+                                                   int32_t standaard) {
+  try {
+    int32_t waarde = 0;
+    if (ProbeerStrNaarInt(Trim(LeesInstelling(sectie, sleutel, std::to_string(standaard))), waarde)) return waarde;
+  } catch (const std::exception&) {
+  }
+  return standaard;
+}
+
+bool TKorHoofdInstellingen::KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) {
+  if (!VraagMap || !VraagMap(titel, map, "")) return false;
+  WriteDirectory(IniBestand(), ProgrammaSectie(), sleutel, map);
+  map = MetBackslash(map);
+  return true;
+}
+
+void TKorHoofdInstellingen::SchrijfCsidl(const std::string& bestandsNaam) {
+  platform::TIniFile ini(bestandsNaam);
+  ini.WriteInteger(kSectieAlgemeen, "CSIDL", InstellingenCsidl);
+}
+
+std::string TKorHoofdInstellingen::GeefStandaardDataMap() {
+  return MetBackslash(GeefMijnDocumentenMap()) + "Tressoma/" + EditieJaarTekst + "/";
+}
+
+void TKorHoofdInstellingen::GeefDataMap(std::string& map) const {
+  map = DataMap.empty() ? GeefStandaardDataMap() : DataMap;
+}
+
+void TKorHoofdInstellingen::GeefStandaardBestandsnaam(std::string& pad) {
+  GeefDataMap(pad);
+  pad = MetBackslash(pad) + Toepassing;
+}
+
+void TKorHoofdInstellingen::LeesDataMappen() {
+  std::string standaard;
+  GeefStandaardBestandsnaam(standaard);
+  DirDitJaar = LeesMapInstelling(ProgrammaSectie(), "Dir_DitJaar", standaard);
+  DirVorigJaar = LeesMapInstelling(ProgrammaSectie(), "Dir_VorigJaar", "");
+}
+
+void TKorHoofdInstellingen::KoppelHaken() {
+  THoofdvensterHaken& h = HoofdvensterHaken();
+  h.IniBestand = [this] { return iniBestandObject_.get(); };
+  h.Instellingen = [this] { return this; };
+  h.InstellingBestaat = [this](const std::string& s, const std::string& k) { return InstellingBestaat(s, k); };
+  h.LeesMapInstelling = [this](const std::string& s, const std::string& k, const std::string& d) {
+    return LeesMapInstelling(s, k, d);
+  };
+}
+
+void TKorHoofdInstellingen::OntkoppelHaken() {
+  THoofdvensterHaken& h = HoofdvensterHaken();
+  if (!h.Instellingen || h.Instellingen() != this) return;
+  h.IniBestand = nullptr;
+  h.Instellingen = nullptr;
+  h.InstellingBestaat = nullptr;
+  h.LeesMapInstelling = nullptr;
+}

@@ -1,0 +1,87 @@
+// The main window's access to the settings: the program settings object, the
+// network settings file (whose values win and which may be closed to writing),
+// the default data folder and the lookup of the help file. Needs no window:
+// the folder dialog it asks through is handed in (VraagMap), and the main
+// window derives from it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/TressomaIni.h"
+#include "platform/IniFile.h"
+
+// The data folders of this year and last year ("Dir_DitJaar", "Dir_VorigJaar").
+extern std::string DirDitJaar;
+extern std::string DirVorigJaar;
+// The help file's name (Toepassing + ".html"); empty until ZoekHelpBestand fills it.
+extern std::string HelpBestandsNaam;
+
+class TKorHoofdInstellingen {
+ public:
+  TKorHoofdInstellingen();
+  virtual ~TKorHoofdInstellingen();
+  TKorHoofdInstellingen(const TKorHoofdInstellingen&) = delete;
+  TKorHoofdInstellingen& operator=(const TKorHoofdInstellingen&) = delete;
+
+  // The program settings object; raises "Inibestand nog niet gecreeerd"
+  // before CreateIniBestanden.
+  TTressomaINI& IniBestand() const;
+  virtual TTressomaINI& GeefIni() { return IniBestand(); }
+  // Opens the network settings file (the one named by the settings) and the
+  // program settings object on the local settings file.
+  void CreateIniBestanden();
+  // Replaces the network settings file object by one on `pad` (none when the
+  // path is empty or the file is missing). Reports its own errors.
+  virtual void CreateNetwerkIni(const std::string& pad);
+
+  // The network value when it is not empty, else the layered read.
+  virtual std::string LeesInstelling(const std::string& sectie, const std::string& sleutel,
+                                     const std::string& standaard);
+  // To the network file and the program settings when the network file may be
+  // written; nothing when it may not and holds the key; else the program settings.
+  virtual void SchrijfInstelling(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
+  virtual void SchrijfMapInstelling(const std::string& sectie, const std::string& sleutel, const std::string& map);
+  // The network value when it names an existing storage folder, else the
+  // layered folder read, else `standaard`.
+  std::string LeesMapInstelling(const std::string& sectie, const std::string& sleutel, const std::string& standaard);
+  bool InstellingBestaat(const std::string& sectie, const std::string& sleutel);
+  // `standaard` on any failure.
+  int32_t LeesInstellingGetal(const std::string& sectie, const std::string& sleutel, int32_t standaard);
+  // The folder dialog; on OK the folder is written under `sleutel` in the
+  // program section and `map` gets a trailing "/".
+  virtual bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel);
+  // Writes the settings root's folder number as "CSIDL" into the file.
+  virtual void SchrijfCsidl(const std::string& bestandsNaam);
+
+  // DataMap when set, else the documents folder + "Tressoma/" + the edition year + "/".
+  void GeefDataMap(std::string& map) const;
+  static std::string GeefStandaardDataMap();
+  virtual void GeefStandaardBestandsnaam(std::string& pad);
+  // Reads DirDitJaar and DirVorigJaar from the program section.
+  void LeesDataMappen();
+
+  // The help file, looked up once at start-up: found, copied to a local
+  // drive when needed, and made the application's help file.
+  void SetHelpBestand();
+  std::string ZoekHelpBestand();
+  bool KiesLokaleHelpMap(std::string& map);
+
+  // Fills the framework's main-window hooks with this object; Ontkoppel clears them.
+  void KoppelHaken();
+  void OntkoppelHaken();
+
+  platform::TIniFile* NetwerkIni() const { return netwerkIni_.get(); }
+  bool NetwerkIniSchrijfbaar = false;
+  std::string DataMap;
+  std::string Toepassing;
+  bool HelpNietLokaal = false;
+  // The folder dialog (caption, folder in and out, default folder): true on
+  // OK. Filled by the windowing side; without it every choice is cancelled.
+  std::function<bool(const std::string& titel, std::string& map, const std::string& standaard)> VraagMap;
+
+ private:
+  std::string ProgrammaSectie() const;
+  std::unique_ptr<TTressomaINI> iniBestandObject_;
+  std::unique_ptr<platform::TIniFile> netwerkIni_;
+};
