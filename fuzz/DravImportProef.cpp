@@ -12,18 +12,40 @@
 namespace {
 
 // The areas are zeroed when a read fails.
+const TDravGebieden& NulGebieden() {
+  static const std::unique_ptr<TDravGebieden> nul = [] {
+    auto g = std::make_unique<TDravGebieden>();
+    g->WisAlles();
+    return g;
+  }();
+  return *nul;
+}
+
+// One areas object for every input, so that a read also shows it starts from
+// zeroed areas after any earlier one.
+TDravGebieden& GebruikteGebieden() {
+  static const std::unique_ptr<TDravGebieden> g = std::make_unique<TDravGebieden>();
+  return *g;
+}
+
 bool IsGewist(const TDravGebieden& g) {
-  std::unique_ptr<TDravGebieden> nul = std::make_unique<TDravGebieden>();
-  nul->WisAlles();
-  auto gelijk = [](const auto& a, const auto& b) { return a == b; };
+  const TDravGebieden* nul = &NulGebieden();
   const TDravMetgezel& m = g.Metgezel;
-  for (int p = 0; p < 2; ++p)
-    for (int i = 0; i < DravAantalPersoonItems; ++i)
-      if (g.ImportBuffer[p].Items[i].lengte != 0) return false;
-  return g.DravPartnerIndicatie == 0 && gelijk(g.PostenDitJaar.Waarden, nul->PostenDitJaar.Waarden) &&
-         gelijk(g.PostenVorigJaar.Waarden, nul->PostenVorigJaar.Waarden) && gelijk(g.Blok1048, nul->Blok1048) &&
-         gelijk(m.Bedragen, nul->Metgezel.Bedragen) && gelijk(m.Blok1013, nul->Metgezel.Blok1013) &&
-         gelijk(m.Blok1014, nul->Metgezel.Blok1014);
+  for (int p = 0; p < 2; ++p) {
+    for (const auto& item : g.ImportBuffer[p].Items)
+      if (item.lengte != 0) return false;
+    for (const auto& code : g.DravPersoonCodes[p])
+      if (code.lengte != 0) return false;
+  }
+  for (const auto& code : g.DravAangifteCodes)
+    if (code.lengte != 0) return false;
+  return g.DravPartnerIndicatie == 0 && g.Integer1 == 0 && g.PaarIntegers == nul->PaarIntegers &&
+         g.PostenDitJaar.Waarden == nul->PostenDitJaar.Waarden &&
+         g.PostenVorigJaar.Waarden == nul->PostenVorigJaar.Waarden && g.Blok1032 == nul->Blok1032 &&
+         g.Blok1029 == nul->Blok1029 && g.Blok1048 == nul->Blok1048 && m.Bedragen == nul->Metgezel.Bedragen &&
+         m.Verdeling.Bedrag == nul->Metgezel.Verdeling.Bedrag &&
+         m.Verdeling.Percentage == nul->Metgezel.Verdeling.Percentage && m.Blok1013 == nul->Metgezel.Blok1013 &&
+         m.Blok1014 == nul->Metgezel.Blok1014;
 }
 
 size_t AantalMeldingen() {
@@ -58,16 +80,16 @@ void Breng(TKadRecord& klant, TDravProef& proef, F&& mapping) {
 
 TDravProef LeesDravHoofdProef(const uint8_t* data, size_t grootte) {
   TDravProef proef;
-  auto g = std::make_unique<TDravGebieden>();
-  if (!Lees<TDravImpStream>(*g, data, grootte, proef) && !IsGewist(*g)) std::abort();
+  TDravGebieden& g = GebruikteGebieden();
+  if (!Lees<TDravImpStream>(g, data, grootte, proef) && !IsGewist(g)) std::abort();
   return proef;
 }
 
 TDravProef LeesDravMetgezelProef(const uint8_t* data, size_t grootte) {
   TDravProef proef;
-  auto g = std::make_unique<TDravGebieden>();
-  g->WisAlles();
-  if (!Lees<TDravImpVjStream>(*g, data, grootte, proef) && !IsGewist(*g)) std::abort();
+  TDravGebieden& g = GebruikteGebieden();
+  g.WisAlles();
+  if (!Lees<TDravImpVjStream>(g, data, grootte, proef) && !IsGewist(g)) std::abort();
   return proef;
 }
 
@@ -79,7 +101,7 @@ TDravProef DravImportProef(const uint8_t* data, size_t grootte) {
   data += 4;
   grootte -= 4;
   if (lengte > grootte) lengte = grootte;
-  auto g = std::make_unique<TDravGebieden>();
+  TDravGebieden* g = &GebruikteGebieden();
   if (!Lees<TDravImpStream>(*g, data, lengte, proef)) return proef;
   TDravProef metgezel;
   Lees<TDravImpVjStream>(*g, data + lengte, grootte - lengte, metgezel);
