@@ -116,6 +116,7 @@ TEST(DravNaarKlant, ReturnFiguresAndTexts) {
   b.Code(0, 12076) = "x";
   b.Code(0, 12050) = "j";
   b.Code(0, 12021) = "j";
+  b.Code(0, 12032) = "j";
   b.Item(0, 10100) = std::string(80, 'a');  // the reader keeps 40
   b.Item(0, 10101) = "Alimentatiestraat met een lange naam";
   b.Item(0, 10093) = "17";
@@ -162,6 +163,7 @@ TEST(DravNaarKlant, ReturnFiguresAndTexts) {
   EXPECT_EQ(k.Periode(7), "0101-3112");
   EXPECT_EQ(k.GeboorteDatumJongsteKind(), "01062015");
   EXPECT_EQ(k.VaKeuze(5042), "n");
+  EXPECT_EQ(k.OnbekendeDatum(), "j");
 }
 
 // Item 827 of this year's returns comes off the benefit row for a person born

@@ -144,6 +144,33 @@ TEST(HerberekenIb, StepsForTaxpayerAndPartner) {
   EXPECT_GT(m.KortingUitkomst[0][110].Toepasbaar, 0);
 }
 
+// The self-employed and starters' deductions by the flag at byte 2.
+TEST(HerberekenIb, BusinessIncomeByTheEntrepreneurFlag) {
+  struct Geval {
+    const char *vlag, *geboorte;
+    int32_t winst, extra;
+    int32_t aftrek, nietBenut, vrijstelling;
+  } gevallen[] = {
+      {"1", "15031970", 50000, 0, 6310, 0, 6117},      {"1", "15031970", 4000, 1000, 7310, 3310, 0},
+      {"2", "15031970", 50000, 100, 8533, 0, 5806},    {"", "15031970", 50000, 100, 0, 0, 7000},
+      {"1", "15031950", 50000, 0, 3155, 0, 6559},      {"2", "15031950", 50000, 0, 4217, 0, 6410},
+  };
+  for (const Geval& c : gevallen) {
+    TDravMetgezelBestand b;
+    b.GeboorteDatums[0] = c.geboorte;
+    b.Vlaggen[0] = {"", c.vlag, "", ""};
+    b.A(0, 0) = c.winst;
+    b.A(0, 8) = c.extra;
+    auto g = Metgezel(b);
+    HerberekenIb(g->Metgezel);
+    const auto& a = g->Metgezel.Bedragen[0];
+    EXPECT_EQ(a[3], c.aftrek) << c.vlag << " " << c.geboorte << " " << c.winst;
+    EXPECT_EQ(a[28], c.nietBenut) << c.vlag << " " << c.winst;
+    EXPECT_EQ(a[30], c.vrijstelling) << c.vlag << " " << c.winst;
+    EXPECT_EQ(a[10], c.winst - (c.aftrek - c.nietBenut) - c.vrijstelling) << c.vlag << " " << c.winst;
+  }
+}
+
 // A deduction total below the box-1 income is set off entirely in box 1.
 TEST(HerberekenIb, DeductionsBelowBoxOneIncomeStayInBoxOne) {
   TDravMetgezelBestand b = Echtpaar();
