@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (with clang, through the normal build) and runs the
-# stream fuzzer for the given number of seconds (default 60), starting from the
+# Builds the fuzz targets (with clang, through the normal build) and runs each
+# fuzzer for the given number of seconds (default 60), starting from its
 # fixture files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,4 +8,11 @@ cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target fuzz_clang
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-build/fuzz-clang/fuzz/fuzz_korio -max_total_time="${1:-60}" "$corpus" tests/framework/fixtures/korio
+run() {
+  mkdir -p "$corpus/$1"
+  "build/fuzz-clang/fuzz/$1" -max_total_time="${2}" "$corpus/$1" "$3"
+}
+run fuzz_korio "${1:-60}" tests/framework/fixtures/korio
+run fuzz_drav_hoofd "${1:-60}" tests/import/fixtures/drav/hoofd
+run fuzz_drav_metgezel "${1:-60}" tests/import/fixtures/drav/metgezel
+run fuzz_drav_import "${1:-60}" tests/import/fixtures/drav/import
