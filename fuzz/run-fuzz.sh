@@ -6,11 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target fuzz_clang
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
 run() {
-  local corpus
-  corpus="$(mktemp -d)"
-  build/fuzz-clang/fuzz/"$1" -max_total_time="${3:-60}" "$corpus" "$2"
-  rm -rf "$corpus"
+  mkdir -p "$corpus/$1"
+  "build/fuzz-clang/fuzz/$1" -max_total_time="${2}" "$corpus/$1" "$3"
 }
-run fuzz_korio tests/framework/fixtures/korio "${1:-60}"
-run fuzz_qeb tests/import/fixtures/qeb "${1:-60}"
+run fuzz_korio "${1:-60}" tests/framework/fixtures/korio
+run fuzz_qeb "${1:-60}" tests/import/fixtures/qeb
+run fuzz_drav_hoofd "${1:-60}" tests/import/fixtures/drav/hoofd
+run fuzz_drav_metgezel "${1:-60}" tests/import/fixtures/drav/metgezel
+run fuzz_drav_import "${1:-60}" tests/import/fixtures/drav/import
