@@ -207,6 +207,7 @@ TEST(RekenMachine, HelpGoesByTheContextTheOpenerSet) {
   Geregistreerd g;
   HelpTest::Vang(true);
   HelpTest::Wis();
+  platform::ZetHelpBestand("/help/Quilor2022.html");
   ModaalTest::Actie([](TCustomForm& f) {
     auto& r = dynamic_cast<TRekenMachine&>(f);
     sim::Toets(VK_F1);
@@ -214,10 +215,13 @@ TEST(RekenMachine, HelpGoesByTheContextTheOpenerSet) {
     sim::Toets(VK_ESCAPE);
   });
   EXPECT_EQ(ToonRekenmachine(nullptr, nullptr, 0, ""), mrCancel);
-  EXPECT_EQ(HelpTest::Gevraagd(), (std::vector<std::string>{"context 102", "context 102"}));
+  EXPECT_EQ(HelpTest::Gevraagd(), (std::vector<std::string>{"file:///help/Quilor2022.html#context-102",
+                                      "file:///help/Quilor2022.html#context-102"}));
   Vrij v;
   v.r->HelpContext = 0;
   v.r->ToonHelp();
-  EXPECT_EQ(HelpTest::Gevraagd().back(), "trefwoord Rekenmachine");
+  ASSERT_EQ(HelpTest::Gevraagd().size(), 3u);
+  EXPECT_EQ(HelpTest::Gevraagd().back(), "file:///help/Quilor2022.html#Rekenmachine");
   HelpTest::Vang(false);
+  platform::ZetHelpBestand("");
 }
