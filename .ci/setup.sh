@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 pakketten=(cmake ninja-build g++ pkg-config qt6-base-dev libpugixml-dev libxlsxwriter-dev
-           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libxml2-utils)
+           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+           adwaita-icon-theme libxml2-utils)
 ontbreekt=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbreekt+=("$p")

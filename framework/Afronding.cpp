@@ -21,7 +21,9 @@ bool BuitenBereik(long double x) {
 int32_t Afronden(long double x) {
   RekenFout = 0;
   if (BuitenBereik(x)) return 0;
-  return static_cast<int32_t>(std::floor(x + 0.5L));
+  // Compare the fraction: x + 0.5 may round up before the floor.
+  const long double heel = std::floor(x);
+  return static_cast<int32_t>(x - heel >= 0.5L ? heel + 1 : heel);
 }
 
 int32_t Afkappen(long double x) {

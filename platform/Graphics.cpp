@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "platform/Classes.h"
 #include "platform/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
@@ -131,8 +132,54 @@ void TFont::SetStyle(TFontStyles stijl) {
   Gewijzigd();
 }
 
+namespace {
+
+// The Windows families the forms and printouts name, and the installed family
+// drawn for each: the metric-compatible Liberation fonts, or the nearest where
+// no installed font has the same metrics.
+struct FontVervanging {
+  std::string_view windows;
+  const char* familie;
+  QFont::StyleHint soort;
+};
+constexpr FontVervanging FontVervangingen[] = {
+    {"Arial", "Liberation Sans", QFont::SansSerif},
+    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
+    {"Microsoft Sans Serif", "Liberation Sans", QFont::SansSerif},
+    {"Times New Roman", "Liberation Serif", QFont::Serif},
+    {"Courier New", "Liberation Mono", QFont::Monospace},
+    {"Courier", "Liberation Mono", QFont::Monospace},
+    {"Tahoma", "DejaVu Sans", QFont::SansSerif},
+    {"Verdana", "DejaVu Sans", QFont::SansSerif},
+};
+
+const FontVervanging* VervangingVan(std::string_view naam) {
+  for (const FontVervanging& v : FontVervangingen)
+    if (SameText(v.windows, naam)) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string GetekendeFamilie(std::string_view naam) {
+  const FontVervanging* v = VervangingVan(naam);
+  return v ? v->familie : std::string(naam);
+}
+
+QFont NaarQFamilie(const std::string& naam) {
+  QFont f;
+  if (const FontVervanging* v = VervangingVan(naam)) {
+    // The name itself after it, for a machine without the installed family.
+    f.setFamilies({QString::fromLatin1(v->familie), QStr(naam)});
+    f.setStyleHint(v->soort);
+  } else {
+    f.setFamilies({QStr(naam)});
+  }
+  return f;
+}
+
 QFont NaarQFont(const TFont& font) {
-  QFont f(QStr(font.Name()));
+  QFont f = NaarQFamilie(font.Name());
   int h = std::abs(font.Height());
   // A positive height is the cell height; the character height is about 4/5 of it.
   if (font.Height() > 0) h = h * 4 / 5;

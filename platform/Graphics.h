@@ -92,6 +92,12 @@ class TFont {
   int ppi_ = 96;
 };
 
+// The installed family drawn for a font name: the Windows families the system
+// names map to metric-compatible ones (Arial to Liberation Sans, Times New
+// Roman to Liberation Serif, Courier New to Liberation Mono, ...); any other
+// name is drawn as itself.
+std::string GetekendeFamilie(std::string_view naam);
+
 // Text measures of a font.
 struct TTextMetric {
   int Height = 0;

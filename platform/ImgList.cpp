@@ -1,5 +1,13 @@
 #include "platform/ImgList.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include "platform/QtEdge.h"
+#include "platform/QtIntern.h"
+
 namespace platform {
 
 TCustomImageList::~TCustomImageList() = default;
@@ -34,6 +42,77 @@ bool TCustomImageList::GetBitmap(int index, TBitmap& doel) const {
 
 TColor TCustomImageList::Transparant(int index) const {
   return index < 0 || index >= Count() ? clNone : beelden_[static_cast<size_t>(index)].transparant;
+}
+
+namespace {
+
+// The desktop's search paths and themes, kept to restore them after a test.
+struct ThemaInstelling {
+  QStringList paden;
+  QString thema, reserve;
+};
+
+ThemaInstelling& Bureaublad() {
+  static ThemaInstelling b = [] {
+    VerzekerApplicatie();
+    ThemaInstelling t{QIcon::themeSearchPaths(), QIcon::themeName(), QIcon::fallbackThemeName()};
+    // Without a desktop (offscreen) Qt knows neither the shared icon folders nor a theme.
+    for (const QString& map :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+      if (!t.paden.contains(map)) t.paden << map;
+    if (t.thema.isEmpty()) t.thema = "hicolor";
+    if (t.reserve.isEmpty() || t.reserve == "hicolor") t.reserve = "Adwaita";
+    return t;
+  }();
+  return b;
+}
+
+void ZetThema(const ThemaInstelling& t) {
+  QIcon::setThemeSearchPaths(t.paden);
+  QIcon::setFallbackThemeName(t.reserve);
+  QIcon::setThemeName(t.thema);
+}
+
+bool themaGezet = false;
+
+}  // namespace
+
+void ZetPictogramThema(const std::string& map, const std::string& thema) {
+  const ThemaInstelling& bureaublad = Bureaublad();
+  if (map.empty()) ZetThema(bureaublad);
+  else ZetThema({QStringList{QStr(map)}, QStr(thema), QStr(thema)});
+  themaGezet = true;
+}
+
+bool ThemaPictogram(std::initializer_list<const char*> namen, TBitmap& doel, TColor transparant) {
+  if (!themaGezet) ZetPictogramThema("", "");
+  const int b = doel.Width(), h = doel.Height();
+  if (b <= 0 || h <= 0) return false;
+  for (const char* naam : namen) {
+    const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(naam));
+    if (icoon.isNull()) continue;
+    QImage beeld = icoon.pixmap(QSize(b, h), 1.0).toImage();
+    if (beeld.isNull()) continue;
+    if (beeld.width() > b || beeld.height() > h)
+      beeld = beeld.scaled(b, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    beeld = beeld.convertToFormat(QImage::Format_ARGB32);
+    const TColor weg = ColorToRGB(transparant);
+    TCanvas& c = doel.Canvas();
+    c.Brush().Style = bsSolid;
+    c.Brush().Color = weg;
+    c.FillRect(Rect(0, 0, b, h));
+    const int x0 = (b - beeld.width()) / 2, y0 = (h - beeld.height()) / 2;
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x) {
+        const QRgb p = beeld.pixel(x, y);
+        if (qAlpha(p) < 128) continue;
+        TColor kleur = RGB(qRed(p), qGreen(p), qBlue(p));
+        if (kleur == weg) kleur = RGB(qRed(p) ^ 1, qGreen(p), qBlue(p));
+        c.SetPixel(x0 + x, y0 + y, kleur);
+      }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Image lists: numbered pictures of one size, drawn onto a canvas with an
 // optional transparent colour per picture.
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -46,5 +48,17 @@ class TImageList : public TCustomImageList {
  public:
   explicit TImageList(TComponent* owner) : TCustomImageList(owner) {}
 };
+
+// A picture of the desktop's icon theme (freedesktop names; the theme
+// "Adwaita" where the desktop's has no such icon): the first of the names
+// found, drawn at the size of `doel` on the colour `transparant`. A pixel at
+// least half opaque keeps its colour (a pixel of the transparent colour itself
+// is moved off it by one step), every other pixel becomes transparent. False,
+// and `doel` unchanged, when no theme has any of the names.
+bool ThemaPictogram(std::initializer_list<const char*> namen, TBitmap& doel, TColor transparant);
+
+// Tests: icons are looked for only in the themes under `map`, theme `thema`
+// first; an empty map restores the desktop's themes.
+void ZetPictogramThema(const std::string& map, const std::string& thema);
 
 }  // namespace platform

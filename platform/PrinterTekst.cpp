@@ -8,6 +8,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/QtEdge.h"
+#include "platform/QtIntern.h"
 
 namespace platform {
 namespace {
@@ -45,7 +46,8 @@ void TPrinterTekstKanaal::Sluit() {
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   QPainter p;
   if (!p.begin(&printer)) throw Exception("De printer kan niet worden geopend");
-  QFont font(QStr(lettertype_), punten_);
+  QFont font = NaarQFamilie(lettertype_);
+  font.setPointSize(punten_);
   font.setStyleHint(QFont::Monospace);
   p.setFont(font);
   QFontMetrics fm(font, &printer);

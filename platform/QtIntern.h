@@ -25,6 +25,8 @@ QColor NaarQColor(TColor kleur);
 QImage BeeldVan(const TBitmap& bitmap);
 TColor VanQColor(const QColor& kleur);
 QFont NaarQFont(const TFont& font);
+// A font of the family that is drawn for this name (GetekendeFamilie).
+QFont NaarQFamilie(const std::string& naam);
 
 // Runs a queued call on the user-interface thread, inside the error boundary.
 void PlaatsAanroep(std::function<void()> aanroep);

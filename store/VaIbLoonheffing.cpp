@@ -86,6 +86,7 @@ void VerdeelVanuitTotaal() {
       rij.LbPh() = 0;
       rij.Hk() = 0;
       rij.HkVoorSelectie() = 0;
+      rij.Jaarbedrag() = 0;
       if (rij.Bedrag() > 0 && heel > 0) {
         const long double aandeel = static_cast<long double>(rij.Bedrag()) / heel;
         rij.LbPh() = T32(aandeel * B(1384), 0.001L);
@@ -207,7 +208,8 @@ void VerdeelLoonheffing() {
   B(1373) = 0;
   TelRijen(LoonTabel::Werkgevers, 1003, 1374, 1375);
   TelRijen(LoonTabel::Pensioenen, 1004, 1255, 1378);
-  B(1384) = 0;
+  // The credits of the total are computed only for a distribution from it.
+  for (int32_t item : {1384, 1382, 1383, 1370, 1369}) B(item) = 0;
   B(1385) = CheckedAdd(B(1003), B(1004));
 
   TLoonheffingNotities& n = VaIbRekenVariabelen.Notities;

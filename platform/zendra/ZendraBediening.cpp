@@ -9,7 +9,8 @@
 //     bediening                     reads commands from standard input, one a line:
 //                                   neem <list>, geef <list> and the commands above; stop
 //
-// The program area defaults to the folder of this program.
+// The program area defaults to the folder of this program. Without a command
+// it prints its usage (exit code 2).
 #include <unistd.h>
 
 #include <climits>
@@ -59,7 +60,12 @@ bool Voer(const zendra::Instellingen& inst, const std::vector<std::string>& a,
     return true;
   }
   if (opdracht == "toon") {
-    zendra::Lijst lijst(zendra::LijstPad(inst, Tekst(a, 1, "Waiting")));
+    const std::string pad = zendra::LijstPad(inst, Tekst(a, 1, "Waiting"));
+    if (pad.empty()) {
+      uit << "fout onbekende lijst: " << a[1] << std::endl;
+      return false;
+    }
+    zendra::Lijst lijst(pad);
     if (!lijst.Lees()) {
       uit << "fout lijst niet leesbaar" << std::endl;
       return false;
@@ -93,6 +99,16 @@ bool Voer(const zendra::Instellingen& inst, const std::vector<std::string>& a,
   return false;
 }
 
+constexpr const char* kGebruik =
+    "Gebruik: ZendraVeltra.exe [-p <programmamap>] <opdracht>\n"
+    "  verzend [status [ddmmjjjj]]   wachtende berichten naar Processing en Sended (status 2)\n"
+    "  bevestig [status [ddmmjjjj]]  verzonden berichten die onderweg zijn krijgen de status (8)\n"
+    "  toon <lijst>                  de records van Waiting, Processing, Sended, Accepted of Archive\n"
+    "  bediening                     opdrachten van standaardinvoer, een per regel:\n"
+    "                                neem <lijst>, geef <lijst>, de opdrachten hierboven; stop\n"
+    "De programmamap is standaard de map van dit programma; haar ZENDRA.INI noemt in\n"
+    "[Bapi] Bapi_DIR het opslaggebied gegevens.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +118,10 @@ int main(int argc, char** argv) {
     programmaMap = a[1];
     a.erase(a.begin(), a.begin() + 2);
   }
+  if (a.empty()) {
+    std::cerr << kGebruik;
+    return 2;
+  }
   zendra::Instellingen inst;
   std::string fout;
   if (!zendra::LeesInstellingen(programmaMap, inst, fout) || !zendra::MaakMappen(inst, fout)) {
@@ -109,7 +129,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::map<std::string, std::unique_ptr<zendra::Lijst>> vast;
-  if (a.empty() || a[0] != "bediening") return Voer(inst, a, vast, std::cout) ? 0 : 1;
+  if (a[0] != "bediening") return Voer(inst, a, vast, std::cout) ? 0 : 1;
   std::string regel;
   while (std::getline(std::cin, regel)) {
     std::istringstream woorden(regel);

@@ -151,10 +151,19 @@ TEST(KorCheckList, TheImagesComeFromTheListAndTheirColoursReadBack) {
   l->SetColor(RGB(250, 240, 200));
   f.Toon();
   auto beeld = f.Beeld();
-  // The error icon is a red disc; around it the list's colour shows.
+  // The error icon's own pixels; where it is transparent the list's colour shows.
   int x0 = l->Left() + 2 + a->Image->Left() + (a->Image->Width() - 16) / 2;
   int y0 = l->Top() + 2 + a->Panel->Top() + a->Image->Top() + (a->Image->Height() - 16) / 2;
-  EXPECT_EQ(beeld->Pixel(x0 + 3, y0 + 8), RGB(200, 0, 0));
-  EXPECT_EQ(beeld->Pixel(x0, y0), RGB(250, 240, 200));
+  TBitmap icoon;
+  ASSERT_TRUE(dmKorImages->imlWaarschuwingen->GetBitmap(9, icoon));
+  const TColor weg = dmKorImages->imlWaarschuwingen->Transparant(9);
+  int eigen = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const TColor p = icoon.Pixel(x, y);
+      eigen += p != weg;
+      EXPECT_EQ(beeld->Pixel(x0 + x, y0 + y), p == weg ? RGB(250, 240, 200) : p) << x << "," << y;
+    }
+  EXPECT_GT(eigen, 0);
   VrijKorImages();
 }

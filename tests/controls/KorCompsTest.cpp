@@ -17,6 +17,7 @@
 #include "framework/VarList.h"
 #include "platform/ShortString.h"
 #include "platform/Simulatie.h"
+#include "tests/support/TestSupport.h"
 
 using namespace platform;
 using testcontrols::Formulier;
@@ -98,12 +99,63 @@ TEST(KorBitBtn, PaintingCopiesTheKindsPictureFromTheImageModule) {
   EXPECT_EQ(k->GlyphSoort(), gsCancel);
   ASSERT_EQ(k->Glyph().Width(), 16);
   TBitmap verwacht;
-  dmKorImages->imlButtonGlyphs->GetBitmap(7, verwacht);
-  EXPECT_EQ(k->Glyph().Pixel(8, 3), verwacht.Pixel(8, 3));
-  EXPECT_EQ(k->Glyph().Pixel(8, 3), RGB(200, 0, 0));
-  EXPECT_EQ(dmKorImages->imlWaarschuwingen->Count(), 11);
+  ASSERT_TRUE(dmKorImages->imlButtonGlyphs->GetBitmap(7, verwacht));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(k->Glyph().Pixel(x, y), verwacht.Pixel(x, y)) << x << "," << y;
   VrijKorImages();
   EXPECT_EQ(dmKorImages, nullptr);
+}
+
+TEST(KorImages, ThemeIconsWhereTheThemeHasThemAndDrawnDiscsElsewhere) {
+  struct Lijst {
+    TImageList* TdmKorImages::*lijst;
+    int aantal;
+  };
+  const Lijst lijsten[] = {{&TdmKorImages::imlWaarschuwingen, 11},
+                           {&TdmKorImages::imlButtonGlyphs, 64},
+                           {&TdmKorImages::imlKlantTypen, 5},
+                           {&TdmKorImages::imlEkaStatussen, 0}};
+  // A theme with "dialog-ok" only: picture 34 is that icon, the rest is drawn.
+  ZetPictogramThema(testsupport::TestPictogramThema(), "QuilorTest");
+  MaakKorImages();
+  for (const Lijst& l : lijsten) {
+    TImageList& lijst = *(dmKorImages->*l.lijst);
+    EXPECT_EQ(lijst.Count(), l.aantal);
+    EXPECT_EQ(lijst.Width(), 16);
+    for (int i = 0; i < l.aantal; ++i) EXPECT_EQ(lijst.Transparant(i), clFuchsia) << i;
+  }
+  TBitmap b;
+  dmKorImages->imlButtonGlyphs->GetBitmap(34, b);
+  EXPECT_EQ(b.Pixel(5, 5), clRed);
+  EXPECT_EQ(b.Pixel(0, 15), clFuchsia);
+  // Drawn pictures: a disc of the picture's colour with a white symbol, no text.
+  struct Pixel {
+    TImageList* TdmKorImages::*lijst;
+    int index, x, y;
+    TColor kleur;
+  };
+  const Pixel pixels[] = {
+      {&TdmKorImages::imlButtonGlyphs, 7, 8, 2, RGB(200, 0, 0)},   // cancel: a cross
+      {&TdmKorImages::imlButtonGlyphs, 7, 5, 5, clWhite},
+      {&TdmKorImages::imlButtonGlyphs, 7, 7, 5, RGB(200, 0, 0)},
+      {&TdmKorImages::imlButtonGlyphs, 7, 7, 7, clWhite},
+      {&TdmKorImages::imlButtonGlyphs, 7, 0, 0, clFuchsia},
+      {&TdmKorImages::imlButtonGlyphs, 1, 8, 8, clFuchsia},        // no picture
+      {&TdmKorImages::imlWaarschuwingen, 0, 8, 8, clFuchsia},
+      {&TdmKorImages::imlWaarschuwingen, 9, 8, 2, RGB(200, 0, 0)},
+      {&TdmKorImages::imlWaarschuwingen, 10, 5, 7, clWhite},        // not applicable: a bar
+      {&TdmKorImages::imlWaarschuwingen, 10, 5, 9, clGray},
+      {&TdmKorImages::imlKlantTypen, 0, 8, 2, RGB(0, 90, 200)},     // "p"
+      {&TdmKorImages::imlKlantTypen, 0, 5, 5, clWhite},
+      {&TdmKorImages::imlKlantTypen, 0, 9, 5, RGB(0, 90, 200)},
+      {&TdmKorImages::imlKlantTypen, 0, 5, 10, clWhite},
+  };
+  for (const Pixel& p : pixels) {
+    (dmKorImages->*p.lijst)->GetBitmap(p.index, b);
+    EXPECT_EQ(b.Pixel(p.x, p.y), p.kleur) << p.index << " " << p.x << "," << p.y;
+  }
+  VrijKorImages();
+  ZetPictogramThema("", "");
 }
 
 TEST(KorButton, ArrowsAndTabMoveTheFocusAndRememberTheDirection) {

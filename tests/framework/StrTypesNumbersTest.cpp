@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/Afronding.h"
 #include "framework/StrTypes.h"
 #include "framework/yxAlgAll.h"
@@ -27,6 +29,21 @@ TEST(Afronding, RoundsTruncatesAndFlagsOutOfRange) {
   EXPECT_TRUE(IsGelijk(0.1L + 0.2L, 0.3L));
   EXPECT_FALSE(IsGelijk(1.0L, 1.00000002L));
   EXPECT_TRUE(IsGelijkBinnen(0.5L, 1.0L, 1.5L));
+}
+
+TEST(Afronding, RoundsToTheNearestWithHalvesTowardsPlusInfinity) {
+  // Just below, at and just above every half: x + 0.5 must not round up first.
+  for (int i = -7; i <= 7; i += 2) {
+    const long double half = i / 2.0L;
+    const int32_t onder = static_cast<int32_t>(std::floor(half));
+    EXPECT_EQ(Afronden(std::nextafter(half, -10.0L)), onder) << i << "/2 - ulp";
+    EXPECT_EQ(Afronden(half), onder + 1) << i << "/2";
+    EXPECT_EQ(Afronden(std::nextafter(half, 10.0L)), onder + 1) << i << "/2 + ulp";
+  }
+  EXPECT_EQ(Afronden(std::nextafter(0.5L, 0.0L)), 0);
+  EXPECT_EQ(Afronden(-std::nextafter(0.5L, 0.0L)), 0);
+  EXPECT_EQ(Afronden(2147483646.5L), 2147483647);
+  EXPECT_EQ(Afronden(-2147483646.5L), -2147483646);
 }
 
 TEST(Afronding, FoldsToAscii) {

@@ -98,6 +98,20 @@ TEST(Canvas, RectangleLinesFramesAndClippedText) {
   EXPECT_NE(b.Pixel(1, 27), clWhite);
 }
 
+TEST(Canvas, WindowsFamiliesAreDrawnInMetricCompatibleInstalledFamilies) {
+  struct Geval {
+    const char *naam, *familie;
+  } gevallen[] = {
+      {"Arial", "Liberation Sans"},           {"arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+      {"Courier", "Liberation Mono"},         {"Tahoma", "DejaVu Sans"},
+      {"Verdana", "DejaVu Sans"},             {"Liberation Sans", "Liberation Sans"},
+      {"Eigen Letter", "Eigen Letter"},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(GetekendeFamilie(g.naam), g.familie) << g.naam;
+}
+
 TEST(Canvas, FontMetricsAndScreenMeasuresCanBeFixed) {
   VasteFontMeter meter(7, 13, 2);
   VasteSchermMaten scherm(1280, 1024, 120);

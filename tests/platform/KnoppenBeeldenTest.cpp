@@ -11,6 +11,7 @@
 #include "platform/Simulatie.h"
 #include "platform/Spin.h"
 #include "tests/support/TestFormulier.h"
+#include "tests/support/TestSupport.h"
 
 using namespace platform;
 
@@ -27,6 +28,24 @@ void RoodBeeld(TBitmap& b) {
 }
 
 }  // namespace
+
+TEST(ImageList, ThemePicturesTakeTheFirstNameFoundOnTheTransparentColour) {
+  ZetPictogramThema(testsupport::TestPictogramThema(), "QuilorTest");
+  TBitmap b(16, 16);
+  ASSERT_TRUE(ThemaPictogram({"geen-zulk-icoon", "dialog-ok"}, b, clFuchsia));
+  EXPECT_EQ(b.Pixel(5, 5), clRed);
+  EXPECT_EQ(b.Pixel(0, 0), clFuchsia);   // transparent in the icon
+  EXPECT_EQ(b.Pixel(0, 15), clFuchsia);
+  EXPECT_EQ(b.Pixel(1, 1), RGB(0xFE, 0, 0xFF));  // opaque: moved off the transparent colour
+  EXPECT_EQ(b.Pixel(1, 2), clFuchsia);
+  EXPECT_EQ(b.Pixel(1, 3), clBlue);
+  TBitmap leeg(16, 16);
+  leeg.Canvas().Brush().Color = clBlue;
+  leeg.Canvas().FillRect(Rect(0, 0, 16, 16));
+  EXPECT_FALSE(ThemaPictogram({"geen-zulk-icoon"}, leeg, clFuchsia));
+  EXPECT_EQ(leeg.Pixel(5, 5), clBlue);  // unchanged
+  ZetPictogramThema("", "");
+}
 
 TEST(ImageList, PicturesAreDrawnWithTheirTransparentColourLeftOut) {
   TImageList lijst(nullptr);

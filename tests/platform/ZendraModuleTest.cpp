@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -113,6 +116,28 @@ TEST_F(ZendraModuleTest, WithoutUsableSettingsTheModuleIsNotCreated) {
   testsupport::SchrijfBestand(prog_ + "ZENDRA.INI", "[Zendra]\r\nZendraMode=db\r\n");
   EXPECT_EQ(Export("CreateZendra")(0), 0);
   EXPECT_EQ(Export("ShowZendra")(0), -1);
+}
+
+TEST_F(ZendraModuleTest, TheProgramFileGivesItsUsageAndRefusesAnUnknownList) {
+  // The whole output (both streams) and the exit code of the program file.
+  auto voer = [](const std::string& regel) {
+    std::string uit;
+    FILE* p = popen((regel + " 2>&1").c_str(), "r");
+    if (!p) return std::string("<popen>");
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) uit += buf;
+    const int status = pclose(p);
+    return uit + "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  };
+  const std::string programma = "'" + prog_ + "ZendraVeltra.exe'";
+  for (const std::string& regel : {programma, programma + " -p '" + prog_ + "'"}) {
+    const std::string uit = voer(regel);
+    EXPECT_EQ(uit.rfind("Gebruik: ZendraVeltra.exe [-p <programmamap>] <opdracht>\n", 0), 0u) << uit;
+    EXPECT_NE(uit.find("  toon <lijst>"), std::string::npos) << uit;
+    EXPECT_EQ(uit.substr(uit.size() - 6), "exit 2");
+  }
+  EXPECT_EQ(voer(programma + " toon Onbekend"), "fout onbekende lijst: Onbekend\nexit 1");
+  EXPECT_EQ(voer(programma + " toon waiting"), "einde 0\nexit 0");
 }
 
 TEST(BestandsDatumTest, AFilesDateAsALocalMomentAndTheCurrentFolder) {

@@ -542,6 +542,48 @@ TEST_F(BerekenVaTest, DerivedItemsOfAnEarlierSituationAreCleared) {
   for (int32_t n : {1176, 1401, 1402, 1403, 1404, 1405, 1433, 1434}) EXPECT_EQ(B(n), 0) << n;
 }
 
+TEST_F(BerekenVaTest, ASecondRunWithOtherAnswersEqualsAFirstRun) {
+  // Every derived item is written on every run: computing with one answer and
+  // then with another gives the record that the other answer gives at once.
+  // (A non-resident's empty C5029 becomes "3", C5041 "j" sets C5040, and months
+  // 0 of a row become 12 when each row is computed by itself: answers, which stay.)
+  struct Geval {
+    int32_t keuze;
+    const char *eerst, *dan;
+  } gevallen[] = {
+      {5036, "n", "j"}, {5036, "j", "n"}, {5021, "1", "4"}, {5021, "4", "1"}, {5021, "2", "1"},
+      {5021, "3", "4"}, {5043, "1", "2"}, {5043, "2", ""},  {5026, "n", "j"}, {5015, "n", "j"},
+      {5015, "d", "j"}, {5016, "n", "j"}, {5016, "d", "n"}, {5029, "1", "2"}, {5029, "2", "1"},
+      {5030, "j", "n"}, {5042, "1", "2"}, {5004, "j", "n"}, {5009, "j", "n"}, {5011, "j", "n"},
+      {5018, "j", "n"}, {5028, "j", "n"}, {5045, "j", "n"}, {5046, "1", "2"}, {5047, "j", "n"},
+      {5057, "j", "n"}, {5005, "j", "n"}, {5012, "j", "n"}, {5027, "j", "n"}, {5040, "j", "n"},
+      {5024, "j", "n"},
+  };
+  for (auto klant : {&Werknemer, &Ondernemer, &Minstverdiener, &Buitenlander}) {
+    for (const Geval& g : gevallen) {
+      SetUp();
+      klant();
+      Kad.WerkgeversBedrag(0, 2) = 12;
+      const TKadRecord invoer = Kad;
+      C(g.keuze) = g.dan;
+      BerekenVa();
+      const TKadRecord meteen = Kad;
+
+      Kad = invoer;
+      C(g.keuze) = g.eerst;
+      BerekenVa();
+      C(g.keuze) = g.dan;
+      BerekenVa();
+      std::string verschil;
+      for (int32_t n = 1001; n <= 1520; ++n)
+        if (Kad.VaIbBedrag(n) != meteen.VaIbBedrag(n)) verschil += " B" + std::to_string(n);
+      for (int32_t n = 5001; n <= 5060; ++n)
+        if (Kad.VaKeuze(n).Str() != meteen.VaKeuze(n)) verschil += " C" + std::to_string(n);
+      EXPECT_TRUE(Kad == meteen) << "C" << g.keuze << " " << g.eerst << " -> " << g.dan << ":" << verschil;
+    }
+  }
+}
+
 TEST_F(BerekenVaTest, BoxThreeReadsThisRunsBoxTwoAndGreenInvestments) {
   // A non-resident's box-2 advantage for the world income comes from this run.
   Buitenlander();

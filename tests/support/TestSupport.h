@@ -16,4 +16,9 @@ std::string NieuweMap(const std::string& naam);
 void SchrijfBestand(const std::string& pad, const std::string& inhoud);
 std::string LeesBestand(const std::string& pad);
 
+// A folder with one icon theme "QuilorTest": "dialog-ok" at 16 x 16, opaque
+// red with a transparent left edge, opaque fuchsia at (1, 1), and blue at
+// (1, 2) a quarter and at (1, 3) three quarters opaque.
+std::string TestPictogramThema();
+
 }  // namespace testsupport
