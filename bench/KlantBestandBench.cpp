@@ -13,7 +13,7 @@
 
 #include "bench/HeapTeller.h"
 #include "platform/MessageDlg.h"
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/KadRecord.h"
 #include "store/KadToegang.h"
 #include "store/KlantIndex.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;

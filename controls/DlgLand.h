@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/LandRegel.h"
 #include "platform/Forms.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
 
-// One entry of a country list: the name shown and the code returned.
-struct TLandRegel {
-  std::string Naam;
-  std::string Code;
-};
-
 // Fills the list of a kind (1 all countries, 2 "Nvt" only, 4 the treaty
-// countries, any other kind an empty list). Set at start-up by the layer that
-// holds the country tables; while it is not set no list can be filled.
+// countries, any other kind an empty list). The program's start-up routine sets
+// the store's VulLandenlijst here; while it is not set no list can be filled.
 using TLandenlijstVuller = void (*)(std::vector<TLandRegel>& lijst, uint8_t soort);
 extern TLandenlijstVuller LandenlijstVuller;
 

@@ -10,10 +10,10 @@
 #include "controls/KolomToetsen.h"
 #include "controls/KorFocus.h"
 #include "framework/CelBericht.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "platform/Application.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "platform/Forms.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "controls/KorCustomGrid.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/Menus.h"
 
 using namespace platform;

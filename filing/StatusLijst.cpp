@@ -5,16 +5,16 @@
 
 #include "filing/ProgramIDs.h"
 #include "filing/ZendraLijsten.h"
-#include "framework/BestandsKenmerken.h"
-#include "framework/Bestanden.h"
-#include "framework/Foutmelding.h"
-#include "framework/Mappen.h"
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
-#include "platform/Application.h"
-#include "platform/DatumTijd.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
+#include "framework/core/Bestanden.h"
+#include "framework/core/BestandsKenmerken.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/Mappen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "platform/core/DatumTijd.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ bool TStatuslijst::ReadLijst(int32_t modus, bool stil) {
       while (!BestandsToegang()) {
         ++mislukt;
         if (mislukt <= 3) {
-          platform::Application().ProcessMessages();
+          HoudVensterLevend();
           Pauze(500);
           continue;
         }

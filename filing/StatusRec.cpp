@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/ShortString.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ShortString.h"
 
 namespace {
 

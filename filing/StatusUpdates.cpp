@@ -6,15 +6,15 @@
 #include "filing/ProgramIDs.h"
 #include "filing/StatusLijst.h"
 #include "filing/ZendraLijsten.h"
-#include "framework/Datum.h"
-#include "framework/Foutmelding.h"
-#include "framework/ProgrammaIni.h"
-#include "framework/Resultaten.h"
-#include "framework/StrTypes.h"
-#include "framework/TressomaIni.h"
-#include "framework/VoortgangsWeergave.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
+#include "framework/core/Datum.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/ProgrammaIni.h"
+#include "framework/core/Resultaten.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "framework/core/TressomaIni.h"
+#include "framework/core/VoortgangsWeergave.h"
+#include "platform/core/Files.h"
 #include "store/AangifteJaar.h"
 #include "store/UitstelMappen.h"
 #include "store/VerzondenAangiften.h"
@@ -38,18 +38,6 @@ constexpr std::array<TStatusGroep, 8> kStatusGroepen = {{
     {14, 14, 1},
     {15, 255, 0},
 }};
-
-// The hourglass while the updates run, restored also after an error.
-class TZandloper {
- public:
-  TZandloper() : vorige_(platform::Screen().Cursor()) { platform::Screen().SetCursor(platform::crHourGlass); }
-  ~TZandloper() { platform::Screen().SetCursor(vorige_); }
-  TZandloper(const TZandloper&) = delete;
-  TZandloper& operator=(const TZandloper&) = delete;
-
- private:
-  platform::TCursor vorige_;
-};
 
 bool KlantBestandBekend() { return !UitstelMap.Str().empty() && platform::BestaatBestand(UitstelBestandsnaam()); }
 
@@ -212,7 +200,7 @@ bool UpdateStatussenUitLijst(const std::string& bestand) {
 }
 
 bool UpdateVerwerkteAangifteStatussen() {
-  TZandloper zandloper;
+  TBezigCursor bezig;
   return UitstelBestandGevonden() && VerwerkProcessingLijst();
 }
 
@@ -223,7 +211,7 @@ bool UpdateAlleAangifteStatussen() {
                   platform::mbOKOnly, 0);
       return false;
     }
-    TZandloper zandloper;
+    TBezigCursor bezig;
     bool veranderd = false;
     for (const std::string& lijst : {ArchiveLijstNaam(), SendedLijstNaam(), AcceptedLijstNaam()})
       if (UpdateStatussenUitLijst(lijst)) veranderd = true;
@@ -268,7 +256,7 @@ void VerwijderAangifteDatumsVeltra(const std::string& bestand) {
 
 void VerwijderAlleAangifteDatums() {
   if (!UitstelBestandGevonden()) return;
-  TZandloper zandloper;
+  TBezigCursor bezig;
   for (const std::string& lijst : {ArchiveLijstNaam(), SendedLijstNaam(), AcceptedLijstNaam()})
     VerwijderAangifteDatumsVeltra(lijst);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "filing/StatusRec.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // The client status of a module status (1 sent, 2 waiting for acknowledgement,
 // 3 failed); 0 when the status leaves the client alone.

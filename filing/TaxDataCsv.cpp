@@ -1,6 +1,6 @@
 #include "filing/TaxDataCsv.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 int TTaxdataCsv::GetId(int id) const { return root_.Find(id) != nullptr ? id : 0; }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 TTaxoNode::TTaxoNode() : Name("Root") {}
 

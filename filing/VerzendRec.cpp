@@ -1,6 +1,6 @@
 #include "filing/VerzendRec.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "store/AangifteJaar.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/DatumTijd.h"
-#include "platform/ShortString.h"
+#include "platform/core/DatumTijd.h"
+#include "platform/core/ShortString.h"
 
 // Texts are short strings of up to 255 characters; a new record is all empty.
 struct TVerzendRec {

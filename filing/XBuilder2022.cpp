@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "filing/XbrlCube.h"
 #include "filing/XbrlTaxData.h"
 #include "filing/XbrlTekst.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 namespace {
 

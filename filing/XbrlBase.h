@@ -10,7 +10,7 @@
 #include "filing/XbrlInstellingen.h"
 #include "filing/XbrlMeldingen.h"
 #include "filing/XbrlParams.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 class THolder;
 class TTaxData;

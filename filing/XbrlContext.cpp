@@ -4,8 +4,8 @@
 
 #include "filing/XbrlParams.h"
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 namespace {
 

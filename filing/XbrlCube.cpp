@@ -5,9 +5,9 @@
 #include "filing/XbrlBase.h"
 #include "filing/XbrlTekst.h"
 #include "filing/XbrlVerifier.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 TTaxData& THolder::TaxData() const {
   if (taxData_ == nullptr) throw std::logic_error("THolder: cube has no element source");

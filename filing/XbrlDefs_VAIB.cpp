@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

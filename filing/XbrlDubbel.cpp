@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/StrTypes.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ bool TXbrlDubbelCust::Check(const platform::TDOMNode& root, std::span<const TXbr
       std::string markup = n.xml();
       std::string tekst = n.text();
       std::string ouderTekst = n.parentNode().text();
-      platform::Application().ProcessMessages();
+      HoudVensterLevend();
       if (!gezien.emplace(std::move(markup), std::move(ouderTekst)).second) {
         Meldingen.Add("Meerdere regels met dezelfde inhoud (" + tekst + ") in " + std::string(record->Label));
         break;

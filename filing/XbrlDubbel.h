@@ -8,8 +8,8 @@
 #include <string>
 
 #include "filing/XbrlRecord.h"
-#include "platform/StringList.h"
-#include "platform/XmlDom.h"
+#include "platform/core/StringList.h"
+#include "platform/core/XmlDom.h"
 
 class TXbrlDubbelCust {
  public:

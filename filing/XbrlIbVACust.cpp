@@ -4,7 +4,7 @@
 #include <string>
 
 #include "filing/VAIB_Custom.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TXBRL_IBVACust::TXBRL_IBVACust(char letter) : TXBRL_Custom(letter) { NoVerify = false; }
 

@@ -1,6 +1,6 @@
 #include "filing/XbrlInstellingen.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 TXbrlInstellingen& XbrlInstellingen() {
   static TXbrlInstellingen instellingen;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 class TXMeldingen : public platform::TStringList {
  public:

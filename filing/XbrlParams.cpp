@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "filing/XbrlBase.h"
 #include "filing/XbrlMeldingen.h"
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TTaxData::TTaxData() : root_(nullptr, 0, std::string(), nullptr, 0) {}
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 std::string MakeXBRLDate(const std::string& tekst) {
   std::string s = Trim(tekst);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "filing/XbrlTaxData.h"
-#include "platform/NumConv.h"
+#include "platform/core/NumConv.h"
 
 namespace {
 

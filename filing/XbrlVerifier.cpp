@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 

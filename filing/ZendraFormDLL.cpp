@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "filing/ZendraInstellingen.h"
-#include "framework/Foutmelding.h"
-#include "framework/Systeem.h"
-#include "framework/StrTypes.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
-#include "platform/IniFile.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Systeem.h"
+#include "framework/core/Terugkoppeling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool TZendraFormDLL::Laden(intptr_t appHandle) {
     if (!platform::ZetHuidigeMap(programmaMap, fout))
       throw platform::Exception("Kan het opslaggebied niet wijzigen naar:\n\r" + programmaMap);
 
-    platform::Application().ProcessMessages();
+    HoudVensterLevend();
     int code = 0;
     bibliotheek_ = Lader.Laad(bestand, code);
     if (bibliotheek_ < 32) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Bibliotheek.h"
+#include "platform/core/Bibliotheek.h"
 
 // The signature of every export of the module.
 using TZendraExport = intptr_t (*)(intptr_t);

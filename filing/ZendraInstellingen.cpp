@@ -3,17 +3,17 @@
 #include <exception>
 #include <memory>
 
-#include "framework/Foutmelding.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/OpslagMappen.h"
-#include "framework/PadTeksten.h"
-#include "framework/ProgrammaIni.h"
-#include "framework/StrTypes.h"
-#include "framework/Systeem.h"
-#include "platform/Drives.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/ProgrammaIni.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Systeem.h"
+#include "platform/core/Drives.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 bool StartZendra = true;
 bool USeZendradatabase = false;

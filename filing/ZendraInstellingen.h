@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // The storage areas as last read or set, each as stored (empty = not set), and
 // per value whether it came from the network settings file.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "filing/ZendraInstellingen.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "filing/StatusRec.h"
 #include "filing/VerzendRec.h"
-#include "platform/Stream.h"
-#include "platform/StringList.h"
+#include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
 
 // True when the storage areas can be read, or else when the to-send folder is
 // set and can be written; `melding` holds the reason (also when reading the

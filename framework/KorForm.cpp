@@ -1,7 +1,7 @@
 #include "framework/KorForm.h"
 
 #include "framework/GebondenControls.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "platform/Help.h"
 

@@ -4,7 +4,7 @@
 #include <QCalendarWidget>
 
 #include "platform/Application.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 // on no key by itself: the form that holds it handles the keys.
 #pragma once
 #include "platform/Controls.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 
 namespace platform {
 

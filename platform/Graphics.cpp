@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
 

@@ -12,7 +12,7 @@
 #include <chrono>
 
 #include "platform/Application.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/Timer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Help.h"
 
-#include "platform/Shell.h"
+#include "platform/core/Shell.h"
 
 namespace platform {
 namespace {

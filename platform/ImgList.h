@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Graphics.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "store/AOWLeeftijd.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "store/Leeftijden.h"
 
 namespace {

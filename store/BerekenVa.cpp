@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/Datum.h"
-#include "framework/NaamAdres.h"
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/Datum.h"
+#include "framework/core/NaamAdres.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "store/AOWLeeftijd.h"
 #include "store/KadRecord.h"
 #include "store/Landcodes.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
-#include "framework/Foutmelding.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Foutmelding.h"
 #include "store/AangifteJaar.h"
 
 bool ConverteerBoekjaar(const std::string& einde, std::string& begin, int maxBegin, std::string& nieuwEinde,

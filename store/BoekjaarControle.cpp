@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "framework/Datum.h"
-#include "platform/DatumTijd.h"
-#include "platform/ShortString.h"
+#include "framework/core/Datum.h"
+#include "platform/core/DatumTijd.h"
+#include "platform/core/ShortString.h"
 
 namespace {
 

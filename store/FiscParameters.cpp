@@ -1,6 +1,6 @@
 #include "store/FiscParameters.h"
 
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 #include "store/AangifteJaar.h"
 #include "store/VpbTarieven.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 constexpr int VerzendMediumAantal = 12;
 

@@ -2,15 +2,15 @@
 
 #include <exception>
 
-#include "framework/Datum.h"
-#include "framework/Foutmelding.h"
-#include "framework/StrTypes.h"
-#include "platform/Application.h"
-#include "platform/Checked.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/TypedFile.h"
+#include "framework/core/Datum.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Files.h"
+#include "platform/core/TypedFile.h"
 #include "store/KlantHulp.h"
+#include "store/OpslagHaken.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"
 
@@ -20,7 +20,6 @@ std::string InleverTekstJanuari;
 std::string InleverTekstJuni;
 std::string InleverTekstMeiSeptember;
 platform::TStringList InleverRegels;
-std::function<void(const std::string&)> InleverVoortgangTekst;
 
 namespace {
 
@@ -73,15 +72,6 @@ void SchrijfNaar(const std::string& pad) {
       fout);
   if (!ok) throw platform::EInOutError(platform::SysteemFoutCode(fout));
 }
-
-// The hourglass, also when an error passes.
-struct TZandloper {
-  platform::TCursor vorige = platform::Screen().Cursor();
-  TZandloper() { platform::Screen().SetCursor(platform::crHourGlass); }
-  ~TZandloper() { platform::Screen().SetCursor(vorige); }
-  TZandloper(const TZandloper&) = delete;
-  TZandloper& operator=(const TZandloper&) = delete;
-};
 
 // Record n (1-based) of the client file, read without lock.
 void LeesRecord(int32_t n, TKadRecord& buffer) {
@@ -159,7 +149,7 @@ void BerekenInleverschema(int32_t soort) {
 }
 
 void TelInleverschema(int32_t soort) {
-  TZandloper zandloper;
+  TBezigCursor bezig;
   try {
     InleverTekstJanuari.clear();
     InleverTekstJuni.clear();
@@ -183,8 +173,8 @@ void TelInleverschema(int32_t soort) {
     TKadRecord buffer;
     for (int32_t n = 1; n <= aantal; ++n) {
       LeesRecord(n, buffer);
-      if (soort != 0 && InleverVoortgangTekst) InleverVoortgangTekst("Bezig met klant: " + IntNaarStr(n));
-      platform::Application().ProcessMessages();
+      if (soort != 0 && OpslagHaken().InleverVoortgangTekst) OpslagHaken().InleverVoortgangTekst("Bezig met klant: " + IntNaarStr(n));
+      HoudVensterLevend();
 
       const TKadConstView r(buffer);
       if (!TeltMeeVoorInlevering(r)) continue;

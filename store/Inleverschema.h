@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 #include "store/KadRecord.h"
 
 constexpr int32_t InleverSlots = 25;
@@ -52,10 +52,6 @@ extern std::string InleverTekstJanuari;
 extern std::string InleverTekstJuni;
 extern std::string InleverTekstMeiSeptember;
 extern platform::TStringList InleverRegels;
-
-// The label of the schedule dialog while it is open: a count of sent returns
-// shows its progress there. Filled in by the dialog; without it nothing is shown.
-extern std::function<void(const std::string&)> InleverVoortgangTekst;
 
 // The schedule file next to the client file: UitstelMap + "INLEVER.UB".
 std::string InleverPad();

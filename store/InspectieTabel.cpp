@@ -1,6 +1,6 @@
 #include "store/InspectieTabel.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/IDStringList.h"
+#include "framework/core/IDStringList.h"
 
 struct TInspectie {
   int32_t Code;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "store/FiscParameters.h"
 
 using platform::Deel;

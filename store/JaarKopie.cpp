@@ -4,7 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/Boekjaar.h"
 #include "store/Leeftijden.h"
 

@@ -1,7 +1,7 @@
 // The current-client buffer and the record accessors' errors.
 #include "store/KadRecord.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TKadRecord Kad;
 

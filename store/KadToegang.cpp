@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "framework/Foutmelding.h"
-#include "framework/Wijzigvlaggen.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/Wijzigvlaggen.h"
 #include "store/BerekenVa.h"
 #include "store/KlantIndex.h"
 #include "store/LockBestanden.h"

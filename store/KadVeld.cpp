@@ -1,8 +1,8 @@
 // Look-up of fields by name and the texts of field references and range errors.
 #include "store/KadVeld.h"
 
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 const TKadVeld* ZoekKadVeld(std::string_view naam) {
   for (const TKadVeld& v : KadVeldTabel)

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Exceptions.h"
-#include "platform/Extended.h"
-#include "platform/ShortString.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Extended.h"
+#include "platform/core/ShortString.h"
 #include "store/KadVeld.h"
 
 // Little-endian 32-bit values at any byte offset.

@@ -3,14 +3,14 @@
 #include <array>
 #include <type_traits>
 
-#include "framework/Foutmelding.h"
-#include "framework/NaamAdres.h"
-#include "framework/OpslagMappen.h"
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
-#include "platform/StringList.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/NaamAdres.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/StringList.h"
 #include "store/InspectieTabel.h"
 
 std::string KantoorMap;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 using platform::ShortString;
 

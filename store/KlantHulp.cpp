@@ -1,6 +1,6 @@
 #include "store/KlantHulp.h"
 
-#include "framework/NaamAdres.h"
+#include "framework/core/NaamAdres.h"
 #include "store/UitstelMappen.h"
 
 std::string KlantTypeHuidig() { return Kad.KlantSoort(); }

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
-#include "platform/Forms.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
 #include "store/FiscaleCodes.h"
 #include "store/LijstTeksten.h"
 #include "store/UitstelBestand.h"
@@ -189,11 +189,7 @@ int32_t SorteerIndex(int32_t kolom, const std::string& richting) {
   const int32_t aantal = AantalKlantRecords;
   if (aantal <= 0) return 0;
   // The hourglass, also when an error passes.
-  struct TZandloper {
-    platform::TCursor vorige = platform::Screen().Cursor();
-    TZandloper() { platform::Screen().SetCursor(platform::crHourGlass); }
-    ~TZandloper() { platform::Screen().SetCursor(vorige); }
-  } zandloper;
+  TBezigCursor bezig;
   std::vector<int32_t> volgorde(static_cast<size_t>(aantal));
   if (kolom == 1) {
     for (int32_t i = 0; i < aantal; ++i) volgorde[static_cast<size_t>(i)] = i;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/KadRecord.h"
 
 // The open index (in IndexMap) for the whole run.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
 #include "store/Inleverschema.h"
 
 platform::ShortString<255> GekozenInspectie;

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "store/KadRecord.h"
 
 // The tax-office filter of list passes; empty: no filter.

@@ -1,6 +1,6 @@
 #include "store/Landcodes.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "store/LandenTabel.h"
 
 namespace {

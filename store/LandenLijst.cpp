@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "store/LandenTabel.h"
 #include "store/Landcodes.h"
 
@@ -27,5 +27,3 @@ void VulLandenlijst(std::vector<TLandRegel>& lijst, uint8_t soort) {
     default: return;
   }
 }
-
-void InstalleerLandenlijst() { LandenlijstVuller = VulLandenlijst; }

@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/DlgLand.h"
+#include "framework/core/LandRegel.h"
 
 // Kind 1: "(geen)" and every country of the country table; 2: "Nvt" (filled
 // with spaces to 18 characters) with the code "xxx"; 4: "(geen)" and the
 // treaty countries; any other kind an empty list.
 void VulLandenlijst(std::vector<TLandRegel>& lijst, uint8_t soort);
-
-// Makes VulLandenlijst the country dialog's list filler (at start-up).
-void InstalleerLandenlijst();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
 #include "store/AangifteJaar.h"
 
 void SplitsDatum(const std::string& datum, int32_t& jaar, int32_t& maand, int32_t& dag) {

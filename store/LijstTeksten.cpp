@@ -1,7 +1,7 @@
 #include "store/LijstTeksten.h"
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
 #include "store/KadRecord.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <random>
 
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
-#include "platform/TypedFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/TypedFile.h"
 
 using platform::TDeling;
 using platform::TToegang;

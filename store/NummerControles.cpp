@@ -1,6 +1,6 @@
 #include "store/NummerControles.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 bool ElfProef(const std::string& nummer, int32_t soort) {
   std::string cijfers = AlleenCijfers(nummer.substr(0, 40));

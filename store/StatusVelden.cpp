@@ -1,14 +1,14 @@
 #include "store/StatusVelden.h"
 
-#include "framework/StrTypes.h"
-#include "framework/Waarschuwingen.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Waarschuwingen.h"
+#include "platform/core/Exceptions.h"
 #include "store/BoekjaarControle.h"
 #include "store/KadToegang.h"
 #include "store/KlantToetsen.h"
 #include "store/NummerControles.h"
+#include "store/OpslagHaken.h"
 
-TVaInhoudControles VaInhoudControles;
 
 void BepaalStatusVelden(bool herbereken, TUitstelFoutSet& fouten) {
   if (herbereken) {
@@ -41,7 +41,7 @@ void BepaalVaStatus() {
   Kad.VaKeuze(5044) = "";
   const bool vpb = Kad.KlantSoort() == "v";
   if (!(vpb ? VaVpbGevuld() : VaIbGevuld())) return;
-  const auto& controle = vpb ? VaInhoudControles.ControleerVaVpb : VaInhoudControles.ControleerVaIbInhoud;
+  const auto& controle = vpb ? OpslagHaken().ControleerVaVpb : OpslagHaken().ControleerVaIbInhoud;
   if (!controle)
     throw platform::Exception(std::string(vpb ? "ControleerVaVpb" : "ControleerVaIbInhoud") + " is niet beschikbaar");
   TWarningList lijst;

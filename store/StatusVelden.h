@@ -6,18 +6,6 @@
 
 #include "store/UitstelFouten.h"
 
-class TWarningList;
-
-// The content checks of the VA screens, filled in by the checks themselves:
-// each appends its findings on Kad to the list, level 9 for an error that
-// blocks sending. BepaalVaStatus raises platform::Exception while the one it
-// needs is empty.
-struct TVaInhoudControles {
-  std::function<void(TWarningList&)> ControleerVaIbInhoud;
-  std::function<void(TWarningList&)> ControleerVaVpb;
-};
-extern TVaInhoudControles VaInhoudControles;
-
 // With herbereken, first the VA computation on Kad (BerekenVaHaak; raises
 // platform::Exception while it is not there). Then fills fouten with the codes
 // of the extension checks and sets UitstelFout: "n" with codes, "u" without.

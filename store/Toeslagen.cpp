@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/Datum.h"
-#include "framework/NaamAdres.h"
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/Datum.h"
+#include "framework/core/NaamAdres.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "store/AOWLeeftijd.h"
 #include "store/KadRecord.h"
 #include "store/Leeftijden.h"

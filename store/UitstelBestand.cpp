@@ -3,8 +3,8 @@
 #include <cstring>
 #include <exception>
 
-#include "framework/Foutmelding.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
 #include "store/LockBestanden.h"
 #include "store/UitstelMappen.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/KadRecord.h"
 
 constexpr int32_t MaxKlantRecords = 10000;

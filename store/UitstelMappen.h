@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 // Folders are held with a trailing "/".
 extern platform::ShortString<255> UitstelMap;

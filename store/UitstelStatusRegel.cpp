@@ -1,6 +1,6 @@
 #include "store/UitstelStatusRegel.h"
 
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 
 namespace {
 

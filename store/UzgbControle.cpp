@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Datum.h"
-#include "framework/NaamAdres.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Datum.h"
+#include "framework/core/NaamAdres.h"
+#include "framework/core/StrTypes.h"
 #include "store/KadRecord.h"
 #include "store/Leeftijden.h"
 #include "store/NummerControles.h"

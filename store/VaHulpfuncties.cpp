@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/Datum.h"
-#include "platform/Checked.h"
+#include "framework/core/Datum.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 // C5020, C5023 or C5022 is "j".
 bool HeeftPartner();

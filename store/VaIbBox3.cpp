@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 #include "store/VaJaarParameters.h"

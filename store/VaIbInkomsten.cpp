@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 #include "store/VaJaarParameters.h"

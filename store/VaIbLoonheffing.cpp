@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "store/Landcodes.h"
 #include "store/PremiesKortingen.h"
 #include "store/VaHulpfuncties.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "framework/Afronding.h"
-#include "framework/Datum.h"
-#include "platform/Checked.h"
+#include "framework/core/Afronding.h"
+#include "framework/core/Datum.h"
+#include "platform/core/Checked.h"
 
 using platform::CheckedAdd;
 using platform::CheckedSub;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/Datum.h"
-#include "platform/Checked.h"
+#include "framework/core/Datum.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 #include "store/VpbTarieven.h"

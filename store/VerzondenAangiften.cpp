@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "framework/Datum.h"
-#include "framework/NaamAdres.h"
-#include "platform/Checked.h"
-#include "platform/Extended.h"
+#include "framework/core/Datum.h"
+#include "framework/core/NaamAdres.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Extended.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"
 

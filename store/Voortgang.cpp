@@ -1,16 +1,13 @@
 #include "store/Voortgang.h"
 
+#include "store/OpslagHaken.h"
 #include "store/UitstelBestand.h"
 
 std::string VoortgangBewaardeTekst;
 
-namespace {
-TVoortgangVensters* vensters = nullptr;
-}
-
-void RegistreerVoortgangVensters(TVoortgangVensters* v) { vensters = v; }
 
 void ToonVoortgang(bool gebruikStatus, const std::string& tekst, const std::string&) {
+  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
   if (!vensters) return;
   if (gebruikStatus && vensters->ErIsActieveDialoog()) {
     VoortgangBewaardeTekst = vensters->ActieveDialoogTitel();
@@ -20,10 +17,12 @@ void ToonVoortgang(bool gebruikStatus, const std::string& tekst, const std::stri
 }
 
 void ZetVoortgangTekst(const std::string& tekst) {
+  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
   if (vensters && vensters->ErIsActieveDialoog()) vensters->ZetActieveDialoogTitel(tekst);
 }
 
 void VerbergVoortgang(bool gebruikStatus) {
+  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
   if (!vensters) return;
   if (gebruikStatus && vensters->ErIsActieveDialoog()) vensters->ZetActieveDialoogTitel(VoortgangBewaardeTekst);
   else vensters->VerbergVoortgangVenster();

@@ -6,7 +6,8 @@
 
 // What the progress routines use of the windows: the progress window that the
 // client-file data window owns, and the dialog registered as active over the
-// main window. The main window fills it in; without it nothing is shown.
+// main window. The main window puts it in OpslagHaken().VoortgangVensters;
+// without it nothing is shown.
 class TVoortgangVensters {
  public:
   virtual ~TVoortgangVensters() = default;
@@ -16,7 +17,6 @@ class TVoortgangVensters {
   virtual void ToonVoortgangVenster(const std::string& titel) = 0;
   virtual void VerbergVoortgangVenster() = 0;
 };
-void RegistreerVoortgangVensters(TVoortgangVensters* vensters);
 
 // The active dialog's caption, remembered by ToonVoortgang.
 extern std::string VoortgangBewaardeTekst;

@@ -2,23 +2,21 @@
 // store and runs the loop.
 #include "controls/KorImages.h"
 #include "filing/XbrlInstellingen.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
+#include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
-#include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
-  InstalleerLandenlijst();
 
   TTressomaINI ini(GeefLokaleIniNaam());
-  HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
+  VulHaken(ini);
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 
@@ -30,7 +28,7 @@ int main(int argc, char** argv) {
   int rc = app.Run();
   platform::Free(hoofd);
   if (opslag) StopKlantOpslag();
-  HoofdvensterHaken().IniBestand = nullptr;
+  LeegHaken();
   VrijKorImages();
   return rc;
 }

@@ -7,7 +7,7 @@
 #include "controls/KiesDatum.h"
 #include "controls/KolomPopUp.h"
 #include "platform/Clipboard.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 #include "platform/MessageDlg.h"
 #include "tests/controls/KolomScherm.h"
 

@@ -6,12 +6,14 @@
 
 #include "filing/ProgramIDs.h"
 #include "filing/StatusUpdates.h"
-#include "framework/Resultaten.h"
-#include "framework/VoortgangsWeergave.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Resultaten.h"
+#include "framework/core/TressomaIni.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/MessageDlg.h"
 #include "store/LockBestanden.h"
 #include "store/VerzondenAangiften.h"
-#include "framework/TressomaIni.h"
 #include "tests/filing/ZendraFixture.h"
 
 namespace {
@@ -28,7 +30,7 @@ class StatusUpdatesTest : public ZendraTest {
     MaakKlanten({"111111111", "222222222", "333333333"});
   }
   void TearDown() override {
-    RegistreerResultatenVenster(nullptr);
+    HoofdvensterHaken().ResultatenVenster = nullptr;
     ZendraTest::TearDown();
   }
   std::string Processing() const { return StatusMap() + "Processing.bpi"; }
@@ -163,10 +165,10 @@ TEST_F(StatusUpdatesTest, TheWaitingListAsText) {
   SchrijfRecords(StatusMap() + "Waiting.bpi", {a, b});
   platform::TStringList getoond;
   std::string titel;
-  RegistreerResultatenVenster([&](const platform::TStringList& regels, const std::string& t) {
+  HoofdvensterHaken().ResultatenVenster = [&](const platform::TStringList& regels, const std::string& t) {
     getoond = regels;
     titel = t;
-  });
+  };
   ToonTeVerzendenAangiften();
   EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
   ASSERT_EQ(getoond.Count(), 4);

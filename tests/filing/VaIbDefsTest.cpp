@@ -5,7 +5,7 @@
 
 #include "filing/VAIB_Custom.h"
 #include "filing/XbrlDefs_VAIB.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TEST(VaIbDefs, TablesHoldEveryIdAndIndexInOrder) {
   ASSERT_EQ(VaIbElementen().size(), 292u);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "filing/XbrlIbVACust.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 class TVaIbTestCube : public TXBRL_IBVACust {
  public:

@@ -2,7 +2,7 @@
 
 #include "filing/XbrlInstellingen.h"
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/filing/XbrlTestSupport.h"
 
 namespace {

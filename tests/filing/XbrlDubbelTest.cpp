@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filing/XbrlDefs_VAIB.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/filing/VaIbTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // golden file and put through the structural check.
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/filing/XbrlTestSupport.h"
 
 namespace {

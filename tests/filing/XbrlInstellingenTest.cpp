@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filing/XbrlInstellingen.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "tests/support/TestSupport.h"
 
 TEST(XbrlInstellingen, ReadFromTheSettingsWithThePublishedDefaults) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filing/XbrlParams.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TEST(TXParams, DefaultsAfterCreation) {
   TXParams p(17);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 TEST(MakeXBRLDate, TurnsDdmmyyyyRoundAndKeepsEmptyAndPlaceholder) {
   EXPECT_EQ(MakeXBRLDate("31122022"), "2022-12-31");

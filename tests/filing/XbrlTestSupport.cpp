@@ -136,7 +136,7 @@ std::vector<std::string> StructuurFouten(const std::string& instantie) {
 }
 
 std::string VergelijkGolden(const std::string& naam, const std::string& instantie) {
-  std::filesystem::path pad = std::filesystem::path(__FILE__).parent_path() / "golden" / naam;
+  std::filesystem::path pad = std::filesystem::path(QUILOR_GOLDEN) / naam;
   const char* schrijf = std::getenv("QUILOR_GOLDEN_SCHRIJVEN");
   if (schrijf != nullptr && std::string(schrijf) == "1") {
     std::ofstream f(pad, std::ios::binary);

@@ -13,7 +13,7 @@
 #include "filing/TaxDataCsv.h"
 #include "filing/XBuilder2022.h"
 #include "filing/XbrlCube.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // A taxonomy-tree element source in which chosen elements are mandatory or instant.
 class TTestTaxData : public TTaxdataCsv {

@@ -6,7 +6,7 @@
 #include "filing/TaxDataCsv.h"
 #include "filing/VAIB_Custom.h"
 #include "filing/XbrlVACust.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/filing/VaIbTestSupport.h"
 #include "tests/filing/XbrlTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filing/XbrlTekst.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/filing/XbrlTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filing/ZendraFormDLL.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "platform/MessageDlg.h"
 #include "tests/filing/ZendraFixture.h"
 

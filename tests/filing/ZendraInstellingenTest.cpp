@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "filing/ZendraInstellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/TressomaIni.h"
 #include "platform/MessageDlg.h"
 #include "tests/filing/ZendraFixture.h"
 

@@ -8,8 +8,9 @@
 #include "filing/VerzendRec.h"
 #include "filing/ZendraFormDLL.h"
 #include "filing/ZetInZendra.h"
-#include "framework/Datum.h"
-#include "framework/Resultaten.h"
+#include "framework/core/Datum.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Resultaten.h"
 #include "platform/MessageDlg.h"
 #include "tests/filing/ZendraFixture.h"
 #include "tests/filing/ZendraProces.h"
@@ -27,10 +28,12 @@ class ZendraRoadTest : public ZendraTest {
     MaakKlanten({"111111111", "123456789"});
     bericht_.SetText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\"></xbrli:xbrl>");
     verslag_.SetText("{\\rtf1 verslag}");
-    RegistreerResultatenVenster([this](const platform::TStringList& r, const std::string&) { wachtend_ = r; });
+    HoofdvensterHaken().ResultatenVenster = [this](const platform::TStringList& r, const std::string&) {
+      wachtend_ = r;
+    };
   }
   void TearDown() override {
-    RegistreerResultatenVenster(nullptr);
+    HoofdvensterHaken().ResultatenVenster = nullptr;
     ZendraTest::TearDown();
   }
   bool PlaatsVa(const std::string& fi, int32_t run) {

@@ -8,7 +8,7 @@
 #include "filing/StatusUpdates.h"
 #include "filing/VerzendRec.h"
 #include "filing/ZetInZendra.h"
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 #include "platform/MessageDlg.h"
 #include "tests/filing/ZendraFixture.h"
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "framework/Bestanden.h"
-#include "framework/BestandsKenmerken.h"
-#include "framework/Instellingen.h"
+#include "framework/core/Bestanden.h"
+#include "framework/core/BestandsKenmerken.h"
+#include "framework/core/Instellingen.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/Datum.h"
-#include "platform/DatumTijd.h"
-#include "platform/Exceptions.h"
+#include "framework/core/Datum.h"
+#include "platform/core/DatumTijd.h"
+#include "platform/core/Exceptions.h"
 
 using platform::EncodeDate;
 using platform::EncodeTime;

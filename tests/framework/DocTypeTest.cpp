@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/DocType.h"
+#include "framework/core/DocType.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 

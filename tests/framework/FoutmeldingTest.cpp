@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "framework/Foutmelding.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
 #include "platform/Application.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/IDStringList.h"
+#include "framework/core/IDStringList.h"
 
 TEST(TIDstringlist, LinesKeepTheirIds) {
   TIDstringlist lijst;

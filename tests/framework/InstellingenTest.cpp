@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
-#include "platform/Drives.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
+#include "platform/core/Drives.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 

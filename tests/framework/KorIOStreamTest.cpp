@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/KorIOStream.h"
+#include "framework/core/KorIOStream.h"
 #include "fuzz/KorIOStreamProef.h"
 #include "platform/MessageDlg.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/KorLijsten.h"
+#include "framework/core/KorLijsten.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "framework/KorWriter.h"
-#include "platform/Exceptions.h"
+#include "framework/core/KorWriter.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

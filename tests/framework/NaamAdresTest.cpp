@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/NaamAdres.h"
+#include "framework/core/NaamAdres.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/PadTeksten.h"
+#include "framework/core/PadTeksten.h"
 
 namespace {
 

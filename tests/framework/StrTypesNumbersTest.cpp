@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/Afronding.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Afronding.h"
+#include "framework/core/StrTypes.h"
 #include "framework/yxAlgAll.h"
-#include "platform/Checked.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Exceptions.h"
 
 TEST(Afronding, RoundsTruncatesAndFlagsOutOfRange) {
   struct { long double x; int32_t afronden, afkappen, entier; } gevallen[] = {

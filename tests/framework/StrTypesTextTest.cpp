@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/StrTypes.h"
+#include "framework/PrintStrings.h"
+#include "framework/core/StrTypes.h"
+#include "platform/MessageDlg.h"
 #include "platform/PrinterTekst.h"
 
 TEST(StrTypes, CaseAndTrimmingTouchOnlyAsciiAndSpaces) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/Waarschuwingen.h"
+#include "framework/core/Waarschuwingen.h"
 
 TEST(Waarschuwingen, OnlyALevelNineEntryClearsTheAllClear) {
   TWarningList lijst;

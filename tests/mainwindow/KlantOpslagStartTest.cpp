@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"

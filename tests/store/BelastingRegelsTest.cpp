@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 #include "store/FiscParameters.h"
 #include "store/Investeringsaftrek.h"
 #include "store/StaffelTabellen.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 #include "store/BerekenVa.h"
 #include "store/KadRecord.h"
 #include "store/UitstelStatusRegel.h"

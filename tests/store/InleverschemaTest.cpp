@@ -7,6 +7,7 @@
 
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "store/OpslagHaken.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,7 +24,7 @@ class InleverschemaTest : public UitstelTest {
     UitstelStation = "";
   }
   void TearDown() override {
-    InleverVoortgangTekst = nullptr;
+    OpslagHaken().InleverVoortgangTekst = nullptr;
     UitstelStation = "";
     WisInleverschema();
     UitstelTest::TearDown();
@@ -329,7 +330,7 @@ TEST_F(InleverschemaTest, TheCountShowsItsProgressUnderTheHourglass) {
   Open(2, [](int32_t, TKadRecord& r) { Klant(r, "Klant"); });
   std::vector<std::string> labels;
   std::vector<platform::TCursor> cursors;
-  InleverVoortgangTekst = [&](const std::string& t) {
+  OpslagHaken().InleverVoortgangTekst = [&](const std::string& t) {
     labels.push_back(t);
     cursors.push_back(platform::Screen().Cursor());
   };

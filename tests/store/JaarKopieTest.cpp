@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/JaarKopie.h"
 
 namespace {

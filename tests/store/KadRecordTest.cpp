@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Extended.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Extended.h"
 #include "store/KadRecord.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/Wijzigvlaggen.h"
+#include "framework/core/Wijzigvlaggen.h"
 #include "platform/MessageDlg.h"
 #include "tests/store/UitstelFixture.h"
 

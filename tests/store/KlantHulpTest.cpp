@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "store/KlantHulp.h"
+#include "store/OpslagHaken.h"
 #include "store/UitstelBestand.h"
 #include "store/UitstelMappen.h"
 #include "store/Voortgang.h"
@@ -96,7 +97,7 @@ class Vensters : public TVoortgangVensters {
 
 TEST(VoortgangTest, TheWindowForMoreThan150RecordsOrTheDialogsTitle) {
   Vensters v;
-  RegistreerVoortgangVensters(&v);
+  OpslagHaken().VoortgangVensters = &v;
   AantalKlantRecords = 150;
   ToonVoortgang(false, "Zetten van de verwijder-vlag");
   EXPECT_EQ(v.venster, "");
@@ -118,7 +119,7 @@ TEST(VoortgangTest, TheWindowForMoreThan150RecordsOrTheDialogsTitle) {
   // Without status use the window is shown even over a dialog.
   ToonVoortgang(false, "Venster");
   EXPECT_EQ(v.venster, "Venster");
-  RegistreerVoortgangVensters(nullptr);
+  OpslagHaken().VoortgangVensters = nullptr;
   AantalKlantRecords = 0;
 }
 

@@ -23,7 +23,4 @@ TEST(LandenLijst, TheCountryDialogsListsComeFromTheCountryTables) {
   }
   VulLandenlijst(lijst, 3);
   EXPECT_TRUE(lijst.empty());
-  InstalleerLandenlijst();
-  EXPECT_EQ(LandenlijstVuller, &VulLandenlijst);
-  LandenlijstVuller = nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/LockBestanden.h"
 #include "tests/store/UitstelFixture.h"
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/Waarschuwingen.h"
+#include "framework/core/Waarschuwingen.h"
 #include "store/BerekenVa.h"
 #include "store/KadRecord.h"
 #include "store/KadToegang.h"
+#include "store/OpslagHaken.h"
 #include "store/UitstelStatusRegel.h"
 
 namespace {
@@ -21,7 +22,7 @@ class StatusVeldenTest : public ::testing::Test {
   void SetUp() override { Kad = TKadRecord(); }
   void TearDown() override {
     BerekenVaHaak = BerekenVa;
-    VaInhoudControles = {};
+    HerstelOpslagHaken();
     Kad = TKadRecord();
   }
 };
@@ -133,8 +134,8 @@ struct TEigenControles {
         if (Kad.VaTekst50(2001) == "fout") lijst.VoegToe(NiveauFout, "fout");
       };
     };
-    VaInhoudControles.ControleerVaIbInhoud = controle("ib");
-    VaInhoudControles.ControleerVaVpb = controle("vpb");
+    OpslagHaken().ControleerVaIbInhoud = controle("ib");
+    OpslagHaken().ControleerVaVpb = controle("vpb");
   }
 };
 
@@ -199,7 +200,7 @@ TEST_F(StatusVeldenTest, FilledVaDataWithoutItsChecksRaises) {
   BerekenVaHaak = [] {};
   Kad.KlantSoort() = "v";
   Kad.VaKlaar() = "j";
-  VaInhoudControles.ControleerVaIbInhoud = [](TWarningList&) {};
+  OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
   EXPECT_THROW(BepaalVaStatus(), platform::Exception);
   // Without VA data nothing is checked.
   Kad.VaKlaar() = "";

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/MessageDlg.h"
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "tests/store/UitstelFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/KadRecord.h"
 #include "store/KadToegang.h"
 #include "store/KlantIndex.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "store/BoekjaarControle.h"
 #include "store/KadRecord.h"
 

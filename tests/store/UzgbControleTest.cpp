@@ -3,7 +3,7 @@
 // patterns, age and date rules, the first missing item, and the send flag.
 #include <gtest/gtest.h>
 
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 #include "store/KadRecord.h"
 #include "store/UzgbControle.h"
 

@@ -2,7 +2,7 @@
 // ratios and shares, and the different-years test of two dates.
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 

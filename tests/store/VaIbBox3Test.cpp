@@ -3,7 +3,7 @@
 // offset of personal deductions and the non-resident's reduction.
 #include <gtest/gtest.h>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 #include "store/VaIbBox3.h"

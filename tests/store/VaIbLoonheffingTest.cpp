@@ -4,7 +4,7 @@
 // AOW age, annuity buy-offs, and the notes beside the tables.
 #include <gtest/gtest.h>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/PremiesKortingen.h"
 #include "store/VaIbLoonheffing.h"

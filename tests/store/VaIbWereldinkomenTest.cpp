@@ -3,7 +3,7 @@
 // the Netherlands, the box-3 lines and the items of the premium income.
 #include <gtest/gtest.h>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "store/KadRecord.h"
 #include "store/VaHulpfuncties.h"
 #include "store/VaIbWereldinkomen.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/VaJaarParameters.h"
 
 TEST(VaJaarParameters, Box1BracketsAndTheOlderLimit) {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/Datum.h"
-#include "platform/Extended.h"
+#include "framework/core/Datum.h"
+#include "platform/core/Extended.h"
 #include "platform/MessageDlg.h"
 #include "store/VerzondenAangiften.h"
 #include "tests/store/UitstelFixture.h"

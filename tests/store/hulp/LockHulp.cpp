@@ -4,8 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/MessageDlg.h"
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 #include "store/KadRecord.h"
 #include "store/LockBestanden.h"
 #include "store/UitstelBestand.h"
@@ -14,8 +13,8 @@
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   UitstelMap = std::string(argv[1]) + "/";
-  // Messages are answered with their button's default and written to stderr.
-  platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) { std::cerr << m.tekst << "\n"; });
+  // No feedback service: messages are written to stderr and answered with
+  // their cancel button.
   platform::TTypedFile exclusief(KadRecordGrootte);
   const std::string naam = UitstelBestandsnaam();
   std::string regel;

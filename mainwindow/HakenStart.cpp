@@ -1,0 +1,19 @@
+#include "mainwindow/HakenStart.h"
+
+#include "controls/DlgLand.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "store/LandenLijst.h"
+#include "store/OpslagHaken.h"
+
+void VulHaken(TTressomaINI& ini) {
+  InstalleerSchermTerugkoppeling();
+  LandenlijstVuller = VulLandenlijst;
+  HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
+}
+
+void LeegHaken() {
+  HerstelHoofdvensterHaken();
+  HerstelOpslagHaken();
+  LandenlijstVuller = nullptr;
+}

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "controls/DlgLand.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
+#include "mainwindow/HakenStart.h"
+#include "store/LandenLijst.h"
+#include "store/OpslagHaken.h"
+
+TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
+  TTerugkoppeling* voor = Terugkoppeling();
+  TTressomaINI ini(GeefLokaleIniNaam());
+  VulHaken(ini);
+  EXPECT_EQ(LandenlijstVuller, &VulLandenlijst);
+  ASSERT_TRUE(HoofdvensterHaken().IniBestand);
+  EXPECT_EQ(HoofdvensterHaken().IniBestand(), &ini);
+  EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
+  OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
+  LeegHaken();
+  EXPECT_EQ(LandenlijstVuller, nullptr);
+  EXPECT_FALSE(HoofdvensterHaken().IniBestand);
+  EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
+  ZetTerugkoppeling(voor);
+}
