@@ -14,11 +14,11 @@
 #include "bench/HeapTeller.h"
 #include "platform/MessageDlg.h"
 #include "platform/core/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/KadToegang.h"
-#include "store/KlantIndex.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 namespace {
 

@@ -1,17 +1,23 @@
-# quilor_library(folder deps...): one static library of the folder's *.cpp
-# files (not those of its sub-folders). A sub-folder is a library of its own,
-# named with "_" for "/": platform/core is the target platform_core.
+# quilor_library(folder deps... [PARTS sub...]): one static library of the
+# folder's *.cpp files and those of the sub-folders named after PARTS. Another
+# sub-folder is a library of its own, named with "_" for "/": platform/core
+# is the target platform_core.
 function(quilor_library folder)
+  cmake_parse_arguments(PARSE_ARGV 1 _q "" "" "PARTS")
   string(REPLACE "/" "_" name ${folder})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(_p IN LISTS _q_PARTS)
+    file(GLOB _deel CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/${_p}/*.cpp)
+    list(APPEND _src ${_deel})
+  endforeach()
   if(_src)
     add_library(${name} STATIC ${_src})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${_q_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${_q_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
@@ -62,16 +68,21 @@ function(quilor_windowless)
   endforeach()
 endfunction()
 
-# quilor_tests(folder libs...): one test program of tests/<folder>/*.cpp; a
+# quilor_tests(folder [WINDOWLESS] libs... [PARTS sub...]): one test program of
+# tests/<folder>/*.cpp and of the sub-folders named after PARTS; another
 # sub-folder is a program of its own (tests/platform/core: test_platform_core).
-# Windowless tests (WINDOWLESS as the first lib) get the windowless test main.
+# WINDOWLESS programs get the windowless test main.
 function(quilor_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 _q "WINDOWLESS" "" "PARTS")
   string(REPLACE "/" "_" name ${folder})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-  set(_libs ${ARGN})
+  foreach(_p IN LISTS _q_PARTS)
+    file(GLOB _deel CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${_p}/*.cpp)
+    list(APPEND _src ${_deel})
+  endforeach()
+  set(_libs ${_q_UNPARSED_ARGUMENTS})
   set(_main testmain)
-  if(_libs AND "${ARGV1}" STREQUAL "WINDOWLESS")
-    list(POP_FRONT _libs)
+  if(_q_WINDOWLESS)
     set(_main testmain_kern)
   elseif(name STREQUAL "platform")
     set(_main testmain_platform)

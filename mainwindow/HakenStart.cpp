@@ -3,7 +3,7 @@
 #include "controls/DlgLand.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "store/LandenLijst.h"
+#include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
 
 void VulHaken(TTressomaINI& ini) {

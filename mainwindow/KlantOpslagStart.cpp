@@ -6,12 +6,12 @@
 #include "framework/core/Mappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/TressomaIni.h"
-#include "store/FiscParameters.h"
-#include "store/KantoorGegevens.h"
-#include "store/KlantIndex.h"
-#include "store/Toeslagen.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/va/FiscParameters.h"
+#include "store/clientfile/KantoorGegevens.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/allowances/Toeslagen.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 namespace {
 

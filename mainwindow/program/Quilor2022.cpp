@@ -1,7 +1,7 @@
 // The program: creates the application and its main window, opens the client
 // store and runs the loop.
 #include "controls/KorImages.h"
-#include "filing/XbrlInstellingen.h"
+#include "filing/xbrl/XbrlInstellingen.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "mainwindow/HakenStart.h"

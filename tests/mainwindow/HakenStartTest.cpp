@@ -6,7 +6,7 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "mainwindow/HakenStart.h"
-#include "store/LandenLijst.h"
+#include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
 
 TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {

@@ -6,8 +6,8 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "mainwindow/KlantOpslagStart.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 namespace fs = std::filesystem;
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "platform/core/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/KadToegang.h"
-#include "store/KlantIndex.h"
-#include "store/LijstTeksten.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LijstTeksten.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 #include "tests/support/TestSupport.h"
 
 class UitstelTest : public ::testing::Test {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/core/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
