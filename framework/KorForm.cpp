@@ -3,6 +3,7 @@
 #include "framework/GebondenControls.h"
 #include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
+#include "framework/core/HoofdvensterHaken.h"
 #include "platform/Help.h"
 
 std::string HelpOnderwerp;
@@ -325,24 +326,16 @@ void TKorBasisForm::Rekenmachine() { ToonRekenmachine(this); }
 
 // ---- Calculator -----------------------------------------------------------------------
 
-namespace {
-TRekenmachineMaker& RekenmachineMaker() {
-  static TRekenmachineMaker maker;
-  return maker;
-}
-}  // namespace
-
-void RegistreerRekenmachine(TRekenmachineMaker maker) { RekenmachineMaker() = std::move(maker); }
-
 void ToonRekenmachine(TKorBasisForm* form) {
-  if (!RekenmachineMaker()) {
+  const auto& maker = HoofdvensterHaken().Rekenmachine;
+  if (!maker) {
     DebugMelding("ToonRekenmachine: geen rekenmachine");
     return;
   }
   TWinControl* plakDoel = nullptr;
   if (form)
     if (auto* grid = dynamic_cast<IGebondenGrid*>(form->ActiveControl())) plakDoel = &grid->AlsGrid();
-  platform::TCustomForm* r = RekenmachineMaker()(form, plakDoel);
+  platform::TCustomForm* r = maker(form, plakDoel);
   if (!r) return;
   r->HelpContext = 102;
   try {

@@ -182,10 +182,7 @@ class TKorBasisForm : public TKorForm {
 };
 
 // Shows the calculator modally for the form (its grid becomes the paste
-// target) and releases it. The calculator registers its maker here.
-using TRekenmachineMaker =
-    std::function<platform::TCustomForm*(platform::TComponent* eigenaar, platform::TWinControl* plakDoel)>;
-void RegistreerRekenmachine(TRekenmachineMaker maker);
+// target) and releases it; the calculator is the framework's hook Rekenmachine.
 void ToonRekenmachine(TKorBasisForm* form);
 
 // ---- Operations over a control tree -------------------------------------------

@@ -1,6 +1,6 @@
 #include "mainwindow/HakenStart.h"
 
-#include "controls/DlgLand.h"
+#include "controls/ControlsHaken.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "store/tables/LandenLijst.h"
@@ -8,12 +8,12 @@
 
 void VulHaken(TTressomaINI& ini) {
   InstalleerSchermTerugkoppeling();
-  LandenlijstVuller = VulLandenlijst;
+  ControlsHaken().LandenlijstVuller = VulLandenlijst;
   HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
 }
 
 void LeegHaken() {
   HerstelHoofdvensterHaken();
   HerstelOpslagHaken();
-  LandenlijstVuller = nullptr;
+  HerstelControlsHaken();
 }

@@ -1,8 +1,9 @@
 // The framework's calls upward, in one place: what the main window hands the
 // framework's lower units once it exists (its version text, its settings
-// object, the settings questions it answers, the results window). Filled by
-// the program's start-up routine, empty while there is no main window; tests
-// reset them with HerstelHoofdvensterHaken.
+// object, the settings questions it answers, the results window) and the
+// calculator, which sits above the framework. Filled by the program's
+// start-up routine, empty while there is no main window; tests reset them
+// with HerstelHoofdvensterHaken.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,6 +11,11 @@
 #include "platform/core/StringList.h"
 
 class TTressomaINI;
+namespace platform {
+class TComponent;
+class TCustomForm;
+class TWinControl;
+}  // namespace platform
 
 struct THoofdvensterHaken {
   std::function<std::string()> Versienummer;  // the main window's version text
@@ -24,6 +30,9 @@ struct THoofdvensterHaken {
       LeesMapInstelling;
   // The results window: shows the lines under a title, modally with print and copy.
   std::function<void(const platform::TStringList& regels, const std::string& titel)> ResultatenVenster;
+  // Makes the calculator (owned by `eigenaar`, pasting into `plakDoel` when
+  // not null); ToonRekenmachine shows and releases it.
+  std::function<platform::TCustomForm*(platform::TComponent* eigenaar, platform::TWinControl* plakDoel)> Rekenmachine;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.

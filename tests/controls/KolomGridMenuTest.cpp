@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "controls/ControlsHaken.h"
 #include "controls/DlgLand.h"
 #include "controls/GridCopyDlg.h"
 #include "controls/KiesDatum.h"
@@ -188,8 +189,8 @@ void ProefLanden(std::vector<TLandRegel>& lijst, uint8_t soort) {
 }
 
 struct LandenVuller {
-  LandenVuller() { LandenlijstVuller = ProefLanden; }
-  ~LandenVuller() { LandenlijstVuller = nullptr; }
+  LandenVuller() { ControlsHaken().LandenlijstVuller = ProefLanden; }
+  ~LandenVuller() { HerstelControlsHaken(); }
 };
 
 }  // namespace

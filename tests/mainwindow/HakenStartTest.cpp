@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/DlgLand.h"
+#include "controls/ControlsHaken.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
@@ -13,13 +13,13 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   TTerugkoppeling* voor = Terugkoppeling();
   TTressomaINI ini(GeefLokaleIniNaam());
   VulHaken(ini);
-  EXPECT_EQ(LandenlijstVuller, &VulLandenlijst);
+  EXPECT_EQ(ControlsHaken().LandenlijstVuller, &VulLandenlijst);
   ASSERT_TRUE(HoofdvensterHaken().IniBestand);
   EXPECT_EQ(HoofdvensterHaken().IniBestand(), &ini);
   EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
   OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
   LeegHaken();
-  EXPECT_EQ(LandenlijstVuller, nullptr);
+  EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
   EXPECT_FALSE(HoofdvensterHaken().IniBestand);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   ZetTerugkoppeling(voor);
