@@ -23,14 +23,14 @@ class Foutlog : public testing::Test {
   void SetUp() override {
     NetwerkIniNaam = "*";
     InstellingenCsidl = -1;
-    HoofdvensterHaken() = {};
+    HerstelHoofdvensterHaken();
     fs::remove_all(testsupport::TestRoot() + "/data/Tressoma");
     KlokTest::Zet(EncodeDate(2022, 3, 7) + EncodeTime(9, 5, 3, 0));
     log_ = testsupport::TestRoot() + "/data/Tressoma/Instellingen/test_framework.log";
   }
   void TearDown() override {
     KlokTest::Herstel();
-    HoofdvensterHaken() = {};
+    HerstelHoofdvensterHaken();
     fs::remove_all(testsupport::TestRoot() + "/data/Tressoma");
   }
   const std::string kop_ = "07-03-2022 09:05:03 test_framework 2022.1\r\n";

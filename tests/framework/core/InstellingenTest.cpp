@@ -37,7 +37,7 @@ class Instellingen : public testing::Test {
       fs::remove_all(r + p);
     NetwerkIniNaam = "*";
     InstellingenCsidl = -1;
-    HoofdvensterHaken() = {};
+    HerstelHoofdvensterHaken();
   }
   static void Schrijf(const std::string& pad, const std::string& inhoud) {
     fs::create_directories(fs::path(pad).parent_path());
