@@ -59,10 +59,10 @@ bool PremiePeriodesGeldig() {
 
 bool MilitairPeriodeGeldig() { return PeriodeGeldig(TKadConstView(Kad).Periode(3)); }
 
-bool InGekozenInspectie() {
+bool InGekozenInspectie(const TKadConstView& record) {
   const std::string filter = GekozenInspectie.Str();
   if (filter.empty()) return true;
-  const std::string inspectie = HoofdLetters(TrimRechts(Trim(TekstVoorSlash(TKadConstView(Kad).Inspectie()))));
+  const std::string inspectie = HoofdLetters(TrimRechts(Trim(TekstVoorSlash(record.Inspectie()))));
   return HoofdLetters(TrimRechts(filter)) == inspectie;
 }
 

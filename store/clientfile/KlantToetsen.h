@@ -26,8 +26,9 @@ bool MeerdereDienstbetrekkingen();
 bool PremiePeriodesGeldig();
 // The same for the military period (Periode 3).
 bool MilitairPeriodeGeldig();
-// No filter, or Kad's tax office up to its "/" equals the filter, without regard to case.
-bool InGekozenInspectie();
+// No filter, or the record's tax office up to its "/" equals the filter,
+// without regard to case.
+bool InGekozenInspectie(const TKadConstView& record);
 
 bool VaVpbGevuld();
 bool VaIbGevuld();

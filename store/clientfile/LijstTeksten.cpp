@@ -26,8 +26,8 @@ std::string UitstelStatusTeken(const std::string&, const std::string& uitstelAan
   return uitstelAangevraagd.empty() ? std::string() : std::string("u");
 }
 
-std::string AangifteSoortenTekst() {
-  const std::string letters = TKadConstView(Kad).OverigeAangiften();
+std::string AangifteSoortenTekst(const TKadConstView& record) {
+  const std::string letters = record.OverigeAangiften();
   std::string s;
   for (const TAangifteSoort& a : AangifteSoorten)
     if (letters.find(a.letter) != std::string::npos) s += a.tekst;
@@ -35,8 +35,7 @@ std::string AangifteSoortenTekst() {
   return s.empty() ? std::string("Niet ingevuld") : s;
 }
 
-std::string BoekjaarSoortTekst() {
-  const TKadConstView k(Kad);
+std::string BoekjaarSoortTekst(const TKadConstView& k) {
   const std::string begin = k.BoekjaarBegin(), einde = k.BoekjaarEinde();
   if (k.KlantSoort() != "v" || !IsGeldigeDatum(begin) || !IsGeldigeDatum(einde)) return {};
   int yb, mb, db, ye, me, de;
@@ -51,8 +50,7 @@ std::string BoekjaarSoortTekst() {
   return {};
 }
 
-std::array<std::string, 3> BehandelaarNamen() {
-  const TKadConstView k(Kad);
+std::array<std::string, 3> BehandelaarNamen(const TKadConstView& k) {
   const std::array<std::pair<std::string, std::string>, 3> velden = {{
       {k.BehandeldDoor(), k.BehandeldDoorNaam()},
       {k.TweedeBehandelaar(), k.TweedeBehandelaarNaam()},

@@ -44,7 +44,7 @@ TEST_F(LijstTekstenTest, TheOtherReturns) {
       {"LBV", "Vpb + Btw + Lb"}, {"L", "Lb"}, {"VL", "Vpb + Lb"}, {"", "Niet ingevuld"}, {"x", "Niet ingevuld"}, {"v", "Niet ingevuld"}};
   for (const auto& [letters, tekst] : gevallen) {
     Kad.OverigeAangiften() = letters;
-    EXPECT_EQ(AangifteSoortenTekst(), tekst) << letters;
+    EXPECT_EQ(AangifteSoortenTekst(Kad), tekst) << letters;
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(LijstTekstenTest, TheKindOfBookYear) {
     Kad.KlantSoort() = g.soort;
     Kad.BoekjaarBegin() = g.begin;
     Kad.BoekjaarEinde() = g.einde;
-    EXPECT_EQ(BoekjaarSoortTekst(), g.tekst) << g.soort << g.begin << ".." << g.einde;
+    EXPECT_EQ(BoekjaarSoortTekst(Kad), g.tekst) << g.soort << g.begin << ".." << g.einde;
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(LijstTekstenTest, TheNamesOfThePeopleHandlingTheClient) {
   Kad.TweedeBehandelaar() = "   ";
   Kad.TweedeBehandelaarNaam() = std::string(50, 'n');
   Kad.AccountantNaam() = "Accountants & Co";
-  const auto namen = BehandelaarNamen();
+  const auto namen = BehandelaarNamen(Kad);
   EXPECT_EQ(namen[0], "JB");
   EXPECT_EQ(namen[1], std::string(42, 'n'));
   EXPECT_EQ(namen[2], "Accountants & Co");
@@ -175,17 +175,40 @@ TEST_F(LijstTekstenTest, EmploymentsAndPeriods) {
 
 TEST_F(LijstTekstenTest, TheTaxOfficeFilter) {
   Kad.Inspectie() = "  Utrecht / kantoor 2";
-  EXPECT_TRUE(InGekozenInspectie());
+  EXPECT_TRUE(InGekozenInspectie(Kad));
   GekozenInspectie = "UTRECHT  ";
-  EXPECT_TRUE(InGekozenInspectie());
+  EXPECT_TRUE(InGekozenInspectie(Kad));
   GekozenInspectie = "utrecht";
-  EXPECT_TRUE(InGekozenInspectie());
+  EXPECT_TRUE(InGekozenInspectie(Kad));
   GekozenInspectie = " utrecht";
-  EXPECT_FALSE(InGekozenInspectie());
+  EXPECT_FALSE(InGekozenInspectie(Kad));
   GekozenInspectie = "Amsterdam";
-  EXPECT_FALSE(InGekozenInspectie());
+  EXPECT_FALSE(InGekozenInspectie(Kad));
   Kad.Inspectie() = "Amsterdam";
-  EXPECT_TRUE(InGekozenInspectie());
+  EXPECT_TRUE(InGekozenInspectie(Kad));
+}
+
+// A list pass shows records that are not the one on screen: the texts and the
+// filter read the record they are given, never Kad.
+TEST_F(LijstTekstenTest, TheListTextsReadTheRecordTheyAreGiven) {
+  Kad.Inspectie() = "Utrecht";
+  Kad.OverigeAangiften() = "";
+  Kad.BehandeldDoor() = "KAD";
+  TKadRecord rij;
+  rij.Inspectie() = "Amsterdam / 1";
+  rij.BehandeldDoor() = "RIJ";
+  rij.KlantSoort() = "v";
+  rij.BoekjaarBegin() = "01072021";
+  rij.BoekjaarEinde() = "30062022";
+  rij.OverigeAangiften() = "VL";
+  GekozenInspectie = "amsterdam";
+  EXPECT_TRUE(InGekozenInspectie(rij));
+  EXPECT_FALSE(InGekozenInspectie(Kad));
+  EXPECT_EQ(BehandelaarNamen(rij)[0], "RIJ");
+  EXPECT_EQ(BoekjaarSoortTekst(rij), "* gebroken boekjaar *");
+  EXPECT_EQ(BoekjaarSoortTekst(Kad), "");
+  EXPECT_EQ(AangifteSoortenTekst(rij), "Vpb + Lb");
+  EXPECT_EQ(AangifteSoortenTekst(Kad), "Niet ingevuld");
 }
 
 TEST_F(LijstTekstenTest, WhetherTheVaDataIsFilled) {
