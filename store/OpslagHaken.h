@@ -17,7 +17,7 @@ struct TOpslagHaken {
   std::function<void(TWarningList&)> ControleerVaIbInhoud;
   std::function<void(TWarningList&)> ControleerVaVpb;
   // The progress window of the client-file window and the active dialog
-  // (store/Voortgang.h); without it nothing is shown. Not owned.
+  // (store/clientfile/Voortgang.h); without it nothing is shown. Not owned.
   TVoortgangVensters* VoortgangVensters = nullptr;
   // The label of the schedule dialog while it is open: a count of sent
   // returns shows its progress there; without it nothing is shown.

@@ -173,7 +173,8 @@ void TelInleverschema(int32_t soort) {
     TKadRecord buffer;
     for (int32_t n = 1; n <= aantal; ++n) {
       LeesRecord(n, buffer);
-      if (soort != 0 && OpslagHaken().InleverVoortgangTekst) OpslagHaken().InleverVoortgangTekst("Bezig met klant: " + IntNaarStr(n));
+      const auto& label = OpslagHaken().InleverVoortgangTekst;
+      if (soort != 0 && label) label("Bezig met klant: " + IntNaarStr(n));
       HoudVensterLevend();
 
       const TKadConstView r(buffer);

@@ -5,7 +5,6 @@
 
 std::string VoortgangBewaardeTekst;
 
-
 void ToonVoortgang(bool gebruikStatus, const std::string& tekst, const std::string&) {
   TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
   if (!vensters) return;
