@@ -13,12 +13,12 @@
 
 #include "bench/HeapTeller.h"
 #include "platform/MessageDlg.h"
-#include "platform/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/KadToegang.h"
-#include "store/KlantIndex.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "platform/core/TypedFile.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "controls/KolomGrid.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 using namespace platform;
 

@@ -7,7 +7,7 @@
 #include "controls/KorLabel.h"
 #include "framework/GebondenControls.h"
 #include "framework/yxAlgAll.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 // The error for a value record of a kind the label cannot show.
 class EvalFout : public platform::Exception {

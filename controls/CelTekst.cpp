@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Afronding.h"
+#include "framework/core/Afronding.h"
 #include "framework/KorBasis.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "controls/CelValidatie.h"
 
 #include "controls/KolomSoorten.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 const std::array<std::string, 11> GridFoutMeldingen = {
     "",

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/yxAlgAll.h"
 
 // The messages of the error codes 1 to 10 (index 0, no error, is empty).

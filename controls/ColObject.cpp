@@ -4,8 +4,8 @@
 
 #include "controls/KolomGrid.h"
 #include "controls/KolomSoorten.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 
 using namespace platform;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "controls/ControlsHaken.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;
 
-TLandenlijstVuller LandenlijstVuller = nullptr;
 
 namespace {
 
@@ -60,10 +60,11 @@ void TdlgLand::Schik() {
 }
 
 void TdlgLand::ZetLijst(uint8_t soort) {
-  if (!LandenlijstVuller) return;
+  const TLandenlijstVuller vuller = ControlsHaken().LandenlijstVuller;
+  if (!vuller) return;
   soort_ = soort;
   landen_.clear();
-  LandenlijstVuller(landen_, soort);
+  vuller(landen_, soort);
   if (soort == 1) rgLand->SetColumns(10);
   std::vector<std::string> namen;
   namen.reserve(landen_.size());

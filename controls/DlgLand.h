@@ -5,22 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/LandRegel.h"
 #include "platform/Forms.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
-
-// One entry of a country list: the name shown and the code returned.
-struct TLandRegel {
-  std::string Naam;
-  std::string Code;
-};
-
-// Fills the list of a kind (1 all countries, 2 "Nvt" only, 4 the treaty
-// countries, any other kind an empty list). Set at start-up by the layer that
-// holds the country tables; while it is not set no list can be filled.
-using TLandenlijstVuller = void (*)(std::vector<TLandRegel>& lijst, uint8_t soort);
-extern TLandenlijstVuller LandenlijstVuller;
 
 class TdlgLand : public platform::TForm {
  public:
@@ -32,7 +21,8 @@ class TdlgLand : public platform::TForm {
   platform::TButton* Ok = nullptr;
   platform::TButton* Annuleren = nullptr;
 
-  // Fills the list of the kind through the filler and sizes the form.
+  // Fills the list of the kind through the controls' hook LandenlijstVuller
+  // (no list while it is empty) and sizes the form.
   void ZetLijst(uint8_t soort);
   // Selects the first entry with exactly this code; item 95 (or the last)
   // when none has it.

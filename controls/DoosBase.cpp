@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/KorForm.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;

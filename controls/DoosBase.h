@@ -14,7 +14,7 @@
 #include "controls/KorLijn.h"
 #include "framework/GebondenControls.h"
 #include "framework/VarList.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "platform/StdCtrls.h"
 
 // The state of a card.

@@ -1,8 +1,8 @@
 #include "controls/KiesDatum.h"
 
-#include "framework/Datum.h"
+#include "framework/core/Datum.h"
 #include "platform/Application.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;

@@ -8,8 +8,8 @@
 #include "controls/CelTekst.h"
 #include "controls/KolomSoorten.h"
 #include "controls/KorLijn.h"
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;

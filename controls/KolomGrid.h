@@ -16,7 +16,7 @@
 #include "framework/CelBericht.h"
 #include "framework/GebondenControls.h"
 #include "framework/KorBasis.h"
-#include "framework/KorLijsten.h"
+#include "framework/core/KorLijsten.h"
 #include "framework/yxAlgAll.h"
 
 class TKolomGrid;

@@ -11,10 +11,10 @@
 #include "controls/KorFocus.h"
 #include "controls/RekenKern.h"
 #include "framework/CelBericht.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "platform/Application.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "platform/Forms.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "framework/KorBasis.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 

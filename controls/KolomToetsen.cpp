@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/Afronding.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Afronding.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 

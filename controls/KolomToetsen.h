@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/yxAlgAll.h"
 
 // The column's side of the key filter.

@@ -1,9 +1,9 @@
 #include "controls/KorActionPanel.h"
 
-#include "framework/Foutmelding.h"
+#include "framework/core/Foutmelding.h"
 #include "framework/KorBasis.h"
 #include "framework/SchermHulp.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/Forms.h"
 
 using namespace platform;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "controls/KorLabel.h"
-#include "framework/KorLijsten.h"
+#include "framework/core/KorLijsten.h"
 #include "platform/ExtCtrls.h"
 #include "platform/ImgList.h"
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // One item of a check list; the list owns it and its controls.
 class TCheckItem : public platform::TObject {

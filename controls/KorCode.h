@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 // A value an item refers to; the import gives it its contents.
 struct TCodeWaarde {

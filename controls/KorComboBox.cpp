@@ -1,10 +1,10 @@
 #include "controls/KorComboBox.h"
 
 #include "controls/KorFocus.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "platform/Clipboard.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 #include "platform/Forms.h"
 
 using namespace platform;

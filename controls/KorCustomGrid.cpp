@@ -6,7 +6,7 @@
 
 #include "controls/GridBorder.h"
 #include "controls/KorInplaceEdit.h"
-#include "framework/Afronding.h"
+#include "framework/core/Afronding.h"
 #include "framework/KorForm.h"
 
 using namespace platform;

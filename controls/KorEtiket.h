@@ -4,7 +4,7 @@
 #include <string>
 
 #include "controls/KorLabel.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 class TKorCustomEtiket : public TKorCustomLabel, public IJaarTokenTeksten {
  public:

@@ -5,7 +5,7 @@
 #include "controls/KorPanel.h"
 #include "controls/Kruimelpad.h"
 #include "framework/SchermHulp.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/SchermMaten.h"
 
 using namespace platform;

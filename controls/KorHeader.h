@@ -11,7 +11,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/StdCtrls.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 class TKorHeader;
 

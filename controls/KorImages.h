@@ -2,7 +2,7 @@
 // icons by level, button glyphs, client types, extension statuses). One
 // instance lives from program start to the end.
 #pragma once
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/ImgList.h"
 
 class TdmKorImages : public platform::TComponent {

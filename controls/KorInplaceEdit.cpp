@@ -4,7 +4,7 @@
 
 #include "controls/KorCustomGrid.h"
 #include "framework/KorForm.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/Menus.h"
 
 using namespace platform;

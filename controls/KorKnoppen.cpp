@@ -5,7 +5,7 @@
 
 #include "controls/KorFocus.h"
 #include "controls/KorImages.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 using namespace platform;
 

@@ -1,8 +1,8 @@
 #include "controls/KorMappen.h"
 
-#include "framework/StrTypes.h"
-#include "platform/Drives.h"
-#include "platform/Files.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Drives.h"
+#include "platform/core/Files.h"
 #include "platform/Forms.h"
 
 using namespace platform;

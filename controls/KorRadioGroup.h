@@ -13,7 +13,7 @@
 #include "framework/GebondenControls.h"
 #include "framework/VarList.h"
 #include "platform/StdCtrls.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 enum TArrangement : uint8_t { baHorizontal, baVertical, baTwoCols, baThreeCols };
 // The last four are the old names (geen, JaNee, NeeJa, ManVrouw), mapped on

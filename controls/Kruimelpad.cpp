@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 std::vector<TKruimelDeel> DeelKruimelpad(const std::string& pad) {
   std::vector<TKruimelDeel> delen;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/NumConv.h"
+#include "platform/core/NumConv.h"
 
 platform::ShortString<255> RekenmachineResultaat;
 

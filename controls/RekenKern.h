@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Messages.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 // The result the calculator hands to a column grid: it is put here and the
 // grid is posted WM_PLAKRESULTAAT (1432), both parameters 0.

@@ -1,11 +1,12 @@
 #include "controls/RekenMachine.h"
 
-#include "framework/Foutmelding.h"
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
 #include "framework/KorForm.h"
 #include "platform/Help.h"
 #include "platform/MessageDlg.h"
+#include "framework/core/HoofdvensterHaken.h"
 
 using namespace platform;
 
@@ -277,7 +278,7 @@ void TRekenMachine::ToonHelp() {
 }
 
 void InstalleerRekenmachine() {
-  RegistreerRekenmachine([](TComponent* eigenaar, TWinControl* plakDoel, char bewerking, const std::string& tekst) {
+  HoofdvensterHaken().Rekenmachine = [](TComponent* eigenaar, TWinControl* plakDoel, char bewerking, const std::string& tekst) {
     auto* r = Create<TRekenMachine>(eigenaar);
     try {
       if (plakDoel) r->ZetPlakDoel(plakDoel);
@@ -287,5 +288,5 @@ void InstalleerRekenmachine() {
       throw;
     }
     return static_cast<TCustomForm*>(r);
-  });
+  };
 }

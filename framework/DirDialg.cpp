@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/Foutmelding.h"
-#include "framework/Mappen.h"
-#include "framework/OpslagMappen.h"
-#include "framework/ProgrammaIni.h"
-#include "framework/Stations.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/Mappen.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/ProgrammaIni.h"
+#include "framework/core/Stations.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VensterPositie.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "framework/FrmProgress.h"
 
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 
 using namespace platform;
 

@@ -2,17 +2,17 @@
 // the user once chose it, and always used from a local drive.
 #include <exception>
 
-#include "framework/Bestanden.h"
+#include "framework/core/Bestanden.h"
 #include "framework/HoofdInstellingen.h"
-#include "framework/Instellingen.h"
-#include "framework/OpslagMappen.h"
-#include "framework/PadTeksten.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/PadTeksten.h"
 #include "framework/Programmas.h"
-#include "framework/Stations.h"
-#include "framework/StrTypes.h"
-#include "platform/Files.h"
+#include "framework/core/Stations.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Files.h"
 #include "platform/Help.h"
-#include "platform/SpecialFolders.h"
+#include "platform/core/SpecialFolders.h"
 
 std::string HelpBestandsNaam;
 

@@ -2,16 +2,16 @@
 
 #include <exception>
 
-#include "framework/Editie.h"
-#include "framework/Foutmelding.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/OpslagMappen.h"
-#include "framework/PadTeksten.h"
-#include "framework/SpecialeMappen.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
+#include "framework/core/Editie.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/SpecialeMappen.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 std::string DirDitJaar;
 std::string DirVorigJaar;

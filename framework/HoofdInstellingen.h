@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/TressomaIni.h"
-#include "platform/IniFile.h"
+#include "framework/core/TressomaIni.h"
+#include "platform/core/IniFile.h"
 
 // The data folders of this year and last year ("Dir_DitJaar", "Dir_VorigJaar").
 extern std::string DirDitJaar;

@@ -3,9 +3,8 @@
 #include <chrono>
 #include <thread>
 
-bool InvoerGeldig = true;
-bool BestandGewijzigd = false;
-bool SchermGewijzigd = true;
+#include "framework/core/Wijzigvlaggen.h"
+
 bool MeldWijzigingen = true;
 platform::TForm* HuidigKorForm = nullptr;
 

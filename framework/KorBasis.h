@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/Forms.h"
 
 // The base of the framework's own errors.

@@ -1,8 +1,9 @@
 #include "framework/KorForm.h"
 
 #include "framework/GebondenControls.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
+#include "framework/core/HoofdvensterHaken.h"
 #include "platform/Help.h"
 
 std::string HelpOnderwerp;
@@ -326,24 +327,16 @@ void TKorBasisForm::Rekenmachine() { ToonRekenmachine(this); }
 
 // ---- Calculator -----------------------------------------------------------------------
 
-namespace {
-TRekenmachineMaker& RekenmachineMaker() {
-  static TRekenmachineMaker maker;
-  return maker;
-}
-}  // namespace
-
-void RegistreerRekenmachine(TRekenmachineMaker maker) { RekenmachineMaker() = std::move(maker); }
-
-bool RekenmachineGeregistreerd() { return static_cast<bool>(RekenmachineMaker()); }
+bool RekenmachineGeregistreerd() { return static_cast<bool>(HoofdvensterHaken().Rekenmachine); }
 
 int ToonRekenmachine(platform::TComponent* eigenaar, TWinControl* plakDoel, char operatorTeken,
                      const std::string& tekst) {
-  if (!RekenmachineMaker()) {
+  const auto& maker = HoofdvensterHaken().Rekenmachine;
+  if (!maker) {
     DebugMelding("ToonRekenmachine: geen rekenmachine");
     return 0;
   }
-  platform::TCustomForm* r = RekenmachineMaker()(eigenaar, plakDoel, operatorTeken, tekst);
+  platform::TCustomForm* r = maker(eigenaar, plakDoel, operatorTeken, tekst);
   if (!r) return 0;
   int resultaat = 0;
   try {

@@ -179,13 +179,7 @@ class TKorBasisForm : public TKorForm {
   TDummyButton* dummy_ = nullptr;
 };
 
-// The calculator: the calculator form registers its maker here at start-up;
-// the maker makes the form owned by `eigenaar`, pasting into `plakDoel` (may
-// be nullptr) and started with the operator typed in a grid cell and the
-// cell's text (operator 0: none).
-using TRekenmachineMaker = std::function<platform::TCustomForm*(
-    platform::TComponent* eigenaar, platform::TWinControl* plakDoel, char operatorTeken, const std::string& tekst)>;
-void RegistreerRekenmachine(TRekenmachineMaker maker);
+// The calculator is the framework's hook Rekenmachine (filled at start-up).
 bool RekenmachineGeregistreerd();
 // Makes the calculator, gives it help context 102, shows it modally and
 // releases it; its modal result, 0 when no calculator is registered.

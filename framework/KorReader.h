@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Reader.h"
+#include "platform/core/Reader.h"
 
 class TKorReader : public platform::TReader {
  public:

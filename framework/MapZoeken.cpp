@@ -4,9 +4,9 @@
 #include <deque>
 #include <vector>
 
-#include "framework/Bestanden.h"
-#include "framework/PadTeksten.h"
-#include "platform/Files.h"
+#include "framework/core/Bestanden.h"
+#include "framework/core/PadTeksten.h"
+#include "platform/core/Files.h"
 
 namespace {
 // The folder's files and subfolders, each in name order; false when it cannot be read.

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "framework/Foutmelding.h"
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
 #include "platform/FileDialog.h"
-#include "platform/Files.h"
-#include "platform/Registry.h"
-#include "platform/Shell.h"
+#include "platform/core/Files.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Shell.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Processes.h"
+#include "platform/core/Processes.h"
 
 // Starts the program, waits until it ends and gives its exit code, then waits
 // one second. On failure shows "Could not create process:" with the program.

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "framework/MapZoeken.h"
-#include "framework/PadTeksten.h"
+#include "framework/core/PadTeksten.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include "framework/SchermAfdruk.h"
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/PrinterAfbeelding.h"
 
 void AfdrukScherm(platform::TCustomForm* form) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/Forms.h"
-#include "platform/Gebruiker.h"
+#include "platform/core/Gebruiker.h"
 #include "platform/SchermMaten.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/Afronding.h"
+#include "framework/core/Afronding.h"
 #include "framework/CelBericht.h"
-#include "framework/StrTypes.h"
-#include "platform/Extended.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Extended.h"
 
 // ---- TVarRef ----------------------------------------------------------------------
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/GebondenControls.h"
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Controls.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 // A bound variable with its type fixed: a short string of a declared capacity,
 // a 32-bit integer, an extended value or a 64-bit integer; or none (a control

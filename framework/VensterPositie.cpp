@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 namespace {
 constexpr const char* kNormaal = "Normaal";

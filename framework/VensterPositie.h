@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Forms.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 // A normal or minimised window writes its bounds and "Normaal"; a maximised
 // one only "Maximaal". A settings file that cannot be written gives one error

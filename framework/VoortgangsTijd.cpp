@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 
 std::string VoortgangsTijdTekst(int64_t seconden) {
   if (seconden < 0) seconden = 0;

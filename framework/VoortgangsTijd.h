@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 
 // "mm min ss sec " with the total minutes (65 minutes stay "65 min").
 std::string VoortgangsTijdTekst(int64_t seconden);

@@ -5,7 +5,8 @@
 #pragma once
 #include <string>
 
-#include "framework/VoortgangsWeergave.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"

@@ -3,14 +3,14 @@
 #include <array>
 #include <cmath>
 
-#include "framework/Afronding.h"
-#include "framework/Datum.h"
-#include "framework/Foutmelding.h"
+#include "framework/core/Afronding.h"
+#include "framework/core/Datum.h"
+#include "framework/core/Foutmelding.h"
 #include "framework/KorBasis.h"
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "framework/yxAlgAll.h"
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 std::string ValutaTekst = "e";
 

@@ -2,11 +2,11 @@
 // layered settings class, stored folders, special folders, the error report
 // and log, starting programs, versions.
 #pragma once
-#include "framework/Foutmelding.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/OpslagMappen.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
 #include "framework/Programmas.h"
-#include "framework/SpecialeMappen.h"
-#include "framework/Systeem.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/SpecialeMappen.h"
+#include "framework/core/Systeem.h"
+#include "framework/core/TressomaIni.h"

@@ -1,7 +1,7 @@
 #include "framework/yxAlgAll.h"
 
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 
 std::string Valutaconversie(const std::string& bedrag, int decimalen, long double factor) {
   if (bedrag.empty()) return bedrag;

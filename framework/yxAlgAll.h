@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/Graphics.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "platform/Types.h"
 
 // ---- Value types -----------------------------------------------------------------

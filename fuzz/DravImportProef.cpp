@@ -5,9 +5,9 @@
 
 #include "import/DravImpStream.h"
 #include "import/DravNaarKlant.h"
+#include "framework/core/Terugkoppeling.h"
 #include "import/DravPosten.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageDlg.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -48,17 +48,38 @@ bool IsGewist(const TDravGebieden& g) {
          m.Blok1014 == nul->Metgezel.Blok1014;
 }
 
-size_t AantalMeldingen() {
-  return platform::MeldingTest::Actief() ? platform::MeldingTest::Getoond().size() : 0;
-}
+// Counts the messages of one read, each answered with OK, in place of the
+// feedback service that was there.
+class TMeldingTeller : public TTerugkoppeling {
+ public:
+  TMeldingTeller() : vorige_(ZetTerugkoppeling(this)) {}
+  ~TMeldingTeller() override { ZetTerugkoppeling(vorige_); }
+  TMeldingTeller(const TMeldingTeller&) = delete;
+  TMeldingTeller& operator=(const TMeldingTeller&) = delete;
+  size_t aantal = 0;
+  void BezigBegin() override {}
+  void BezigEinde() override {}
+  void HoudLevend() override {}
+  void VoortgangBegin(const std::string&, int32_t, bool) override {}
+  void VoortgangPositie(int32_t) override {}
+  void VoortgangEinde() override {}
+  int Melding(const std::string&, platform::TMsgDlgType, platform::TMsgDlgButtons, int) override {
+    ++aantal;
+    return platform::mrOk;
+  }
+
+ private:
+  TTerugkoppeling* vorige_;
+};
 
 template <class Stroom>
 bool Lees(TDravGebieden& g, const uint8_t* data, size_t grootte, TDravProef& proef) {
-  size_t voor = AantalMeldingen();
+  TMeldingTeller teller;
   Stroom s(g);
   if (grootte) s.WriteBuffer(data, static_cast<int64_t>(grootte));
   proef.gelezen = s.ReadAll();
-  proef.gemeld = AantalMeldingen() > voor;
+  proef.gemeld = teller.aantal > 0;
+  proef.meldingen += static_cast<int>(teller.aantal);
   // A failed read says so, and a successful one says nothing.
   if (proef.gelezen == proef.gemeld) std::abort();
   return proef.gelezen;

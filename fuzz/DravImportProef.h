@@ -9,6 +9,7 @@
 struct TDravProef {
   bool gelezen = false;       // ReadAll gave true
   bool gemeld = false;        // an error message was shown
+  int meldingen = 0;          // the messages shown
   bool rekenfout = false;     // the mapping raised (range error, invalid operation)
   bool klantGewijzigd = false;
 };

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/KorIOStream.h"
+#include "framework/core/KorIOStream.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/KorReader.h"
 #include "import/QebEvcRecords.h"
 #include "import/QebIOBase.h"
-#include "platform/ShortString.h"
-#include "platform/Stream.h"
+#include "platform/core/ShortString.h"
+#include "platform/core/Stream.h"
 
 namespace {
 

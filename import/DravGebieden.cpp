@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/NaamAdres.h"
-#include "platform/Exceptions.h"
+#include "framework/core/NaamAdres.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ShortString.h"
-#include "store/PremiesKortingen.h"
+#include "platform/core/ShortString.h"
+#include "store/va/PremiesKortingen.h"
 
 static_assert(std::endian::native == std::endian::little, "the blocks are read as little-endian integers");
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <type_traits>
 
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
-#include "platform/Files.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "framework/KorIOStream.h"
+#include "framework/core/KorIOStream.h"
 #include "import/DravGebieden.h"
 
 // Text of the read error shown before the stream's own text.

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
 #include "import/DravPosten.h"
 #include "import/HerberekenIb.h"
-#include "platform/Checked.h"
-#include "platform/Exceptions.h"
-#include "store/Leeftijden.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Exceptions.h"
+#include "store/tables/Leeftijden.h"
 
 using platform::CheckedAdd;
 using platform::CheckedSub;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "import/DravGebieden.h"
-#include "store/KadRecord.h"
+#include "store/record/KadRecord.h"
 
 // Figures and choices from the return; jaar "2" this year's, "1" last year's.
 // Reads the item values in column DravKolom.

@@ -1,6 +1,6 @@
 #include "import/DravPosten.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 std::string JaarKeuze = "1";
 int32_t DravKolom = 0;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "framework/Datum.h"
-#include "framework/StrTypes.h"
-#include "platform/Checked.h"
-#include "store/AOWLeeftijd.h"
-#include "store/AangifteJaar.h"
-#include "store/Leeftijden.h"
-#include "store/PremiesKortingen.h"
-#include "store/VaJaarParameters.h"
-#include "store/VpbTarieven.h"
+#include "framework/core/Datum.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Checked.h"
+#include "store/tables/AOWLeeftijd.h"
+#include "store/tables/AangifteJaar.h"
+#include "store/tables/Leeftijden.h"
+#include "store/va/PremiesKortingen.h"
+#include "store/va/VaJaarParameters.h"
+#include "store/va/VpbTarieven.h"
 
 using platform::CheckedAdd;
 using platform::CheckedSub;

@@ -1,7 +1,7 @@
 #include "import/PellionBoom.h"
 
-#include "platform/Exceptions.h"
-#include "platform/NumConv.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumConv.h"
 
 TPellionNode::~TPellionNode() { TPellionNode::Clear(); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // One node: its lines are the element names of its children, each line owning
 // its child node.

@@ -1,8 +1,8 @@
 #include "import/QebEvcRecords.h"
 
-#include "platform/Extended.h"
-#include "platform/ShortString.h"
-#include "platform/Stream.h"
+#include "platform/core/Extended.h"
+#include "platform/core/ShortString.h"
+#include "platform/core/Stream.h"
 
 // The layouts as the file holds them; bytes between the fields are not
 // interpreted and stay as read.

@@ -1,10 +1,10 @@
 #include "import/QebIOBase.h"
 
-#include "framework/Foutmelding.h"
-#include "framework/KorWriter.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/KorWriter.h"
 #include "import/QebXmlTekst.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/KorIOStream.h"
+#include "framework/core/KorIOStream.h"
 #include "import/PellionBoom.h"
 #include "import/QebKop.h"
 #include "import/QebReader.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 class TQEB_IOBase : public TKorIOStream {
  public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "import/QebReeks.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 struct TQebKop {
   // 1 when a header was read, 0 when the file had none.

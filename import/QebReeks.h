@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 template <typename T, int Laag, int Hoog>
 class TQebReeks {

@@ -10,7 +10,7 @@
 
 #include "import/QebEvcRecords.h"
 #include "import/QebReeks.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 using TQebTekst40 = platform::ShortString<40>;
 using TQebTekst70 = platform::ShortString<70>;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/StrTypes.h"
-#include "platform/NumConv.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/NumConv.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Controls.h"
 
 namespace platform {

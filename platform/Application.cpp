@@ -9,7 +9,7 @@
 
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // holds it handles the keys) and the progress bar.
 #pragma once
 #include "platform/Controls.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 
 namespace platform {
 

@@ -12,10 +12,10 @@
 #include <map>
 
 #include "platform/Application.h"
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/SpecialFolders.h"
+#include "platform/core/SpecialFolders.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Drives.h"
-#include "platform/Files.h"
+#include "platform/core/Drives.h"
+#include "platform/core/Files.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <deque>
 
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 
 namespace platform {
 namespace {

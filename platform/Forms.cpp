@@ -10,7 +10,7 @@
 #include "platform/ActnList.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "platform/Classes.h"
-#include "platform/QtEdge.h"
+#include "platform/core/Classes.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/SchermMaten.h"
 

@@ -1,10 +1,9 @@
 #include "platform/Help.h"
 
 #include <QUrl>
-
-#include "platform/Processes.h"
-#include "platform/QtEdge.h"
-#include "platform/Shell.h"
+#include "platform/core/Processes.h"
+#include "platform/core/QtEdge.h"
+#include "platform/core/Shell.h"
 
 namespace platform {
 namespace {

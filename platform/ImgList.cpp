@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Graphics.h"
 
 namespace platform {

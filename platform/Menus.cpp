@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "platform/Application.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

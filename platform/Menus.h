@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Controls.h"
 
 class QMenu;

@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/Exceptions.h"
-#include "platform/QtEdge.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

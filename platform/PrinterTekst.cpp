@@ -6,9 +6,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/Exceptions.h"
-#include "platform/QtEdge.h"
 #include "platform/QtIntern.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/QtEdge.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTreeView>
 
 #include "platform/Application.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 #include "platform/QtIntern.h"
 
 namespace platform::Simulatie {

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "platform/Application.h"
-#include "platform/NumConv.h"
+#include "platform/core/NumConv.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Forms.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 namespace platform {
 

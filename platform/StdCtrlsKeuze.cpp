@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/QtEdge.h"
+#include "platform/core/QtEdge.h"
 #include "platform/QtIntern.h"
 #include "platform/StdCtrls.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 
 namespace platform {
 

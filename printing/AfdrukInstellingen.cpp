@@ -1,6 +1,6 @@
 #include "printing/AfdrukInstellingen.h"
 
-#include "framework/Editie.h"
+#include "framework/core/Editie.h"
 
 TAfdrukInstellingen AfdrukInstellingen;
 platform::ShortString<40> DefRKopIB;

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 
 struct TAfdrukInstellingen {
   platform::ShortString<40> HetFont;

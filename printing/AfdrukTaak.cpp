@@ -1,7 +1,7 @@
 #include "printing/AfdrukTaak.h"
 
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermLijst.h"

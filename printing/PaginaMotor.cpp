@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/Foutmelding.h"
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "platform/core/Exceptions.h"
 #include "printing/NormaliseerRegel.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
@@ -17,15 +17,7 @@
 
 namespace {
 
-std::function<void()>& Pomp() {
-  static std::function<void()> pomp;
-  return pomp;
-}
-
-void VerwerkBerichten() {
-  if (Pomp()) Pomp()();
-  else platform::Application().ProcessMessages();
-}
+void VerwerkBerichten() { HoudVensterLevend(); }
 
 // Buffer line i, 1-based; an index outside the buffer is an error.
 std::string& BufferRegelNr(int i) {
@@ -92,8 +84,6 @@ void VerwijderEerste(int n) {
 }
 
 }  // namespace
-
-void ZetBerichtenPomp(std::function<void()> pomp) { Pomp() = std::move(pomp); }
 
 void LeegRegelBuffer() {
   HeapArray.fill(std::string());

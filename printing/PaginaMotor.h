@@ -31,6 +31,4 @@ void PrintPaginaKop();
 // and is reported once; the job then runs to its end without output.
 void Uitvoer(const std::string& regel);
 
-// The hook that lets the platform process pending window messages after
-// every output line. Without one set the application's message loop runs.
-void ZetBerichtenPomp(std::function<void()> pomp);
+// After every output line the window is kept alive (HoudVensterLevend).

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "printing/NormaliseerRegel.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportStatus.h"

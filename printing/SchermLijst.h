@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 // The properties of one page of the screen list.
 class TAfdrukProps {

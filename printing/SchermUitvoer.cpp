@@ -1,7 +1,7 @@
 #include "printing/SchermUitvoer.h"
 
-#include "framework/Foutmelding.h"
-#include "platform/Exceptions.h"
+#include "framework/core/Foutmelding.h"
+#include "platform/core/Exceptions.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermLijst.h"
 

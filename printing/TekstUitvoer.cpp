@@ -4,10 +4,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "framework/Foutmelding.h"
-#include "framework/PadTeksten.h"
-#include "framework/StrTypes.h"
-#include "platform/Exceptions.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 

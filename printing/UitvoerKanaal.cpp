@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "framework/Foutmelding.h"
-#include "platform/Exceptions.h"
+#include "framework/core/Foutmelding.h"
+#include "platform/core/Exceptions.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermUitvoer.h"
 #include "printing/TekstUitvoer.h"

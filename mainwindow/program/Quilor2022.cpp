@@ -1,18 +1,18 @@
 // The program: creates the application and its main window, opens the client
 // store and runs the loop.
 #include "controls/KorImages.h"
-#include "controls/RekenMachine.h"
-#include "filing/XbrlInstellingen.h"
+#include "filing/xbrl/XbrlInstellingen.h"
 #include "framework/DirDialg.h"
-#include "framework/Editie.h"
 #include "framework/EnkeleInstantie.h"
 #include "framework/HoofdInstellingen.h"
-#include "framework/VoortgangsVenster.h"
+#include "framework/core/Editie.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
+#include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
-#include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
@@ -21,17 +21,13 @@ int main(int argc, char** argv) {
   if (!ControleerEnkeleInstantie(EnkeleInstantieNaam)) return 0;
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
-  InstalleerRekenmachine();
-  InstalleerLandenlijst();
-
-  InstalleerVoortgangsVenster();
 
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;
   instellingen.VraagMap = VraagDir;
   instellingen.CreateIniBestanden();
-  instellingen.KoppelHaken();
   TTressomaINI& ini = instellingen.IniBestand();
+  VulHaken(instellingen);
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 
@@ -43,7 +39,7 @@ int main(int argc, char** argv) {
   int rc = app.Run();
   platform::Free(hoofd);
   if (opslag) StopKlantOpslag();
-  instellingen.OntkoppelHaken();
+  LeegHaken();
   platform::GeefInstantieVrij();
   VrijKorImages();
   return rc;

@@ -11,6 +11,7 @@
 #include "controls/KorHeader.h"
 #include "controls/KorKrediet.h"
 #include "controls/KorPanel.h"
+#include "platform/MessageDlg.h"
 #include "platform/Simulatie.h"
 
 using namespace platform;

@@ -15,7 +15,7 @@
 #include "framework/VarList.h"
 #include "platform/Application.h"
 #include "platform/Simulatie.h"
-#include "store/KadRecord.h"
+#include "store/record/KadRecord.h"
 
 using namespace platform;
 

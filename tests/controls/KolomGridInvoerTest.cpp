@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "platform/MessageDlg.h"
 #include "tests/controls/KolomScherm.h"
 

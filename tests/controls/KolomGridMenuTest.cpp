@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "controls/ControlsHaken.h"
 #include "controls/DlgLand.h"
 #include "controls/GridCopyDlg.h"
 #include "controls/KiesDatum.h"
 #include "controls/KolomPopUp.h"
 #include "platform/Clipboard.h"
-#include "platform/DatumTijd.h"
+#include "platform/core/DatumTijd.h"
 #include "platform/MessageDlg.h"
 #include "tests/controls/KolomScherm.h"
 
@@ -188,8 +189,8 @@ void ProefLanden(std::vector<TLandRegel>& lijst, uint8_t soort) {
 }
 
 struct LandenVuller {
-  LandenVuller() { LandenlijstVuller = ProefLanden; }
-  ~LandenVuller() { LandenlijstVuller = nullptr; }
+  LandenVuller() { ControlsHaken().LandenlijstVuller = ProefLanden; }
+  ~LandenVuller() { HerstelControlsHaken(); }
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "controls/KolomGrid.h"
 #include "controls/KorLijn.h"
 #include "controls/KorVlak.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "tests/controls/Formulier.h"
 
 using namespace platform;

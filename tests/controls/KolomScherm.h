@@ -8,7 +8,7 @@
 #include "framework/VarList.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
 #include "platform/StdCtrls.h"
 

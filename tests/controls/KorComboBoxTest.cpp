@@ -10,8 +10,8 @@
 #include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "platform/Clipboard.h"
-#include "platform/DatumTijd.h"
-#include "platform/ShortString.h"
+#include "platform/core/DatumTijd.h"
+#include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
 
 using namespace platform;

@@ -15,7 +15,7 @@
 #include "framework/KleurSchema.h"
 #include "framework/KorBasis.h"
 #include "framework/VarList.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,6 +8,7 @@
 #include "platform/Menus.h"
 #include "platform/Simulatie.h"
 #include "tests/controls/GridProef.h"
+#include "framework/core/HoofdvensterHaken.h"
 
 using namespace platform;
 namespace sim = platform::Simulatie;
@@ -280,11 +281,11 @@ TEST(KorGridEditor, DeleteSavesTheUndoAndClipboardRequestsGoToTheGridFirst) {
 
 TEST(KorGridEditor, InANumericColumnAMinusAtTheStartIsASignOtherwiseTheCalculator) {
   std::vector<std::string> geopend;
-  RegistreerRekenmachine([&](TComponent* eigenaar, TWinControl*, char op, const std::string& eerste) {
+  HoofdvensterHaken().Rekenmachine = [&](TComponent* eigenaar, TWinControl*, char op, const std::string& eerste) {
     geopend.push_back(std::string(1, op) + " " + eerste);
     ModaalTest::Actie([](TCustomForm& f) { f.SetModalResult(mrOk); });
     return Create<TForm>(eigenaar);
-  });
+  };
   {
     MetEditor t;
     t.grid->numeriek = true;
@@ -306,7 +307,7 @@ TEST(KorGridEditor, InANumericColumnAMinusAtTheStartIsASignOtherwiseTheCalculato
     t.Verwerk();
     EXPECT_EQ(t.grid->Cel(0, 0), "x-");
   }
-  RegistreerRekenmachine(nullptr);
+  HoofdvensterHaken().Rekenmachine = nullptr;
 }
 
 TEST(KorGridEditor, AnEditLimitOfMinusOneForbidsChangingTheText) {

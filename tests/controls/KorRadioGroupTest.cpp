@@ -8,7 +8,7 @@
 #include "controls/KorKnoppen.h"
 #include "controls/KorRadioGroup.h"
 #include "framework/VarList.h"
-#include "platform/ShortString.h"
+#include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
 
 using namespace platform;

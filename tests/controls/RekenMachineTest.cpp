@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Instellingen.h"
+#include "framework/core/Instellingen.h"
 #include "framework/KorForm.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/TressomaIni.h"
 #include "platform/Help.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "tests/controls/KolomScherm.h"
 
 using namespace platform;
@@ -16,7 +17,7 @@ namespace {
 
 struct Geregistreerd {
   Geregistreerd() { InstalleerRekenmachine(); }
-  ~Geregistreerd() { RegistreerRekenmachine(nullptr); }
+  ~Geregistreerd() { HoofdvensterHaken().Rekenmachine = nullptr; }
 };
 
 struct Vrij {

@@ -6,15 +6,15 @@
 #include <filesystem>
 
 #include "framework/HoofdInstellingen.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "platform/Drives.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "platform/core/Drives.h"
 #include "platform/FileDialog.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "platform/Help.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/MessageDlg.h"
-#include "platform/Shell.h"
+#include "platform/core/Shell.h"
 #include "tests/support/TestSupport.h"
 
 using namespace platform;

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "framework/HoofdInstellingen.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
-#include "framework/ProgrammaIni.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/ProgrammaIni.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/IniFile.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::LeesBestand;

@@ -5,7 +5,7 @@
 
 #include "framework/JaarTokens.h"
 #include "framework/KorForm.h"
-#include "framework/KorLijsten.h"
+#include "framework/core/KorLijsten.h"
 #include "framework/VarList.h"
 #include "platform/ActnList.h"
 #include "tests/framework/TestControls.h"

@@ -13,6 +13,7 @@
 #include "platform/PrinterAfbeelding.h"
 #include "platform/Simulatie.h"
 #include "tests/framework/TestControls.h"
+#include "framework/core/HoofdvensterHaken.h"
 
 using namespace testcontrols;
 using platform::Application;
@@ -477,14 +478,14 @@ TEST_F(KorFormTest, TheCalculatorPastesIntoTheActiveGrid) {
     int help;
   };
   std::vector<Geopend> geopend;
-  RegistreerRekenmachine([&](platform::TComponent* eigenaar, platform::TWinControl* doel, char, const std::string&) {
+  HoofdvensterHaken().Rekenmachine = [&](platform::TComponent* eigenaar, platform::TWinControl* doel, char, const std::string&) {
     auto* r = Create<platform::TForm>(eigenaar);
     platform::ModaalTest::Actie([&geopend, eigenaar, doel](platform::TCustomForm& form) {
       geopend.push_back({eigenaar, doel, form.HelpContext});
       form.SetModalResult(platform::mrOk);
     });
     return r;
-  });
+  };
   auto* f = Create<TGridScherm>();
   f->Show();
   Application().ProcessAlleBerichten();
@@ -500,7 +501,7 @@ TEST_F(KorFormTest, TheCalculatorPastesIntoTheActiveGrid) {
   EXPECT_EQ(geopend[0].help, 102);
   EXPECT_EQ(geopend[1].plakDoel, nullptr);
   EXPECT_EQ(ToonRekenmachine(nullptr, nullptr, '+', "1"), platform::mrOk);
-  RegistreerRekenmachine(nullptr);
+  HoofdvensterHaken().Rekenmachine = nullptr;
   EXPECT_FALSE(RekenmachineGeregistreerd());
   EXPECT_EQ(ToonRekenmachine(nullptr, nullptr, 0, ""), 0);
   f->Free();

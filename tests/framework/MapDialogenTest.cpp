@@ -8,13 +8,13 @@
 
 #include "framework/DirDialg.h"
 #include "framework/HoofdInstellingen.h"
-#include "framework/HoofdvensterHaken.h"
-#include "framework/Instellingen.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
 #include "framework/MapZoeken.h"
 #include "framework/QhDirDialg.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/IniFile.h"
+#include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "framework/Instellingen.h"
+#include "framework/core/Instellingen.h"
 #include "framework/Programmas.h"
-#include "framework/Systeem.h"
+#include "framework/core/Systeem.h"
 #include "platform/FileDialog.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "platform/MessageDlg.h"
-#include "platform/Registry.h"
-#include "platform/Shell.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Shell.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::LeesBestand;

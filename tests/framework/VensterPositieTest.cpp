@@ -2,7 +2,7 @@
 
 #include "framework/VensterPositie.h"
 #include "platform/Forms.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/SchermMaten.h"
 #include "tests/support/TestSupport.h"

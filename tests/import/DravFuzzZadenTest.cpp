@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "fuzz/DravImportProef.h"
-#include "platform/MessageDlg.h"
 #include "tests/import/DravTestBestand.h"
 #include "tests/support/TestSupport.h"
 
@@ -100,11 +99,9 @@ TEST(DravFuzzZaden, ReplayThroughTheEntryPoints) {
     ASSERT_EQ(opgeslagen.size(), bytes.size()) << z.pad;
     EXPECT_TRUE(opgeslagen == bytes) << z.pad;
 
-    platform::MeldingTest::Wis();
-    for (int i = 0; i < z.meldingen; ++i) platform::MeldingTest::Antwoord(platform::mrOk);
     TDravProef p = z.proef(reinterpret_cast<const uint8_t*>(opgeslagen.data()), opgeslagen.size());
     EXPECT_EQ(p.gelezen, z.gelezen) << z.pad;
-    EXPECT_EQ(static_cast<int>(platform::MeldingTest::Getoond().size()), z.meldingen) << z.pad;
+    EXPECT_EQ(p.meldingen, z.meldingen) << z.pad;
     EXPECT_FALSE(p.rekenfout) << z.pad;
     EXPECT_EQ(p.klantGewijzigd, z.klantGewijzigd) << z.pad;
   }

@@ -12,7 +12,7 @@
 #include "import/DravNaarKlant.h"
 #include "import/DravPosten.h"
 #include "import/HerberekenIb.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/import/DravTestBestand.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "import/DravImpStream.h"
 #include "import/HerberekenIb.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tests/import/DravTestBestand.h"
 
 namespace {

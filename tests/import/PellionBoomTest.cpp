@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/KorWriter.h"
+#include "framework/core/KorWriter.h"
 #include "import/PellionBoom.h"
 #include "import/QebIOBase.h"
-#include "platform/Stream.h"
-#include "platform/StringList.h"
+#include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
 
 namespace {
 

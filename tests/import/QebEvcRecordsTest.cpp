@@ -3,7 +3,7 @@
 #include <string>
 
 #include "import/QebEvcRecords.h"
-#include "platform/Stream.h"
+#include "platform/core/Stream.h"
 
 namespace {
 

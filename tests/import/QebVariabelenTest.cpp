@@ -3,7 +3,7 @@
 #include <string>
 
 #include "import/QebVariabelen.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/Instellingen.h"
-#include "framework/TressomaIni.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
 #include "mainwindow/KlantOpslagStart.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 namespace fs = std::filesystem;
 

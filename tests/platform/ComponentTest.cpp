@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/Application.h"
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
-#include "platform/StringList.h"
+#include "platform/core/StringList.h"
 
 using namespace platform;
 

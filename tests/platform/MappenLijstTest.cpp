@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Drives.h"
+#include "platform/core/Drives.h"
 #include "platform/FileCtrl.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "platform/Forms.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
 #include "printing/AfdrukTaak.h"
 #include "printing/PaginaMotor.h"
@@ -63,7 +63,7 @@ TEST_F(AfdrukTaakTest, TaakLooptVanBeginTotEinde) {
   EXPECT_EQ(Vangst().geopend, 1);
   EXPECT_EQ(Vangst().gesloten, 1);
   EXPECT_EQ(AantalPaginas, 2);
-  EXPECT_EQ(pompen_, 3);  // after each output line and the page end
+  EXPECT_EQ(terugkoppeling_->levend, 3);  // after each output line and the page end
 }
 
 TEST_F(AfdrukTaakTest, EindeAfdrukDruktWatNogInDeBufferStaat) {

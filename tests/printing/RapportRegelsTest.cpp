@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "printing/NormaliseerRegel.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportRegels.h"

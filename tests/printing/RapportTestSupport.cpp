@@ -1,6 +1,6 @@
 #include "tests/printing/RapportTestSupport.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermLijst.h"
@@ -61,14 +61,14 @@ void RapportTest::SetUp() {
   SchermRegels.Clear();
   SchermPaginas.Clear();
   Vangst() = TVangst{};
-  ZetBerichtenPomp([this] { ++pompen_; });
+  terugkoppeling_ = std::make_unique<TTerugkoppelingRecorder>();
   oudeMaker_ = ZetUitvoerKanaal(VangSoort, [] { return std::make_unique<TVangKanaal>(); });
 }
 
 void RapportTest::TearDown() {
   if (Outputopen) SluitUitvoer();
   ZetUitvoerKanaal(VangSoort, oudeMaker_);
-  ZetBerichtenPomp(nullptr);
+  terugkoppeling_.reset();
 }
 
 std::vector<std::vector<std::string>> Paginas(const std::vector<std::string>& regels) {

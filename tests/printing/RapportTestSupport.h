@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "printing/UitvoerKanaal.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 // "{2}{14}abc{15}" -> the line with the codes 2, 14 and 15.
 std::string R(const std::string& notatie);
@@ -47,7 +48,8 @@ class RapportTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  int pompen_ = 0;
+  // Counts the calls that keep the window alive.
+  std::unique_ptr<TTerugkoppelingRecorder> terugkoppeling_;
 
  private:
   TUitvoerMaker oudeMaker_;

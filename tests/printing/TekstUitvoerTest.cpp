@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "platform/MessageDlg.h"
 #include "printing/AfdrukTaak.h"
 #include "printing/PaginaMotor.h"

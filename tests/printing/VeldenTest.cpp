@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/StrTypes.h"
+#include "framework/core/StrTypes.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 #include "printing/Velden.h"

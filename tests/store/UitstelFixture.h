@@ -1,6 +1,6 @@
 // The fixture of the client-file tests: a fresh office folder holding the
-// client file, its side files and the index, and a semaphore clock that
-// records its pauses instead of sleeping.
+// client file, its side files and the index, a semaphore clock that records
+// its pauses instead of sleeping, and the store's hooks empty.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/KadToegang.h"
-#include "store/KlantIndex.h"
-#include "store/LijstTeksten.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "platform/core/TypedFile.h"
+#include "store/OpslagHaken.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LijstTeksten.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 #include "tests/support/TestSupport.h"
 
 class UitstelTest : public ::testing::Test {
@@ -37,6 +38,7 @@ class UitstelTest : public ::testing::Test {
     WisHuidigKlantRecord();
     BerekenVaHaak = nullptr;
     UitstelStatusTekenHaak = nullptr;
+    HerstelOpslagHaken();
   }
   void TearDown() override {
     UitstelBestand.Sluit();
@@ -44,6 +46,7 @@ class UitstelTest : public ::testing::Test {
     HerstelSemafoorKlok();
     platform::BestandTest::Wis();
     UitstelStatusTekenHaak = UitstelStatusTeken;
+    HerstelOpslagHaken();
   }
 
   // Writes a client file of n records, record i (0-based) made by `maak`.

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef QUILOR_SCHERM_TERUGKOPPELING
+#include "framework/SchermTerugkoppeling.h"
+#endif
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("QUILOR_ROOT", testsupport::TestRoot().c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
+#ifdef QUILOR_SCHERM_TERUGKOPPELING
+  InstalleerSchermTerugkoppeling();
+#endif
   platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) {
     ADD_FAILURE() << "unexpected dialog: " << m.tekst;
   });

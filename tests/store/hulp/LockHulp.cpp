@@ -4,18 +4,17 @@
 #include <sstream>
 #include <string>
 
-#include "platform/MessageDlg.h"
-#include "platform/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "platform/core/TypedFile.h"
+#include "store/record/KadRecord.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   UitstelMap = std::string(argv[1]) + "/";
-  // Messages are answered with their button's default and written to stderr.
-  platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) { std::cerr << m.tekst << "\n"; });
+  // No feedback service: messages are written to stderr and answered with
+  // their cancel button.
   platform::TTypedFile exclusief(KadRecordGrootte);
   const std::string naam = UitstelBestandsnaam();
   std::string regel;

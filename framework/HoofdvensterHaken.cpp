@@ -1,6 +1,0 @@
-#include "framework/HoofdvensterHaken.h"
-
-THoofdvensterHaken& HoofdvensterHaken() {
-  static THoofdvensterHaken haken;
-  return haken;
-}

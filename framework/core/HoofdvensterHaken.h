@@ -1,0 +1,45 @@
+// The framework's calls upward, in one place: what the main window hands the
+// framework's lower units once it exists (its version text, its settings
+// object, the settings questions it answers, the results window) and the
+// calculator, which sits above the framework. Filled by the program's
+// start-up routine, empty while there is no main window; tests reset them
+// with HerstelHoofdvensterHaken.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/StringList.h"
+
+class TTressomaINI;
+class TKorHoofdInstellingen;
+namespace platform {
+class TComponent;
+class TCustomForm;
+class TWinControl;
+}  // namespace platform
+
+struct THoofdvensterHaken {
+  std::function<std::string()> Versienummer;  // the main window's version text
+  std::function<TTressomaINI*()> IniBestand;   // the main window's settings object
+  // The main window's settings access (its network settings file).
+  std::function<TKorHoofdInstellingen*()> Instellingen;
+  // A start-up timing entry (kept only while timing is on).
+  std::function<void(const std::string& tekst)> LogOpstart;
+  // The key exists in the network settings file or in the program settings.
+  std::function<bool(const std::string& sectie, const std::string& sleutel)> InstellingBestaat;
+  // A folder setting, from the network settings file when it names an
+  // existing folder, else from the program settings; `standaard` when neither.
+  std::function<std::string(const std::string& sectie, const std::string& sleutel, const std::string& standaard)>
+      LeesMapInstelling;
+  // The results window: shows the lines under a title, modally with print and copy.
+  std::function<void(const platform::TStringList& regels, const std::string& titel)> ResultatenVenster;
+  // Makes the calculator owned by `eigenaar`, pasting into `plakDoel` (may be
+  // null) and started with the operator typed in a grid cell and the cell's
+  // text (operator 0: none); ToonRekenmachine shows and releases it.
+  std::function<platform::TCustomForm*(platform::TComponent* eigenaar, platform::TWinControl* plakDoel,
+                                       char operatorTeken, const std::string& tekst)>
+      Rekenmachine;
+};
+THoofdvensterHaken& HoofdvensterHaken();
+// Empties every hook.
+void HerstelHoofdvensterHaken();

@@ -1,0 +1,70 @@
+#include "framework/core/ProgrammaIni.h"
+
+#include <exception>
+#include "framework/HoofdInstellingen.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
+#include "platform/core/Files.h"
+
+namespace {
+TKorHoofdInstellingen* HoofdInstellingen() {
+  const auto& haak = HoofdvensterHaken().Instellingen;
+  return haak ? haak() : nullptr;
+}
+}  // namespace
+
+bool HoofdvensterBestaat() {
+  const auto& haak = HoofdvensterHaken().IniBestand;
+  return haak && haak() != nullptr;
+}
+
+TIniHouder::TIniHouder() {
+  if (HoofdvensterBestaat()) {
+    ini_ = HoofdvensterHaken().IniBestand();
+    return;
+  }
+  eigen_ = std::make_unique<TTressomaINI>(GeefLokaleIniNaam());
+  ini_ = eigen_.get();
+}
+
+void VrijIniBestand(TIniHouder& ini) {
+  ini.eigen_.reset();
+  ini.ini_ = nullptr;
+}
+
+TNetwerkIniHouder::TNetwerkIniHouder() {
+  std::string naam = GetTressomaNetwerkIniNaam();
+  if (TKorHoofdInstellingen* h = HoofdInstellingen(); h && h->NetwerkIni()) {
+    if (!ZelfdePad(h->NetwerkIni()->Pad(), naam)) h->CreateNetwerkIni(naam);
+    if (h->NetwerkIni()) {
+      ini_ = h->NetwerkIni();
+      return;
+    }
+  }
+  if (naam.empty() || !platform::BestaatBestand(naam)) return;
+  eigen_ = std::make_unique<platform::TIniFile>(naam);
+  ini_ = eigen_.get();
+}
+
+void VrijNetwerkIni(TNetwerkIniHouder& ini) {
+  ini.eigen_.reset();
+  ini.ini_ = nullptr;
+}
+
+void ControleerTressomaNetWerkINI(const std::string& pad, bool& bestaat, bool& schrijfbaar) {
+  bestaat = schrijfbaar = false;
+  try {
+    TKorHoofdInstellingen* h = HoofdInstellingen();
+    if (h && h->NetwerkIni() && ZelfdePad(pad, h->NetwerkIni()->Pad())) {
+      bestaat = true;
+      schrijfbaar = h->NetwerkIniSchrijfbaar;
+      return;
+    }
+    bestaat = platform::BestaatBestand(pad);
+    if (bestaat) schrijfbaar = KanSchrijvenNaarIni(pad);
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout in ControleerTressomaNetWerkINI:\r\n") + e.what());
+  }
+}

@@ -1,0 +1,5 @@
+#include "framework/core/Wijzigvlaggen.h"
+
+bool InvoerGeldig = true;
+bool BestandGewijzigd = false;
+bool SchermGewijzigd = true;

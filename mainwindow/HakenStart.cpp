@@ -1,0 +1,25 @@
+#include "mainwindow/HakenStart.h"
+
+#include "controls/ControlsHaken.h"
+#include "controls/RekenMachine.h"
+#include "framework/HoofdInstellingen.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/VoortgangsVenster.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "store/tables/LandenLijst.h"
+#include "store/OpslagHaken.h"
+
+void VulHaken(TKorHoofdInstellingen& instellingen) {
+  InstalleerSchermTerugkoppeling();
+  InstalleerVoortgangsVenster();
+  ControlsHaken().LandenlijstVuller = VulLandenlijst;
+  InstalleerRekenmachine();
+  instellingen.KoppelHaken();
+}
+
+void LeegHaken() {
+  HerstelHoofdvensterHaken();
+  HerstelOpslagHaken();
+  HerstelControlsHaken();
+  VoortgangsHaken() = {};
+}

@@ -1,9 +1,0 @@
-#include "platform/Gebruiker.h"
-
-#include <unistd.h>
-
-namespace platform {
-
-bool IsBeheerder() { return geteuid() == 0; }
-
-}  // namespace platform

@@ -1,0 +1,113 @@
+// Files and folders on Linux: the calls the system's file utilities stand on.
+// Paths are Windows-1252 texts like every other text of the system; the file
+// system holds UTF-8 names, so every path is converted here, at the edge.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/DatumTijd.h"
+
+namespace platform {
+
+// The file system's (UTF-8) form of a path, and back. A name that holds a
+// character outside Windows-1252 comes back with "?" in its place.
+std::string NativePad(const std::string& pad);
+std::string SysteemPad(const std::string& nativePad);
+
+// The system's error text of an errno value, in Dutch as the platform words it.
+std::string SysteemFoutTekst(int foutNummer);
+// The platform's error code of an errno value (2 file not found, 3 path not
+// found, 5 access denied, ...), as the original platform numbered them.
+int SysteemFoutCode(int foutNummer);
+
+bool BestaatBestand(const std::string& pad);  // exists and is no folder (links followed)
+bool BestaatMap(const std::string& pad);      // exists and is a folder (links followed)
+bool BestaatIets(const std::string& pad);     // anything, also a dangling link
+
+// Creates the folder with all missing parents; true when it exists afterwards.
+// On failure `fout` holds the system's error text.
+bool MaakMappen(const std::string& map, std::string& fout);
+
+// Creates a new empty file that must not exist yet (O_CREAT|O_EXCL) and closes
+// it. False with the errno value in `foutNummer`.
+bool MaakNieuwBestand(const std::string& pad, int& foutNummer);
+
+// Removes a file (never a folder). False with the errno value.
+bool VerwijderPad(const std::string& pad, int& foutNummer);
+
+// Attribute bits as the original platform numbered them. On Linux only
+// read-only is carried by the file itself (no write permission for anyone);
+// hidden is read from a leading "." in the name and cannot be set; the others
+// have no meaning and are accepted without effect.
+enum : uint32_t {
+  faReadOnly = 0x01, faHidden = 0x02, faSysFile = 0x04, faDirectory = 0x10, faArchive = 0x20
+};
+constexpr uint32_t faOngeldig = 0xFFFFFFFFu;  // no such file
+uint32_t Kenmerken(const std::string& pad);
+// Sets the attributes to exactly `kenmerken` as far as Linux carries them.
+bool ZetKenmerken(const std::string& pad, uint32_t kenmerken, int& foutNummer);
+
+// Modification time in nanoseconds since the epoch; false when the file is missing.
+bool Wijzigingstijd(const std::string& pad, int64_t& ns);
+// The modification time as a local date-time value, comparable with Now();
+// false when the file is missing.
+bool BestandsDatum(const std::string& pad, TDateTime& moment);
+
+// Opens the file for reading and gives its size; false with the errno value
+// when it cannot be opened.
+bool OpenEnMeet(const std::string& pad, int64_t& grootte, int& foutNummer);
+
+// Reads a whole file; false with the errno value when it cannot be read.
+bool LeesBestand(const std::string& pad, std::string& inhoud, int& foutNummer);
+
+// Appends the bytes with one write to the file (created when missing).
+bool SchrijfAchteraan(const std::string& pad, const std::string& bytes, int& foutNummer);
+
+// Rewrites a whole file safely: the new contents go to a temporary file in the
+// same folder that is renamed over the old one, so a crash never leaves half a
+// file. The old file is locked against other writers while `nieuw` computes the
+// new contents from the old (`bestond` false when there was no file). When
+// `nieuw` returns false nothing is written and the result is true. A file that
+// exists but may not be written is refused (EACCES). Permissions are kept.
+bool HerschrijfBestand(const std::string& pad,
+                       const std::function<bool(const std::string& oud, bool bestond, std::string& nieuw)>& maak,
+                       int& foutNummer);
+
+// Copies a file to a target (replaced when present, through a temporary file
+// and a rename), giving it the source's modification time.
+bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int& foutNummer);
+
+// One entry of a folder listing: `map` for a real folder, `bestand` for
+// anything else that exists (also a link to a file). Links to folders and
+// dangling links are left out, so walks never follow a link to a folder.
+struct TMapItem {
+  std::string naam;
+  bool map = false;
+  bool bestand = false;
+};
+// The entries of a folder without "." and ".."; false when it cannot be read.
+bool LeesMap(const std::string& map, std::vector<TMapItem>& items, int& foutNummer);
+
+// For a file the program did not name itself: the path of the entry of the
+// folder whose name matches the last part of `pad` without regard to case (the
+// exact name first); `pad` itself when none does.
+std::string ZoekZonderHoofdletters(const std::string& pad);
+
+// The current folder; empty on failure.
+std::string HuidigeMap();
+// Makes the folder the process's current folder; false with the errno value.
+bool ZetHuidigeMap(const std::string& map, int& foutNummer);
+// The host name; empty on failure.
+std::string ComputerNaam();
+// Waits the given number of milliseconds.
+void Slaap(int ms);
+
+// Absolute and without "." and ".." parts (lexically; links are not resolved).
+// A relative path is taken against the current folder. A trailing "/" stays.
+std::string AbsoluutPad(const std::string& pad);
+// The absolute path with links resolved as far as the path exists.
+std::string ReeelPad(const std::string& pad);
+
+}  // namespace platform

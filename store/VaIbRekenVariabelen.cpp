@@ -1,3 +1,0 @@
-#include "store/VaIbRekenVariabelen.h"
-
-TVaIbRekenVariabelen VaIbRekenVariabelen;

@@ -1,0 +1,57 @@
+#include "store/clientfile/KadToegang.h"
+
+#include <exception>
+
+#include "framework/core/Foutmelding.h"
+#include "framework/core/Wijzigvlaggen.h"
+#include "store/va/BerekenVa.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
+
+int32_t HuidigeRij = 0;
+bool KlantGelocked = false;
+std::function<void()> BerekenVaHaak = BerekenVa;
+
+bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t) {
+  WisKlantRecordBuffer(buffer);
+  const int32_t recNr = RecNrUitIndex(rij - 1);
+  if (lock) {
+    bool gelezen = LockEnLeesUitfileRecord(recNr + 1);
+    std::string soort = Kad.KlantSoort();
+    if (!soort.empty() && soort != "b") {
+      if (!BerekenVaHaak) throw platform::Exception("BerekenVa is niet beschikbaar");
+      BerekenVaHaak();
+    }
+    return gelezen;
+  }
+  int r = UitstelBestand.Seek(recNr);
+  if (r == 0) r = UitstelBestand.Lees(buffer.Data());
+  if (r != 0) {
+    WisKlantRecordBuffer(buffer);
+    throw platform::EInOutError(r);
+  }
+  buffer.VerwerkSBU() = "n";
+  return true;
+}
+
+bool SchrijfKadNaarDisk(const TKadRecord&, int32_t, int32_t rij, bool schrijf, int32_t) {
+  try {
+    if (schrijf) {
+      const int32_t recNr = RecNrUitIndex(rij - 1) + 1;
+      // A refused write has been reported by SchrijfUitfileRecord.
+      if (!SchrijfUitfileRecord(recNr - 1, Kad)) return false;
+      if (uint16_t u = UnlockRecord(UitstelBestandsnaam(), recNr)) {
+        MeldFout("Fout in SchrijfKadNaarDisk: \r\nKlant kon niet worden vrijgegeven (I/O-fout " +
+                 std::to_string(u) + ")");
+        return false;
+      }
+    }
+    BestandGewijzigd = false;
+    return true;
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout in SchrijfKadNaarDisk: \r\n") + e.what());
+    return false;
+  }
+}

@@ -1,0 +1,32 @@
+// Reading and writing the current client for the screens and lists: a list
+// row goes through the index to a record; a locked read fills Kad, a read
+// without lock fills the caller's buffer. Also the current row and lock flag
+// that the main window keeps.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "store/record/KadRecord.h"
+
+// The 0-based row of the current client in the client list.
+extern int32_t HuidigeRij;
+// True while this workstation holds the lock of the record in Kad; kept by the
+// main window, never read or changed by the lock routines.
+extern bool KlantGelocked;
+
+// The VA computation on Kad that a locked read of a client of any type but
+// "b" runs: BerekenVa from the start (a test may put another in its place).
+// The read raises platform::Exception while it is empty.
+extern std::function<void()> BerekenVaHaak;
+
+// Clears the buffer and reads the record of 1-based list row `rij`. With lock
+// the record lands in Kad (whatever buffer is passed), then the VA computation
+// runs when Kad's type is filled and not "b"; the result is whether the lock
+// and read succeeded. Without lock the record lands in the buffer with its
+// SBU choice set to "n"; an I/O error raises platform::EInOutError.
+bool LeesKadVanDisk(TKadRecord& buffer, int32_t soort, int32_t rij, bool lock, int32_t reserve);
+// With schrijf, writes Kad to the record of 1-based row `rij` and releases its
+// lock. True and BestandGewijzigd cleared when it succeeded or nothing was to
+// be written; false with BestandGewijzigd kept when the write or the unlock
+// failed (reported).
+bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t soort, int32_t rij, bool schrijf, int32_t reserve);

@@ -1,0 +1,237 @@
+#include "store/clientfile/LockBestanden.h"
+
+#include <chrono>
+#include <random>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/TypedFile.h"
+
+using platform::TDeling;
+using platform::TToegang;
+using platform::TTypedFile;
+
+std::string LockSemafoor;
+std::string LockTabel;
+
+namespace {
+
+constexpr int32_t SemafoorRecord = 128;
+
+TTypedFile semafoor(SemafoorRecord);
+TTypedFile tabel(4);
+
+std::mt19937& Generator() {
+  static std::mt19937 g{std::random_device{}()};
+  return g;
+}
+
+TSemafoorKlok EchteKlok() {
+  TSemafoorKlok k;
+  k.Pauze = [](int32_t ms) {
+    if (ms > 0) platform::Slaap(ms);
+  };
+  k.Toeval = [](int32_t bereik) {
+    if (bereik <= 0) return int32_t{0};
+    return std::uniform_int_distribution<int32_t>(0, bereik - 1)(Generator());
+  };
+  k.Herzaai = [] {
+    std::random_device rd;
+    Generator().seed(rd() ^ static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  };
+  return k;
+}
+
+TSemafoorKlok klok = EchteKlok();
+
+// The semaphore's attributes to none, so that a read-only mark does not stay.
+void WisKenmerken() {
+  int fout = 0;
+  platform::ZetKenmerken(LockSemafoor, 0, fout);
+}
+
+// Reads the entry at the position and moves on.
+int LeesEntry(int32_t& waarde) {
+  unsigned char b[4];
+  int r = tabel.Lees(b);
+  waarde = r == 0 ? static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                                         uint32_t(b[3]) << 24)
+                  : 0;
+  return r;
+}
+
+int SchrijfEntry(int32_t waarde) {
+  auto u = static_cast<uint32_t>(waarde);
+  unsigned char b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+  return tabel.Schrijf(b);
+}
+
+int64_t TabelGrootte() {
+  int64_t n = 0;
+  tabel.Grootte(n);
+  return n;
+}
+
+// Empties the open table, or rewrites it to the single entry -1.
+int HerschrijfTabel(bool heleBestand) {
+  int r = tabel.Seek(0);
+  if (r == 0) r = tabel.KapAf();
+  if (r == 0 && heleBestand) r = SchrijfEntry(-1);
+  return r;
+}
+
+// The semaphore and the table, taken for one operation; 0 when both are open.
+uint16_t NeemBeide(const std::string& bestandsNaam) {
+  ZetLockBestandsnamen(bestandsNaam);
+  if (uint16_t r = NeemSemafoor()) return r;
+  return OpenLockTabel();
+}
+
+}  // namespace
+
+TSemafoorKlok& SemafoorKlok() { return klok; }
+void HerstelSemafoorKlok() { klok = EchteKlok(); }
+
+void ZetLockBestandsnamen(const std::string& bestandsNaam) {
+  LockSemafoor = bestandsNaam + "!";
+  LockTabel = bestandsNaam + "#";
+}
+
+uint16_t NeemSemafoor() {
+  klok.Herzaai();
+  int32_t pogingen = 0;
+  int32_t aangemaakt = 0;
+  int r;
+  do {
+    r = semafoor.Open(LockSemafoor, TToegang::Lezen, TDeling::Exclusief);
+    if (r == platform::ioNietGevonden && aangemaakt < SemafoorPogingen) {
+      // Not a try: the file is made and opened again. A file that keeps
+      // vanishing counts as tries after a while.
+      ++aangemaakt;
+      TTypedFile nieuw(SemafoorRecord);
+      int m = nieuw.Maak(LockSemafoor, TDeling::DenyNone);
+      if (m != 0 && m != platform::ioBestaatAl)
+        throw platform::Exception("Kan semafoor " + LockSemafoor + " niet aanmaken (I/O-fout " +
+                                  std::to_string(m) + ")");
+      nieuw.Sluit();
+    } else if (r == platform::ioToegangGeweigerd) {
+      klok.Pauze(klok.Toeval(500) * pogingen);
+      ++pogingen;
+    } else if (r != 0) {
+      // Also a missing folder (3): counted, so that it cannot hold the program.
+      ++pogingen;
+    }
+  } while (r != 0 && pogingen < SemafoorPogingen);
+  return static_cast<uint16_t>(r);
+}
+
+uint16_t OpenLockTabel() {
+  int r = tabel.Open(LockTabel, TToegang::LezenSchrijven, TDeling::Exclusief);
+  if (r == platform::ioNietGevonden) {
+    TTypedFile nieuw(4);
+    int m = nieuw.Maak(LockTabel, TDeling::DenyNone);
+    if (m == 0) nieuw.Sluit();
+    r = tabel.Open(LockTabel, TToegang::LezenSchrijven, TDeling::Exclusief);
+  }
+  if (r != 0) {
+    tabel.Sluit();
+    semafoor.Sluit();
+  }
+  return static_cast<uint16_t>(r);
+}
+
+void SluitLockBestanden() {
+  int a = tabel.Sluit();
+  int b = semafoor.Sluit();
+  if (a == 0 && b == 0) WisKenmerken();
+}
+
+int32_t EersteLock() {
+  if (tabel.Seek(0) != 0) return 0;
+  int32_t waarde = 0;
+  while (LeesEntry(waarde) == 0)
+    if (waarde != 0) return waarde;
+  return 0;
+}
+
+uint16_t LockRecord(const std::string& bestandsNaam, int32_t recNr) {
+  if (uint16_t r = NeemBeide(bestandsNaam)) return r;
+  int resultaat = 0;
+  int64_t aantal = TabelGrootte();
+  int64_t vrij = -1;
+  int32_t waarde = 0;
+  for (int64_t i = 0; i < aantal; ++i) {
+    if (int r = LeesEntry(waarde)) {
+      resultaat = r;
+      break;
+    }
+    if (waarde == recNr || waarde == -1) resultaat = platform::ioToegangGeweigerd;
+    if (waarde == 0 && vrij < 0) vrij = i;
+  }
+  if (resultaat == 0) {
+    resultaat = tabel.Seek(vrij < 0 ? aantal : vrij);
+    if (resultaat == 0) resultaat = SchrijfEntry(recNr);
+  }
+  SluitLockBestanden();
+  return static_cast<uint16_t>(resultaat);
+}
+
+uint16_t UnlockRecord(const std::string& bestandsNaam, int32_t recNr) {
+  if (uint16_t r = NeemBeide(bestandsNaam)) return r;
+  int resultaat = 0;
+  int64_t aantal = TabelGrootte();
+  int32_t waarde = 0;
+  for (int64_t i = 0; i < aantal && resultaat == 0; ++i) {
+    resultaat = LeesEntry(waarde);
+    if (resultaat == 0 && waarde == recNr) {
+      resultaat = tabel.Seek(i);
+      if (resultaat == 0) resultaat = SchrijfEntry(0);
+    }
+  }
+  SluitLockBestanden();
+  return static_cast<uint16_t>(resultaat);
+}
+
+uint16_t LockHeleBestand(const std::string& bestandsNaam) {
+  if (uint16_t r = NeemBeide(bestandsNaam)) return r;
+  int resultaat = EersteLock() != 0 ? platform::ioToegangGeweigerd : HerschrijfTabel(true);
+  SluitLockBestanden();
+  return static_cast<uint16_t>(resultaat);
+}
+
+int32_t UnlockHeleBestand(const std::string& bestandsNaam) {
+  if (uint16_t r = NeemBeide(bestandsNaam)) return r;
+  int resultaat = EersteLock() == -1 ? HerschrijfTabel(false) : 0;
+  SluitLockBestanden();
+  return resultaat;
+}
+
+int32_t LeegLockTabel(const std::string& bestandsNaam) {
+  if (uint16_t r = NeemBeide(bestandsNaam)) return r;
+  int resultaat = HerschrijfTabel(false);
+  SluitLockBestanden();
+  return resultaat;
+}
+
+bool IsErEenLock(const std::string& bestandsNaam) {
+  ZetLockBestandsnamen(bestandsNaam);
+  if (NeemSemafoor() != 0) return true;
+  if (OpenLockTabel() != 0) return false;
+  bool lock = EersteLock() != 0;
+  SluitLockBestanden();
+  return lock;
+}
+
+int32_t OnderSemafoor(const std::string& bestandsNaam, const std::function<int32_t()>& actie) {
+  ZetLockBestandsnamen(bestandsNaam);
+  if (uint16_t r = NeemSemafoor()) return r;
+  int32_t resultaat;
+  try {
+    resultaat = actie();
+  } catch (...) {
+    semafoor.Sluit();
+    throw;
+  }
+  if (semafoor.Sluit() == 0) WisKenmerken();
+  return resultaat;
+}

@@ -1,0 +1,3 @@
+#include "store/va/VaIbRekenVariabelen.h"
+
+TVaIbRekenVariabelen VaIbRekenVariabelen;

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/IDStringList.h"
+
+TEST(TIDstringlist, LinesKeepTheirIds) {
+  TIDstringlist lijst;
+  EXPECT_EQ(lijst.AddID("een", 1), 0);
+  EXPECT_EQ(lijst.Add("zonder"), 1);
+  EXPECT_EQ(lijst.AddID("drie", 3), 2);
+  lijst.Insert(0, "nul");
+  EXPECT_EQ(lijst.GetID(0), 0);
+  EXPECT_EQ(lijst.GetID(1), 1);
+  EXPECT_EQ(lijst.GetID(2), 0);
+  EXPECT_EQ(lijst.GetID(3), 3);
+  EXPECT_EQ(lijst.GetID(4), 0);
+  EXPECT_EQ(lijst.GetID(-1), 0);
+  lijst.Delete(1);
+  EXPECT_EQ(lijst.Count(), 3);
+  EXPECT_EQ(lijst[2], "drie");
+  EXPECT_EQ(lijst.GetID(2), 3);
+  lijst.Delete(7);  // a bad index does nothing
+  EXPECT_EQ(lijst.Count(), 3);
+  lijst.Clear();
+  EXPECT_EQ(lijst.Count(), 0);
+  EXPECT_EQ(lijst.GetID(0), 0);
+  lijst.AddID("weer", 9);
+  EXPECT_EQ(lijst.GetID(0), 9);
+}

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "controls/ControlsHaken.h"
+#include "framework/HoofdInstellingen.h"
+#include "framework/SchermTerugkoppeling.h"
+#include "framework/core/Editie.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/TressomaIni.h"
+#include "mainwindow/HakenStart.h"
+#include "store/tables/LandenLijst.h"
+#include "store/OpslagHaken.h"
+
+TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
+  TTerugkoppeling* voor = Terugkoppeling();
+  TKorHoofdInstellingen instellingen;
+  instellingen.Toepassing = ToepassingsNaam;
+  instellingen.CreateIniBestanden();
+  VulHaken(instellingen);
+  EXPECT_EQ(ControlsHaken().LandenlijstVuller, &VulLandenlijst);
+  ASSERT_TRUE(HoofdvensterHaken().IniBestand);
+  EXPECT_EQ(HoofdvensterHaken().IniBestand(), &instellingen.IniBestand());
+  EXPECT_TRUE(HoofdvensterHaken().Rekenmachine);
+  EXPECT_TRUE(VoortgangsHaken().MaakVenster);
+  EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
+  OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
+  LeegHaken();
+  EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
+  EXPECT_FALSE(HoofdvensterHaken().IniBestand);
+  EXPECT_FALSE(HoofdvensterHaken().Rekenmachine);
+  EXPECT_FALSE(VoortgangsHaken().MaakVenster);
+  EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
+  ZetTerugkoppeling(voor);
+}
