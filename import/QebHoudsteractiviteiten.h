@@ -45,7 +45,7 @@ class TModelB : public TQebSchemaLijst<TModelBData, TQebLijstBasis::ObjectList> 
   // The totals of the first two rows; the third row := the first minus the
   // second, value by value.
   void Bereken();
-  // The rows cleared, n and n rows, the three answers, then Bereken. False
-  // when a row gives false.
+  // The trailer shape: the rows cleared, n and n rows, the three answers,
+  // then Bereken. False when a row gives false.
   bool Lees(TQebReader& lezer);
 };

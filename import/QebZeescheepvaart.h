@@ -46,7 +46,7 @@ class TModelC : public TQebSchemaLijst<TModCData, TQebLijstBasis::KorObjectList>
 
   // The empty rows removed, then one empty row appended.
   void Opschonen();
-  // The rows cleared, the header values of the file's version, n and n rows,
-  // then Opschonen.
+  // The header shape: the rows cleared, the header values of the file's
+  // version, n and n rows, then Opschonen.
   bool Lees(TQebReader& lezer);
 };
