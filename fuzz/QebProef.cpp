@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/KorReader.h"
+#include "framework/core/KorReader.h"
+#include "import/QebAfgezonderdParticulierVermogen.h"
+#include "import/QebDividendbelasting.h"
 #include "import/QebEvcRecords.h"
+#include "import/QebHoudsteractiviteiten.h"
 #include "import/QebIOBase.h"
+#include "import/QebKostenLijsten.h"
+#include "import/QebVerliesverrekening.h"
+#include "import/QebWillekeurigeAfschrijving.h"
+#include "import/QebZeescheepvaart.h"
+#include "platform/core/Classes.h"
 #include "platform/core/ShortString.h"
 #include "platform/core/Stream.h"
 
@@ -110,11 +118,54 @@ void LeesBestand(const uint8_t* data, size_t grootte, TQebProef& proef) {
   }
 }
 
+// The schedules read one after the other as the body reads them, at a file
+// version the input's size picks; each must leave its normal shape.
+void LeesSchemas(const uint8_t* data, size_t grootte, TQebProef& proef) {
+  static constexpr int32_t versies[] = {2007001, 2010001, 2019000, 2021001, 2022001};
+  platform::TMemoryStream stroom;
+  stroom.WriteBuffer(data, static_cast<int64_t>(grootte));
+  stroom.SetPosition(0);
+  TQebReader lezer(stroom, 4096);
+  lezer.BestandVersie = versies[grootte % 5];
+  TModelB modelB;
+  TModelC schepen;
+  TWillekList willek;
+  TBoeteLijst boetes;
+  TDivTaxList divTax;
+  TCFDochterList dochters;
+  TCarryForwardFeRabList feRab;
+  TApv apv;
+  try {
+    modelB.Lees(lezer);
+    if (modelB.Count() < TModelB::Regels) proef.fout = true;
+    ++proef.schemas;
+    schepen.Lees(lezer);
+    if (!schepen.Regel(schepen.Count() - 1).IsLeeg()) proef.fout = true;
+    ++proef.schemas;
+    willek.Lees(lezer);
+    boetes.Lees(lezer);
+    if (willek.Count() < QebVasteRegels || boetes.Count() < QebVasteRegels) proef.fout = true;
+    proef.schemas += 2;
+    divTax.Lees(lezer);
+    dochters.Lees(lezer);
+    feRab.Lees(lezer);
+    proef.schemas += 3;
+    apv.Lees(lezer);
+    if (!apv.Regel(apv.Count() - 1).IsLeeg()) proef.fout = true;
+    ++proef.schemas;
+  } catch (const platform::EReadError&) {
+  } catch (const platform::EListError&) {
+    // A TModelB of fewer than three rows.
+    if (proef.schemas != 0 || modelB.Count() >= TModelB::Regels) proef.fout = true;
+  }
+}
+
 }  // namespace
 
 TQebProef LeesQebProef(const uint8_t* data, size_t grootte) {
   TQebProef proef;
   LeesWaarden(data, grootte, proef);
   LeesBestand(data, grootte, proef);
+  LeesSchemas(data, grootte, proef);
   return proef;
 }

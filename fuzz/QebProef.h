@@ -1,6 +1,6 @@
-// Reads any byte string as the binary filer's values and as a corporate-tax
+// Reads any byte string as the binary filer's values, as a corporate-tax
 // return file with a small body of texts, flags, amounts and director
-// records: the entry point of the return-file fuzzer, and of the tests that
+// records, and as a run of schedules: the entry point of the return-file fuzzer, and of the tests that
 // run it over its seed files.
 #pragma once
 #include <cstddef>
@@ -13,8 +13,11 @@ struct TQebProef {
   // The container: 0 ReadAll false, 1 true, 2 an error raised.
   int container = 0;
   int bestuurders = 0;  // director records read
+  // The schedules read from the same bytes before the first read error.
+  int schemas = 0;
   // Faults: a read that consumed nothing, a stream left at another place than
-  // the last value read, a buffer not emptied after a successful read.
+  // the last value read, a buffer not emptied after a successful read, a
+  // schedule read out of its normal shape.
   bool fout = false;
 };
 

@@ -2,7 +2,7 @@
 // file and program versions before header and body; the schedule readers test
 // BestandVersie to know which fields a file holds.
 #pragma once
-#include "framework/KorReader.h"
+#include "framework/core/KorReader.h"
 
 class TQebReader : public TKorReader {
  public:

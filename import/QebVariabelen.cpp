@@ -2,6 +2,14 @@
 
 #include <cstdint>
 
+#include "import/QebAfgezonderdParticulierVermogen.h"
+#include "import/QebDividendbelasting.h"
+#include "import/QebHoudsteractiviteiten.h"
+#include "import/QebKostenLijsten.h"
+#include "import/QebVerliesverrekening.h"
+#include "import/QebWillekeurigeAfschrijving.h"
+#include "import/QebZeescheepvaart.h"
+
 TQebVariabelen QebHuidig(true);
 TQebVariabelen QebVorig(false);
 
@@ -44,6 +52,7 @@ void TQebVariabelen::GeefVrij() {
   BestuurderEVC.GeefVrij();
   ABEVC.GeefVrij();
   OndEVC.GeefVrij();
+  GeefSchemasVrij();
 }
 
 void TQebVariabelen::Reset() {
@@ -79,8 +88,69 @@ void TQebVariabelen::Reset() {
     BestuurderEVC[i].ZetNummer(static_cast<uint8_t>(i));
   }
 
+  MaakSchemas();
+  LeegSchemas();
+
   KopWaarde1 = -1;
   KopWaarde2 = -1;
+}
+
+void TQebVariabelen::MaakSchemas() {
+  // Made again, in the order of the body. Not made here: the investment,
+  // shareholder, participation, innovation-box and foreign-income schedules
+  // (InvList, DesList, IVJList, AandeelList, Deelneming, Innovatiebox,
+  // BuitOvergang, BuitenBelast, BuitLaag, ObjVrij, BuitControlled).
+  ModelB.Maak();
+  ModelC.Maak();
+  WillekList.Maak();
+  BoeteLijst.Maak();
+  NietAfLijst.Maak();
+  DivTaxList.Maak();
+  CarryBackList.Maak();
+  CFDochterList.Maak();
+  CFMoederList.Maak();
+  CarryForwardFeRabList.Maak();
+  Apv.Maak();
+}
+
+void TQebVariabelen::LeegSchemas() {
+  WillekList->Clear();
+  BoeteLijst->Clear();
+  NietAfLijst->Clear();
+  DivTaxList->Clear();
+  CarryBackList->Clear();
+  CarryBackList->VulAan();
+  CFDochterList->Clear();
+  CFDochterList->VulAan();
+  CFMoederList->Clear();
+  CFMoederList->VulAan();
+  CarryForwardFeRabList->Clear();
+  CarryForwardFeRabList->VulAan();
+}
+
+void TQebVariabelen::GeefSchemasVrij() {
+  InvList.GeefVrij();
+  DesList.GeefVrij();
+  IVJList.GeefVrij();
+  AandeelList.GeefVrij();
+  Deelneming.GeefVrij();
+  Innovatiebox.GeefVrij();
+  ModelB.GeefVrij();
+  ModelC.GeefVrij();
+  BuitOvergang.GeefVrij();
+  BuitenBelast.GeefVrij();
+  BuitLaag.GeefVrij();
+  ObjVrij.GeefVrij();
+  WillekList.GeefVrij();
+  BoeteLijst.GeefVrij();
+  NietAfLijst.GeefVrij();
+  DivTaxList.GeefVrij();
+  CarryBackList.GeefVrij();
+  CFDochterList.GeefVrij();
+  CFMoederList.GeefVrij();
+  BuitControlled.GeefVrij();
+  CarryForwardFeRabList.GeefVrij();
+  Apv.GeefVrij();
 }
 
 void TQebVariabelen::BerekenLaatsteRegels() {

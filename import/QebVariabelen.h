@@ -10,7 +10,32 @@
 
 #include "import/QebEvcRecords.h"
 #include "import/QebReeks.h"
+#include "import/QebSchemaPlek.h"
 #include "platform/core/ShortString.h"
+
+// The schedule classes, each in its own header.
+class TInvList;
+class TDesList;
+class TIVJList;
+class TAandeelList;
+class TDeelneming;
+class TInnovatiebox;
+class TModelB;
+class TModelC;
+class TBuitOvergang;
+class TBuitenBelast;
+class TBuitLaag;
+class TObjVrij;
+class TWillekList;
+class TBoeteLijst;
+class TNietAfLijst;
+class TDivTaxList;
+class TCarryBackList;
+class TCFDochterList;
+class TCFMoederList;
+class TBuitControlled;
+class TCarryForwardFeRabList;
+class TApv;
 
 using TQebTekst40 = platform::ShortString<40>;
 using TQebTekst70 = platform::ShortString<70>;
@@ -33,7 +58,7 @@ class TQebVariabelen {
 
   // Allocates the storage (when not yet allocated) and resets it.
   void Reserveer();
-  // Releases the storage; nothing when it is not allocated.
+  // Releases the storage and the schedules; nothing when it is not allocated.
   void GeefVrij();
   bool Gereserveerd() const { return Strings.Gereserveerd(); }
   // The start values of a return; raises platform::Exception when not reserved.
@@ -75,6 +100,31 @@ class TQebVariabelen {
   int32_t KopWaarde1 = 0;
   int32_t KopWaarde2 = 0;
 
+  // The schedules, in the order the body reads them; made by Reset, released
+  // by GeefVrij. A place that Reset does not make raises when used.
+  TQebSchemaPlek<TInvList> InvList;
+  TQebSchemaPlek<TDesList> DesList;
+  TQebSchemaPlek<TIVJList> IVJList;
+  TQebSchemaPlek<TAandeelList> AandeelList;
+  TQebSchemaPlek<TDeelneming> Deelneming;
+  TQebSchemaPlek<TInnovatiebox> Innovatiebox;
+  TQebSchemaPlek<TModelB> ModelB;
+  TQebSchemaPlek<TModelC> ModelC;
+  TQebSchemaPlek<TBuitOvergang> BuitOvergang;
+  TQebSchemaPlek<TBuitenBelast> BuitenBelast;
+  TQebSchemaPlek<TBuitLaag> BuitLaag;
+  TQebSchemaPlek<TObjVrij> ObjVrij;
+  TQebSchemaPlek<TWillekList> WillekList;
+  TQebSchemaPlek<TBoeteLijst> BoeteLijst;
+  TQebSchemaPlek<TNietAfLijst> NietAfLijst;
+  TQebSchemaPlek<TDivTaxList> DivTaxList;
+  TQebSchemaPlek<TCarryBackList> CarryBackList;
+  TQebSchemaPlek<TCFDochterList> CFDochterList;
+  TQebSchemaPlek<TCFMoederList> CFMoederList;
+  TQebSchemaPlek<TBuitControlled> BuitControlled;
+  TQebSchemaPlek<TCarryForwardFeRabList> CarryForwardFeRabList;
+  TQebSchemaPlek<TApv> Apv;
+
   // For each block and language: LaatsteRegel := LaatsteRegelVan.
   void BerekenLaatsteRegels();
   // The highest line 20..1 of the block whose text is not empty, else 0.
@@ -93,6 +143,12 @@ class TQebVariabelen {
   long double AandeelOnderneming(int n) const;
 
  private:
+  // Every schedule released and made again.
+  void MaakSchemas();
+  // The lists a reset empties, the loss lists filled up to their 10 rows.
+  void LeegSchemas();
+  void GeefSchemasVrij();
+
   bool huidig_;
 };
 

@@ -2,10 +2,13 @@
 
 #include "framework/core/StrTypes.h"
 
+void KorListIndexFout(const std::string& klasse, int index, int count) {
+  throw platform::EListError("TKorList Get: Fout op " + klasse + ". Index=" + IntNaarStr(index) +
+                             ". Count=" + IntNaarStr(count));
+}
+
 platform::TObject* TKorList::Get(int index) const {
-  if (index < 0 || index >= Count())
-    throw platform::EListError("TKorList Get: Fout op " + ClassName() + ". Index=" + IntNaarStr(index) +
-                               ". Count=" + IntNaarStr(Count()));
+  if (index < 0 || index >= Count()) KorListIndexFout(ClassName(), index, Count());
   return platform::TList::Get(index);
 }
 

@@ -37,9 +37,11 @@ TList::~TList() {
   MarkeerVernietigen();
 }
 
-void TList::IndexFout(int index) const {
+void RaiseListIndexError(int index) {
   throw EListError("Lijstindex valt buiten de grenzen (" + IntToStr(index) + ")");
 }
+
+void TList::IndexFout(int index) const { RaiseListIndexError(index); }
 
 TObject* TList::Get(int index) const {
   if (index < 0 || index >= Count()) IndexFout(index);

@@ -35,6 +35,9 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
+// The class library's list-index error for an index outside a list.
+[[noreturn]] void RaiseListIndexError(int index);
+
 // The silent error: it ends an action without a report.
 class EAbort : public Exception {
  public:

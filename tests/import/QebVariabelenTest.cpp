@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
+#include "import/QebAfgezonderdParticulierVermogen.h"
+#include "import/QebDividendbelasting.h"
+#include "import/QebHoudsteractiviteiten.h"
+#include "import/QebKostenLijsten.h"
 #include "import/QebVariabelen.h"
+#include "import/QebVerliesverrekening.h"
+#include "import/QebWillekeurigeAfschrijving.h"
+#include "import/QebZeescheepvaart.h"
 #include "platform/core/Exceptions.h"
 
 namespace {
@@ -123,6 +131,53 @@ TEST_F(QebVariabelen, ResetOfThePreviousYearSet) {
   EXPECT_EQ(v.VpArray[500], 0);
   EXPECT_EQ(v.BestuurderEVC[39].Nummer(), 39);
   EXPECT_EQ(v.KopWaarde1, -1);
+}
+
+// Each reset makes the schedules again: the loss lists with 10 empty rows,
+// the lists that a reset empties without rows, the others as a new list.
+TEST_F(QebVariabelen, ResetMakesTheSchedulesAgain) {
+  for (TQebVariabelen* set : {&QebHuidig, &QebVorig}) {
+    TQebVariabelen& v = *set;
+    v.CFDochterList->Regel(0).Verrekening = 5;
+    v.ModelC->NieuweRegel().Tonnage = 900;
+    v.DivTaxList->NieuweRegel().Uitgedeeld = 3;
+    v.Reset();
+    struct Geval {
+      const char* naam;
+      int rijen;
+      bool leeg;
+    } gevallen[] = {
+        {"TCarryBackList", v.CarryBackList->Count(), v.CarryBackList->IsLeeg()},
+        {"TCFDochterList", v.CFDochterList->Count(), v.CFDochterList->IsLeeg()},
+        {"TCFMoederList", v.CFMoederList->Count(), v.CFMoederList->IsLeeg()},
+        {"TCarryForwardFeRabList", v.CarryForwardFeRabList->Count(), v.CarryForwardFeRabList->IsLeeg()},
+        {"TWillekList", v.WillekList->Count(), true},
+        {"TBoeteLijst", v.BoeteLijst->Count(), true},
+        {"TNietAfLijst", v.NietAfLijst->Count(), true},
+        {"TDivTaxList", v.DivTaxList->Count(), true},
+        {"TModelB", v.ModelB->Count(), v.ModelB->IsLeeg()},
+        {"TModelC", v.ModelC->Count(), v.ModelC->IsLeeg()},
+        {"TApv", v.Apv->Count(), v.Apv->IsLeeg()},
+    };
+    const int verwacht[] = {10, 10, 10, 10, 0, 0, 0, 0, 3, 1, 1};
+    for (size_t i = 0; i < std::size(gevallen); ++i) {
+      EXPECT_EQ(gevallen[i].rijen, verwacht[i]) << gevallen[i].naam;
+      EXPECT_TRUE(gevallen[i].leeg) << gevallen[i].naam;
+    }
+    // A place whose schedule the reset does not make raises when used.
+    EXPECT_FALSE(v.InvList.Gemaakt());
+    EXPECT_THROW(*v.Deelneming, platform::Exception);
+  }
+}
+
+TEST(QebVariabelenOpslag, ReleasingTheSetReleasesItsSchedules) {
+  {
+    TQebReservering reservering;
+    EXPECT_TRUE(QebHuidig.ModelB.Gemaakt());
+    EXPECT_TRUE(QebVorig.Apv.Gemaakt());
+  }
+  EXPECT_FALSE(QebHuidig.ModelB.Gemaakt());
+  EXPECT_THROW(QebVorig.Apv->Count(), platform::Exception);
 }
 
 TEST_F(QebVariabelen, SumsAndLookups) {
