@@ -2,6 +2,7 @@
 // version text, its settings object and the settings questions it answers.
 // Empty while there is no main window.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,5 +19,9 @@ struct THoofdvensterHaken {
   // existing folder, else from the program settings; `standaard` when neither.
   std::function<std::string(const std::string& sectie, const std::string& sleutel, const std::string& standaard)>
       LeesMapInstelling;
+  // The first entry of the table of contents whose caption (ZoekTocOpTitel) or
+  // key text (ZoekTocOpSleutel) contains the text: true and its index.
+  std::function<bool(const std::string& tekst, int32_t& index)> ZoekTocOpTitel;
+  std::function<bool(const std::string& tekst, int32_t& index)> ZoekTocOpSleutel;
 };
 THoofdvensterHaken& HoofdvensterHaken();

@@ -8,6 +8,7 @@
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "screens/Controles.h"
 #include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
   InstalleerLandenlijst();
+  InstalleerVaControles();
 
   TTressomaINI ini(GeefLokaleIniNaam());
   HoofdvensterHaken().IniBestand = [&ini] { return &ini; };
