@@ -177,7 +177,8 @@ void ControleerUitstel(TWarningList& lijst) {
   THuidigeWaarschuwingLijst huidig(lijst);
   const TKadConstView k(Kad);
   const std::string tot = k.UitstelTot();
-  if (!tot.empty() && InUitstelregeling(k) && tot.size() >= 8 && tot.substr(4, 4) < "2022")
+  const std::string jaar = tot.size() > 4 ? tot.substr(4, 4) : std::string();
+  if (!tot.empty() && InUitstelregeling(k) && jaar < "2022")
     VoegWaarschuwingToe(NiveauWaarschuwing, "Datum 'Uitstel tot' ligt voor het huidige kalenderjaar",
                         "Uitstel\\Status");
   if (k.KlantSoort() == "v") {
