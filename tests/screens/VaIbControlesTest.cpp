@@ -419,6 +419,9 @@ TEST_F(VaIbChecks, TaxedElsewhereAndCountryCodes) {
            kElders},
           {"country XXX", regel(4, "XXX", "Dividend"), "Landcode (XXX) Elders belast Box 1 royalties, dividend onjuist",
            9, kElders},
+          // A resident's codes are compared as stored.
+          {"country in small letters", regel(5, "deu", "Rente"),
+           "Landcode (deu) Elders belast Box 1 overig inkomen onjuist", 9, kElders},
           {"no description", regel(8, "DEU", ""),
            "Bij landcode (DEU) aftrek dubbele belasting box 2: Omschrijving ontbreekt", 8, kElders},
           {"source-tax list needs no description", regel(2, "DEU", ""), "Bij landcode", 0, ""},
