@@ -5,6 +5,7 @@
 // start-up routine, empty while there is no main window; tests reset them
 // with HerstelHoofdvensterHaken.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,10 @@ struct THoofdvensterHaken {
   // existing folder, else from the program settings; `standaard` when neither.
   std::function<std::string(const std::string& sectie, const std::string& sleutel, const std::string& standaard)>
       LeesMapInstelling;
+  // The first entry of the table of contents whose caption (ZoekTocOpTitel) or
+  // key text (ZoekTocOpSleutel) contains the text: true and its index.
+  std::function<bool(const std::string& tekst, int32_t& index)> ZoekTocOpTitel;
+  std::function<bool(const std::string& tekst, int32_t& index)> ZoekTocOpSleutel;
   // The results window: shows the lines under a title, modally with print and copy.
   std::function<void(const platform::TStringList& regels, const std::string& titel)> ResultatenVenster;
   // Makes the calculator owned by `eigenaar`, pasting into `plakDoel` (may be

@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
+#include "screens/Controles.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   instellingen.CreateIniBestanden();
   TTressomaINI& ini = instellingen.IniBestand();
   VulHaken(instellingen);
+  // The screens sit above the main window: their checks fill the store's hook here.
+  InstalleerVaControles();
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 

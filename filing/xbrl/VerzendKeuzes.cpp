@@ -1,0 +1,4 @@
+#include "filing/xbrl/VerzendKeuzes.h"
+
+bool VerzendDialoogOpen = false;
+bool IndienerZonderBecon = false;

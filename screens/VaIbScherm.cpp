@@ -1,0 +1,3 @@
+#include "screens/VaIbScherm.h"
+
+bool VaIbSchermOpen = false;
