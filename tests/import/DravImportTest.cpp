@@ -365,3 +365,36 @@ TEST_F(DravImportTest, EstimateAndTypesOfTheAddedPersons) {
   EXPECT_EQ(RecordInBestand(1).UitstelRegeling(), "n");
   EXPECT_EQ(RecordInBestand(1).VaIbBedrag(1191), 23000);
 }
+
+TEST_F(DravImportTest, ThePartnersQuestionAndAFailedWrite) {
+  Open(0);
+  DravDoel = "u";
+  DravUitstelDeel = "n";
+  ASSERT_TRUE(LeesAangifte(VoorbeeldAangifte()));
+  Importeer(true);
+  ASSERT_EQ(AantalInBestand(), 2);
+  Antwoord(platform::mrNo);
+  Antwoord(platform::mrYes);
+  Importeer(false);
+  // The partner is handled only after the taxpayer was written.
+  ASSERT_EQ(Getoond().size(), 1u);
+  Antwoord(platform::mrYes);
+  Antwoord(platform::mrOk);
+  platform::BestandTest::Faal(UitstelBestandNaam, platform::TBestandActie::Schrijf, platform::ioSchrijfFout);
+  const TKadRecord voor = Kad;
+  Importeer(false);
+  ASSERT_EQ(Getoond().size(), 3u);
+  EXPECT_EQ(Getoond()[1].tekst, "BSN 123456782 komt al voor! Gegevens overschrijven?");
+  EXPECT_EQ(Getoond()[2].tekst, "IO-fout bij schrijven record in uitstelbestand");
+  EXPECT_EQ(StopVerwerking, 1);
+  EXPECT_EQ(aantal_, 2);
+  EXPECT_TRUE(Kad == voor);
+  platform::MeldingTest::Wis();
+  StopVerwerking = 0;
+  Antwoord(platform::mrYes);
+  Antwoord(platform::mrYes);
+  Importeer(false);
+  ASSERT_EQ(Getoond().size(), 2u);
+  EXPECT_EQ(Getoond()[1].tekst, "BSN/Sofinummer 444555666 komt al voor! Gegevens overschrijven?");
+  EXPECT_EQ(aantal_, 4);
+}

@@ -30,6 +30,7 @@ class ImportTest : public UitstelTest {
     DravKolom = 0;
     DravAangifteNaam = "klant";
     OverschrijfLijst = nullptr;
+    ZoekRecordLijst.Clear();
     OverschrijfTekst = "Gegevens overschrijven";
     aangiften_ = testsupport::NieuweMap("aangiften") + "/";
   }

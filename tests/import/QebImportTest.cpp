@@ -137,6 +137,7 @@ TEST_F(QebImportTest, ACompanyAddedAndThenFoundByItsFiscalNumber) {
 
 TEST_F(QebImportTest, ConversionOfLastYearsRecords) {
   Open(0);
+  ZoekRecordNummer(true, "", 0);
   UitstelBestand.Seek(0);
   VorigJaarKlant = TKadRecord();
   VorigJaarKlant.Voornaam() = "A.";
@@ -214,4 +215,20 @@ TEST_F(QebImportTest, LookupsOfTheKeyList) {
   EXPECT_EQ(ZoekRecordNummer(false, "0", 0), 3);           // all zeros is a key
   EXPECT_EQ(ZoekRecordNummer(false, "999999999", 7), 0);   // only looked up
   EXPECT_EQ(ZoekRecordNummer(false, "999999999", 7), 0);
+}
+
+TEST_F(QebImportTest, AFailedConversionWriteStopsTheRun) {
+  Open(0);
+  ZoekRecordNummer(true, "", 0);
+  UitstelBestand.Seek(0);
+  VorigJaarKlant = TKadRecord();
+  VorigJaarKlant.FiscaalNummer() = "123456782";
+  platform::BestandTest::Faal(UitstelBestandNaam, platform::TBestandActie::Schrijf, platform::ioSchrijfFout);
+  Antwoord(platform::mrOk);
+  ConverteerKlant(4);
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, "Fout bij schrijven uitstelbestand\r\nI/O-fout 101");
+  EXPECT_EQ(StopVerwerking, 1);
+  EXPECT_EQ(AantalInBestand(), 0);
+  EXPECT_EQ(ZoekRecordNummer(false, "123456782", 0), 0);
 }
