@@ -1,8 +1,10 @@
 #include "framework/core/IDStringList.h"
 
 int TIDstringlist::AddID(const std::string& tekst, int32_t id) {
+  int voor = Count();
   int i = Add(tekst);
-  if (i >= 0 && i < Count()) objecten_[static_cast<size_t>(i)] = std::make_unique<TIDobj>(id);
+  // A duplicate that a sorted list ignored keeps the object it has.
+  if (Count() > voor) objecten_[static_cast<size_t>(i)] = std::make_unique<TIDobj>(id);
   return i;
 }
 
@@ -39,4 +41,22 @@ void TIDstringlist::Delete(int index) {
 void TIDstringlist::Clear() {
   while (!objecten_.empty()) objecten_.pop_back();
   TStringList::Clear();
+}
+
+void TIDstringlist::SetSorted(bool s) {
+  if (!s || Sorted()) {
+    TStringList::SetSorted(s);
+    return;
+  }
+  // The lines are added again, in their order, to the empty sorted list.
+  std::vector<std::string> regels = Lines();
+  std::vector<std::unique_ptr<TIDobj>> objecten = std::move(objecten_);
+  objecten_.clear();
+  TStringList::Clear();
+  TStringList::SetSorted(true);
+  for (size_t n = 0; n < regels.size(); ++n) {
+    int voor = Count();
+    int i = Add(regels[n]);
+    if (Count() > voor) objecten_[static_cast<size_t>(i)] = std::move(objecten[n]);
+  }
 }

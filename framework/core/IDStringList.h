@@ -35,10 +35,13 @@ class TIDstringlist : public platform::TStringList {
   void Delete(int index) override;
   // Frees every line's object, last line first, and clears.
   void Clear() override;
+  // Sorting moves each line's object with it; in a sorted list with
+  // Duplicates off a line already present is not added again (its object is
+  // freed), and AddID gives the index of the line that was there.
+  void SetSorted(bool s);
 
  private:
-  // The base's reordering calls would part lines from their objects.
-  using platform::TStringList::SetSorted;
+  // The base's reordering call would part lines from their objects.
   using platform::TStringList::Sort;
 
   std::vector<std::unique_ptr<TIDobj>> objecten_;

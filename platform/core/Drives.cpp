@@ -1,5 +1,7 @@
 #include "platform/core/Drives.h"
 
+#include <sys/statvfs.h>
+
 #include <sstream>
 
 #include "platform/core/Exceptions.h"
@@ -143,6 +145,12 @@ int StationsTypeVan(const std::string& station) {
     return DRIVE_UNKNOWN;
   }
   return type;
+}
+
+int64_t VrijeRuimte(const std::string& pad) {
+  struct statvfs fs {};
+  if (statvfs(pad.empty() ? "." : pad.c_str(), &fs) != 0) return -1;
+  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 }  // namespace platform

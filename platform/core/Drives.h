@@ -3,6 +3,7 @@
 // type of that mount. A network drive's network name is its mount source in
 // the form "//server/share" (cifs and the like).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ std::string StationVan(const std::string& pad);
 // The drive type of a mount point: its type from the mount table, or
 // DRIVE_NO_ROOT_DIR when the mount point is no mounted folder that can be reached.
 int StationsTypeVan(const std::string& station);
+
+// The bytes free for the user on the file system that holds the path (an
+// empty path: the current folder); -1 when the path does not exist or its file
+// system cannot be asked.
+int64_t VrijeRuimte(const std::string& pad);
 
 // Test hook: reads the mount table from this file instead of /proc/self/mounts
 // ("" restores the real table).

@@ -5,6 +5,7 @@ platform::ShortString<255> UitstelMapVorigJaar;
 platform::ShortString<255> IndexMap;
 platform::ShortString<1> UitstelStation;
 int32_t UitstelDatumKeuze = 0;
+uint8_t StopVerwerking = 0;
 
 std::string UitstelBestandsnaam() {
   std::string map = UitstelMap.Str();

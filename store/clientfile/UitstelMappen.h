@@ -1,6 +1,7 @@
 // The folder settings of the client store: the folder of this year's client
 // file "UitSchat.21" and of last year's, the drive, the choice of the standard
-// extension date, and the local folder of the list index.
+// extension date, the stop flag of the conversion and import jobs, and the
+// local folder of the list index.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,6 +16,9 @@ extern platform::ShortString<255> IndexMap;
 extern platform::ShortString<1> UitstelStation;
 // 0: the standard extension date is the date with extension; 1: without.
 extern int32_t UitstelDatumKeuze;
+// The stop request of the year conversion and the imports: cleared when a job
+// starts, set by its Stop buttons, an abort answer or a failed write.
+extern uint8_t StopVerwerking;
 
 inline constexpr const char* UitstelBestandNaam = "UitSchat.21";
 inline constexpr const char* UitstelBestandNaamVorigJaar = "UitSchat.20";

@@ -26,3 +26,23 @@ TEST(TIDstringlist, LinesKeepTheirIds) {
   lijst.AddID("weer", 9);
   EXPECT_EQ(lijst.GetID(0), 9);
 }
+
+TEST(TIDstringlist, SortedWithoutDuplicatesKeepsTheFirstId) {
+  TIDstringlist lijst;
+  lijst.AddID("c", 3);
+  lijst.AddID("a", 1);
+  lijst.AddID("c", 30);
+  lijst.Duplicates = false;
+  lijst.SetSorted(true);
+  // Sorting moves the ids with their lines; the later "c" was dropped.
+  ASSERT_EQ(lijst.Count(), 2);
+  EXPECT_EQ(lijst[0], "a");
+  EXPECT_EQ(lijst.GetID(0), 1);
+  EXPECT_EQ(lijst.GetID(1), 3);
+  EXPECT_EQ(lijst.AddID("b", 2), 1);
+  EXPECT_EQ(lijst.AddID("c", 99), 2);
+  EXPECT_EQ(lijst.GetID(2), 3);
+  int i = -1;
+  EXPECT_TRUE(lijst.Find("b", i));
+  EXPECT_EQ(lijst.GetID(i), 2);
+}
