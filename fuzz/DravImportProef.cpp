@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "import/DravImpStream.h"
-#include "import/DravNaarKlant.h"
+#include "import/dravik/DravImpStream.h"
+#include "import/dravik/DravNaarKlant.h"
 #include "framework/core/Terugkoppeling.h"
-#include "import/DravPosten.h"
+#include "import/dravik/DravPosten.h"
 #include "platform/core/Exceptions.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "import/DravGebieden.h"
+#include "import/dravik/DravGebieden.h"
 #include "store/record/KadRecord.h"
 
 // Reads the main file `pad` (folder, return name, "." and the extension)

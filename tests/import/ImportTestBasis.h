@@ -7,14 +7,14 @@
 #include <string>
 
 #include "import/DravImport.h"
-#include "import/DravPosten.h"
+#include "import/dravik/DravPosten.h"
 #include "import/ImportVariabelen.h"
 #include "platform/MessageDlg.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/OpslagHaken.h"
 #include "store/clientfile/StatusVelden.h"
-#include "tests/import/DravTestBestand.h"
+#include "tests/import/dravik/DravTestBestand.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "import/ConverteerKlant.h"
 #include "import/ImportVariabelen.h"
 #include "import/QebImport.h"
-#include "import/QebVariabelen.h"
+#include "import/solmer/QebVariabelen.h"
 #include "import/ZoekRecord.h"
 #include "tests/import/ImportTestBasis.h"
 

@@ -1,5 +1,0 @@
-#include "import/QebSchemaVelden.h"
-
-#include "framework/core/StrTypes.h"
-
-bool QebBlanco(const std::string& tekst) { return Trim(tekst).empty(); }
