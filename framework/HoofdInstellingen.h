@@ -31,6 +31,8 @@ class TKorHoofdInstellingen {
   // Opens the network settings file (the one named by the settings) and the
   // program settings object on the local settings file.
   void CreateIniBestanden();
+  // Releases both settings objects and clears the hooks.
+  void SluitIniBestanden();
   // Replaces the network settings file object by one on `pad` (none when the
   // path is empty or the file is missing). Reports its own errors.
   virtual void CreateNetwerkIni(const std::string& pad);
