@@ -28,6 +28,8 @@ class TKorHoofdInstellingen {
   // before CreateIniBestanden.
   TTressomaINI& IniBestand() const;
   virtual TTressomaINI& GeefIni() { return IniBestand(); }
+  // The program settings object; nullptr before CreateIniBestanden.
+  TTressomaINI* IniBestandObject() const { return iniBestandObject_.get(); }
   // Opens the network settings file (the one named by the settings) and the
   // program settings object on the local settings file.
   void CreateIniBestanden();

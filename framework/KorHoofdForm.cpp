@@ -144,8 +144,7 @@ void TKorHoofdForm::LogOpstart(const std::string& tekst) {
 
 void TKorHoofdForm::GeefVersienummer(std::string& tekst) {
   tekst.clear();
-  if (TTressomaINI* ini = HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr)
-    tekst = ini->pc_Versienummer;
+  if (TTressomaINI* ini = IniBestandObject()) tekst = ini->pc_Versienummer;
 }
 
 void TKorHoofdForm::LaadWachtCursor() { platform::Screen().SetCursor(platform::crBezig); }
@@ -207,8 +206,7 @@ void TKorHoofdForm::BouwKor() {
   if (!CheckAutoOpenBestand()) {
     platform::Application().ProcessMessages();
     std::string naam;
-    if (TTressomaINI* ini = HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr)
-      naam = ini->pc_DisplayNaam;
+    if (TTressomaINI* ini = IniBestandObject()) naam = ini->pc_DisplayNaam;
     ShowRSSProductServicePlus(true, true, ZonderVoorvoegsel(naam));
   }
   LaatsteActivering = platform::Now();

@@ -37,6 +37,7 @@ class KorHoofdFormTest : public ::testing::Test {
     RegistreerResultatenVenster(nullptr);
     HuidigBestand.clear();
     AantalRecenteBestanden = 9;
+    OpenViaParameter = true;
     HoofdvensterHaken() = {};
   }
   void Start(const std::string& lokaal) {

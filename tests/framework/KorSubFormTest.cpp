@@ -11,6 +11,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/PrinterAfbeelding.h"
 #include "platform/Simulatie.h"
+#include "tests/framework/TestControls.h"
 #include "tests/framework/TestHoofdvenster.h"
 
 using namespace testhoofd;
@@ -40,6 +41,7 @@ class KorSubFormTest : public ::testing::Test {
     RegistreerRekenmachine(nullptr);
     ToetsHerhaling = false;
     BestandGewijzigd = false;
+    OpenViaParameter = true;
   }
   // A key through the main window's message road: press, then release.
   void Toets(uint16_t key, TShiftState shift = 0) {
@@ -317,6 +319,123 @@ TEST_F(KorSubFormTest, DrukBitmapAfSchaaltNaarTachtigProcentVanDePagina) {
   EXPECT_EQ(doel.Bottom, 1920);
   PrinterAfbeeldingTest::Wis();
   PrinterAfbeeldingTest::Vang(false);
+}
+
+// The contents of both subforms, with a deeper entry under the first page of
+// the first: Sub Een (0), Eerste (1), Detail (2, level 3), Tweede (3),
+// Derde (4), Sub Twee (5), Eerste (6), ...
+class KorSubFormTocTest : public KorSubFormTest {
+ protected:
+  void SetUp() override {
+    KorSubFormTest::SetUp();
+    detail.Titel = "Detail";
+    detail.Niveau = 3;
+    detail.Pagina = 0;
+    detail.Item = 5;
+    for (TTestSub* s : {een, twee})
+      for (int i = 0; i < s->EigenToc().Count(); ++i) {
+        h->TocLijst->Add(s->EigenToc().GetTocRec(i));
+        if (s == een && i == 1) h->TocLijst->Add(&detail);
+      }
+  }
+  void Vanaf(int index) {
+    h->HuidigeToc = index;
+    een->UpdateStatus = usRust;
+    logboek.clear();
+  }
+  TTocRec detail;
+};
+
+TEST_F(KorSubFormTocTest, VolgendeEnVorigeSlaanSubformsEnDiepereItemsOver) {
+  struct Geval {
+    int vanaf;
+    bool volgende;
+    Log verwacht;
+  };
+  for (const Geval& g : {Geval{1, true, {"hoofd.GaNaarToc 3"}}, Geval{4, true, {"hoofd.GaNaarToc 6"}},
+                         Geval{2, true, {"hoofd.GaNaarToc 3"}}, Geval{3, false, {"hoofd.GaNaarToc 1"}},
+                         Geval{6, false, {"hoofd.GaNaarToc 4"}}, Geval{1, false, {}}, Geval{8, true, {}}}) {
+    SCOPED_TRACE(std::to_string(g.vanaf) + (g.volgende ? " volgende" : " vorige"));
+    Vanaf(g.vanaf);
+    if (g.volgende) een->TKorSubForm::VolgendeTocItem();
+    else een->TKorSubForm::VorigeTocItem();
+    Log gezien;
+    for (const std::string& r : logboek)
+      if (r.rfind("hoofd.", 0) == 0) gezien.push_back(r);
+    EXPECT_EQ(gezien, g.verwacht);
+  }
+}
+
+TEST_F(KorSubFormTocTest, EscapeGaatEenNiveauOmhoog) {
+  struct Geval {
+    int vanaf;
+    std::string verwacht;
+  };
+  // On the first page: the top of the subform; on a later page: its first
+  // page; on a deeper entry: the page above it.
+  for (const Geval& g : {Geval{1, "Sub_Een.BovensteNiveau"}, Geval{4, "hoofd.GaNaarToc 1"},
+                         Geval{2, "hoofd.GaNaarToc 1"}, Geval{7, "hoofd.GaNaarToc 6"}}) {
+    SCOPED_TRACE(g.vanaf);
+    Vanaf(g.vanaf);
+    een->TKorSubForm::Escape();
+    EXPECT_EQ(logboek.back(), g.verwacht);
+  }
+  Vanaf(0);
+  een->TKorSubForm::Escape();
+  EXPECT_EQ(logboek, (Log{"Sub_Een.MagPaginaVerlaten"}));
+}
+
+TEST_F(KorSubFormTest, EenNieuweFocusMeldingGeeftNaPaginaWissel) {
+  TWinControl* a = een->veld;
+  TWinControl* b = h->paneel;
+  for (TWinControl** ref : {&a, &a, &b}) SendMessage(h->Handle(), WM_FOCUSWISSEL, reinterpret_cast<WPARAM>(ref), 0);
+  EXPECT_EQ(logboek, (Log{"Sub_Een.NaPaginaWissel", "Sub_Een.NaPaginaWissel"}));
+}
+
+TEST_F(KorSubFormTest, EenGridAlsActieveControlGaatBijVerlatenNaarZijnEersteCel) {
+  auto* grid = Create<testcontrols::TTestGrid>(een, std::vector<TvalType>{valInt, valInt});
+  grid->SetParent(een->boek->paginas[0].second);
+  grid->SetBounds(5, 40, 100, 60);
+  grid->SetFocus();
+  Application().ProcessAlleBerichten();
+  grid->GaNaarCel(1, 3);
+  een->UpdateStatus = usRust;
+  EXPECT_TRUE(een->VerlaatPagOk());
+  int32_t kol = -1, rij = -1;
+  grid->HuidigeCel(kol, rij);
+  EXPECT_EQ(kol, 0);
+  EXPECT_EQ(rij, 0);
+}
+
+TEST_F(KorSubFormTest, HeractiverenToontHetVensterEnHerbouwtDePaginaMetDeFocusTerug) {
+  h->Hide();
+  een->Hide();
+  ToetsHerhaling = true;
+  een->DoApplicationActivate();
+  Application().ProcessAlleBerichten();
+  EXPECT_TRUE(h->Visible());
+  EXPECT_TRUE(een->Visible());
+  EXPECT_FALSE(ToetsHerhaling);
+  // The rebuild sends the focus to the first control, then back to the one that had it.
+  een->veld->SetFocus();
+  Application().ProcessAlleBerichten();
+  een->DoApplicationActivate();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(een->HuidigePagina(), 0);
+  EXPECT_EQ(Screen().ActiveControl(), een->veld);
+  EXPECT_TRUE(MeldingTest::Getoond().empty());
+}
+
+TEST(KorHoofdFormStopt, EenStoppendeTweedeKopieSlaatDeStartOver) {
+  ZetInstellingen("[Quilor2022Veltra]\r\n");
+  TKorHoofdForm::ProgrammaStopt = true;
+  auto* h = Create<TTestHoofd>(nullptr);
+  TKorHoofdForm::ProgrammaStopt = false;
+  EXPECT_FALSE(h->OpstartKlaar);
+  EXPECT_EQ(HoofdForm, nullptr);
+  EXPECT_EQ(h->IniBestandObject(), nullptr);
+  EXPECT_TRUE(h->SubForms.empty());
+  h->Free();
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ class TTestHoofd : public TKorHoofdForm {
     paneel->SetParent(this);
     paneel->SetBounds(10, 40, 600, 400);
     FormulierPaneel = paneel;
+    FormulierMinHoogte = 400;
+    FormulierWijdte = 600;
+    // As the program's main window does.
+    OpenViaParameter = false;
   }
   static inline bool faalInfoBalk = false;
   static inline std::string versie = "22.3.1";
@@ -146,6 +150,11 @@ class TTestHoofd : public TKorHoofdForm {
   void Verder() override { Log("Verder"); }
   void Afdrukken() override { Log("Afdrukken"); }
   void Notitie() override { Log("Notitie"); }
+  bool GaNaarToc(TTocRec* rec) override {
+    HuidigeToc = TocLijst->IndexOf(rec);
+    Log("GaNaarToc " + std::to_string(HuidigeToc));
+    return true;
+  }
   void ConverteerDocument() override {}
   void Bestandsbeheer(platform::TObject*) override {}
   void ImporteerDocument(platform::TObject*) override {}
