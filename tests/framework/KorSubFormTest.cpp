@@ -426,6 +426,44 @@ TEST_F(KorSubFormTest, HeractiverenToontHetVensterEnHerbouwtDePaginaMetDeFocusTe
   EXPECT_TRUE(MeldingTest::Getoond().empty());
 }
 
+TEST_F(KorSubFormTest, DePaginastatusEnDeWaarschuwingenLopenViaHetHoofdvenster) {
+  int actieStatus = 0;
+  h->OpActieStatus = [&] { ++actieStatus; };
+  TTocRec* pagina = een->EigenToc().GetTocRec(1);
+  h->TocLijst->Add(pagina);
+  pagina->PaginaNiveau = 9;
+  pagina->ItemNiveau = 8;
+  h->PaginaWaarschuwingen->VoegToe(9, "oud");
+  h->PaginaMarkeringen->VoegToe(8, "Nog bellen", 0);
+  een->HerbouwScherm(true);
+  EXPECT_EQ(actieStatus, 1);
+  EXPECT_EQ(pagina->PaginaNiveau, 0);
+  EXPECT_EQ(pagina->ItemNiveau, 0);
+  ASSERT_EQ(h->PaginaWaarschuwingen->Count(), 1);
+  EXPECT_EQ(h->PaginaWaarschuwingen->GetWaarschuwing(0)->Tekst, "Nog bellen");
+  EXPECT_EQ(h->PaginaWaarschuwingen->GetWaarschuwing(0)->Markeren, 1);
+  h->OpActieStatus = nullptr;
+}
+
+namespace {
+class TOpenFoutSub : public TTestSub {
+ public:
+  using TTestSub::TTestSub;
+  void NaOpenen() override { throw EOpenFout("past niet"); }
+  void ResetScherm() override { ++reset; }
+  int reset = 0;
+};
+}  // namespace
+
+TEST_F(KorSubFormTest, EenDocumentDatNietBijDeSubformPastWordtLosgelaten) {
+  HuidigBestand = "/data/klant";
+  auto* s = Create<TOpenFoutSub>(h, std::string("Past_Niet"));
+  s->InstalleerInHouder(h->paneel);
+  EXPECT_EQ(s->reset, 2);
+  EXPECT_EQ(HuidigBestand, "");
+  s->Free();
+}
+
 TEST(KorHoofdFormStopt, EenStoppendeTweedeKopieSlaatDeStartOver) {
   ZetInstellingen("[Quilor2022Veltra]\r\n");
   TKorHoofdForm::ProgrammaStopt = true;
