@@ -100,10 +100,10 @@ void TKorHoofdForm::AfterConstruction() {
 
 void TKorHoofdForm::BeforeDestruction() {
   if (HoofdForm == this) HoofdForm = nullptr;
-  THoofdvensterHaken& haken = HoofdvensterHaken();
-  if (haken.Instellingen && haken.Instellingen() == this) {
-    haken.Versienummer = nullptr;
-    haken.LogOpstart = nullptr;
+  if (hakenGezet_) {
+    HoofdvensterHaken().Versienummer = nullptr;
+    HoofdvensterHaken().LogOpstart = nullptr;
+    hakenGezet_ = false;
   }
   OntkoppelHaken();
   platform::TApplication& app = platform::Application();
@@ -159,6 +159,7 @@ void TKorHoofdForm::BouwKor() {
     return v;
   };
   haken.LogOpstart = [this](const std::string& t) { LogOpstart(t); };
+  hakenGezet_ = true;
   if (ProgrammaOpBureaublad())
     ToonMelding(
         "Het programma-bestand staat op het bureaublad. \r\n\r\nMogelijk heeft u abusievelijk het programma "

@@ -315,6 +315,8 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   // The trapped sub-steps of step 9 of BouwKor.
   void BouwKorInstellingen();
   void MeldSchrijfFout();
+  // The version and start-up log hooks point at this window.
+  bool hakenGezet_ = false;
 };
 
 // The main window as its base; nullptr without one.
