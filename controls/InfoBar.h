@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/KorLabel.h"
+#include "framework/GebondenControls.h"
 #include "platform/StdCtrls.h"
 
 // The panel base of the bar: aligned to the bottom, no bevels, white.
@@ -35,9 +36,10 @@ class TLblList {
   std::vector<TInfoLabel*> labels_;
 };
 
-class TInfoBar : public TInfoPanel {
+class TInfoBar : public TInfoPanel, public IInfoMelding {
  public:
   explicit TInfoBar(platform::TComponent* owner);
+  void ZetMelding(const std::string& tekst) override { SetMelding(tekst); }
 
   int Aantal() const { return aantal_; }
   // Another number replaces the labels by new empty ones named "List0" ...

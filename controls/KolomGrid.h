@@ -235,6 +235,10 @@ class TKolomGrid : public TKorDrawGrid, public IGebondenGrid, public IJaarTokenT
   platform::TControl& AlsControl() override { return *this; }
   bool KanFocusKrijgen() const override { return TKorCustomGrid::KanFocusKrijgen(); }
   void GaNaarCel(int32_t kol, int32_t rij) override { TKorCustomGrid::GaNaarCel(kol, rij); }
+  void HuidigeCel(int32_t& kol, int32_t& rij) const override {
+    kol = ColNaarKolom(Col());
+    rij = RowNaarRij(Row());
+  }
   void VerwerkCelInvoer() override;
   void SetActief(bool aan) override { TKorCustomGrid::SetActief(aan); }
   void ZetOverschrijfModus(bool aan) override { OverwriteMode = aan; }

@@ -1,9 +1,10 @@
 // The main window's tool bar: an action tool bar with an optional vertical
 // two-colour gradient behind its transparent buttons.
 #pragma once
+#include "framework/GebondenControls.h"
 #include "platform/ActnMan.h"
 
-class TKorActionToolBar : public platform::TCustomActionToolBar {
+class TKorActionToolBar : public platform::TCustomActionToolBar, public IActieBalk {
  public:
   explicit TKorActionToolBar(platform::TComponent* owner);
   bool Gradient() const { return gradient_; }

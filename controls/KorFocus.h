@@ -8,10 +8,6 @@
 #include "framework/KorForm.h"
 #include "platform/Controls.h"
 
-// 1442: a control entered the focus; wParam the address of a variable that
-// holds a reference to the control, lParam 0.
-constexpr platform::UINT WM_FOCUSWISSEL = platform::WM_USER + 418;
-
 // Sends 1442 for the control to the binding host (HuidigKorForm) when there is one.
 void MeldFocusAanHost(platform::TWinControl* control);
 // Sends 1442 for the control to the main window (HoofdForm) when it exists.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/GebondenControls.h"
 #include "platform/Graphics.h"
 #include "platform/StdCtrls.h"
 #include "platform/core/StringList.h"
@@ -85,10 +86,22 @@ class TTabBox : public TCustBox {
 using TGetStrProc = std::function<void(const std::string& s)>;
 using TCheckAdressProc = std::function<bool(const std::string& adres, int& tocNr)>;
 
-class TKorHeader : public platform::TCustomPanel {
+class TKorHeader : public platform::TCustomPanel, public IPaginaKop {
  public:
   explicit TKorHeader(platform::TComponent* owner);
   ~TKorHeader() override;
+
+  // The main window's side.
+  void ZetTabs(const platform::TStringList* lijst) override { SetTabs(lijst); }
+  void ZetActieveTab(const std::string& tab) override { SetActiveTab(tab); }
+  void ZetKruimelpad(const std::string& pad) override { SetKruimelpad(pad); }
+  void KoppelGebeurtenissen(std::function<void(const std::string& tab)> tabKlik,
+                            std::function<void(const std::string& adres)> kruimelKlik,
+                            std::function<bool(const std::string& adres, int& tocNr)> adresCheck) override {
+    OnTabClick = std::move(tabKlik);
+    OnKruimelClick = std::move(kruimelKlik);
+    OnCheckAdress = std::move(adresCheck);
+  }
 
   // The caption box takes the text and is measured again.
   void SetCaption(const std::string& tekst) override;

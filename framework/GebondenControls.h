@@ -11,6 +11,7 @@
 #include "framework/KorBasis.h"
 #include "framework/yxAlgAll.h"
 #include "platform/Controls.h"
+#include "platform/core/StringList.h"
 
 // The error a bound control raises when a value record of a kind it cannot
 // hold reaches it; the binding list raises it too for a variable that cannot
@@ -76,6 +77,8 @@ class IGebondenGrid : public IAlleenLezenControl, public IOverschrijfControl {
   virtual bool KanFocusKrijgen() const = 0;
   // Makes the cell the current cell (`GaNaarCel`).
   virtual void GaNaarCel(int32_t kol, int32_t rij) = 0;
+  // The current cell, in the numbering GaNaarCel takes.
+  virtual void HuidigeCel(int32_t& kol, int32_t& rij) const = 0;
   // Commits the input of the cell editor; a refused input clears InvoerGeldig
   // through FocusGridCel.
   virtual void VerwerkCelInvoer() = 0;
@@ -114,4 +117,44 @@ class IHelpKnop {
 class TKorUndoBasis : public platform::TObject {
  public:
   virtual void Wis() = 0;
+};
+
+// A notebook of pages (`TKorNb`): a subform shows one page at a time and names
+// its pages after them.
+class IPaginaBoek {
+ public:
+  virtual ~IPaginaBoek() = default;
+  virtual platform::TWinControl& AlsBoek() = 0;
+  // The page names, in order.
+  virtual void GeefPaginaNamen(platform::TStringList& namen) const = 0;
+  // Shows the page of that name; nothing when there is none.
+  virtual void ToonPaginaOpNaam(const std::string& naam) = 0;
+  // The page shown; nullptr when none.
+  virtual platform::TWinControl* GetoondePagina() = 0;
+};
+
+// The page header (`TKorHeader`) as the main window uses it: its tabs, the
+// breadcrumb, and the three events it reports through.
+class IPaginaKop {
+ public:
+  virtual ~IPaginaKop() = default;
+  virtual void ZetTabs(const platform::TStringList* lijst) = 0;
+  virtual void ZetActieveTab(const std::string& tab) = 0;
+  virtual void ZetKruimelpad(const std::string& pad) = 0;
+  virtual void KoppelGebeurtenissen(std::function<void(const std::string& tab)> tabKlik,
+                                    std::function<void(const std::string& adres)> kruimelKlik,
+                                    std::function<bool(const std::string& adres, int& tocNr)> adresCheck) = 0;
+};
+
+// The information bar (`TInfoBar`): the main window's message line.
+class IInfoMelding {
+ public:
+  virtual ~IInfoMelding() = default;
+  virtual void ZetMelding(const std::string& tekst) = 0;
+};
+
+// The main window's action tool bar (`TKorActionToolBar`).
+class IActieBalk {
+ public:
+  virtual ~IActieBalk() = default;
 };

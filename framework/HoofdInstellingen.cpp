@@ -36,6 +36,13 @@ void TKorHoofdInstellingen::CreateIniBestanden() {
   if (iniBestandObject_->pc_SectieNaam.empty()) iniBestandObject_->pc_SectieNaam = kProgrammaSectie;
 }
 
+void TKorHoofdInstellingen::SluitIniBestanden() {
+  OntkoppelHaken();
+  iniBestandObject_.reset();
+  netwerkIni_.reset();
+  NetwerkIniSchrijfbaar = false;
+}
+
 void TKorHoofdInstellingen::CreateNetwerkIni(const std::string& pad) {
   NetwerkIniSchrijfbaar = false;
   netwerkIni_.reset();

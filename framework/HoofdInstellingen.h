@@ -28,9 +28,13 @@ class TKorHoofdInstellingen {
   // before CreateIniBestanden.
   TTressomaINI& IniBestand() const;
   virtual TTressomaINI& GeefIni() { return IniBestand(); }
+  // The program settings object; nullptr before CreateIniBestanden.
+  TTressomaINI* IniBestandObject() const { return iniBestandObject_.get(); }
   // Opens the network settings file (the one named by the settings) and the
   // program settings object on the local settings file.
   void CreateIniBestanden();
+  // Releases both settings objects and clears the hooks.
+  void SluitIniBestanden();
   // Replaces the network settings file object by one on `pad` (none when the
   // path is empty or the file is missing). Reports its own errors.
   virtual void CreateNetwerkIni(const std::string& pad);

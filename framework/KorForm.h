@@ -24,6 +24,9 @@ constexpr platform::UINT WM_PLAATSFOCUS = platform::WM_USER + 412;     // 1436: 
 constexpr platform::UINT WM_NAUPDATECYCLUS = platform::WM_USER + 434;  // 1458: after the update cycle
 constexpr platform::UINT WM_EERSTGETOOND = platform::WM_USER + 424;    // 1448: first showing, to the controls
 constexpr platform::UINT WM_GAATSLUITEN = platform::WM_USER + 425;     // 1449: about to close, to the controls
+// 1442: a control entered the focus; wParam the address of a variable that
+// holds a reference to the control, lParam 0.
+constexpr platform::UINT WM_FOCUSWISSEL = platform::WM_USER + 418;
 
 // The current screen's help topic and almanac topic.
 extern std::string HelpOnderwerp;
@@ -115,6 +118,8 @@ class TKorBasisForm : public TKorForm {
   // Set for every subform when the program closes; the cycle is then skipped.
   bool Sluiten = false;
   bool FocusOpen() const { return focusOpen_; }
+  // The focus is to be placed by the next message 1436.
+  void ZetFocusOpen(bool aan) { focusOpen_ = aan; }
   TDummyButton* FocusPut() const { return dummy_; }
 
   // UpdateStatus 4 and a complete rebuild.

@@ -77,6 +77,13 @@ TApplication::~TApplication() {
   if (impl_) (void)impl_->app.release();
 }
 
+std::vector<std::string> TApplication::Argumenten() const {
+  std::vector<std::string> args;
+  const QStringList lijst = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < lijst.size(); ++i) args.push_back(StdStr(lijst[i]));
+  return args;
+}
+
 void TApplication::Initialize(int& argc, char** argv) {
   if (!impl_) impl_ = std::make_unique<Impl>();
   if (!QApplication::instance()) {

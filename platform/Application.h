@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Classes.h"
 
@@ -31,6 +32,9 @@ class TApplication {
   void ProcessAlleBerichten();
   void Terminate();
   bool Terminated() const { return beeindigd_; }
+
+  // The command-line arguments after the program's own name.
+  std::vector<std::string> Argumenten() const;
 
   TCustomForm* MainForm() const { return hoofdForm_; }
   void SetMainForm(TCustomForm* form) { hoofdForm_ = form; }

@@ -70,3 +70,13 @@ TEST(InfoBar, AMessageCoversTheBarUntilItIsEmptiedAndMeldingLiesOnTop) {
   EXPECT_EQ(bar->MeldingPanel()->Font().Color(), clRed);
   EXPECT_EQ(bar->SpeciaalPanel()->Font().Color(), clWhite);
 }
+
+TEST(InfoBar, TheMainWindowSetsTheMessageThroughItsMessageLine) {
+  Formulier f;
+  auto* bar = f.Maak<TInfoBar>(0, 0);
+  IInfoMelding& regel = *bar;
+  regel.ZetMelding("Bezig met opslaan");
+  EXPECT_EQ(bar->Melding(), "Bezig met opslaan");
+  regel.ZetMelding("");
+  EXPECT_EQ(bar->Melding(), "");
+}

@@ -223,3 +223,30 @@ TEST(KorHeader, ColourSettersAdjustTheFontsAndScalingSetsAllFiveSizes) {
   p.h->SetVertMargin(6);
   EXPECT_EQ(p.h->TabBoxen()[0]->VMarge, 6);
 }
+
+TEST(KorHeader, TheMainWindowReachesTabsBreadcrumbAndEventsThroughThePageHeader) {
+  HeaderProef p;
+  IPaginaKop& kop = *p.h;
+  TStringList l;
+  l.Add("Een");
+  l.Add("Twee");
+  kop.ZetTabs(&l);
+  kop.ZetActieveTab("twee");
+  EXPECT_EQ(p.h->ActiveTab(), "Twee");
+  kop.ZetKruimelpad("\\Een\\Blad");
+  EXPECT_EQ(p.h->Kruimelpad(), "\\Een\\Blad");
+  std::vector<std::string> gezien;
+  kop.KoppelGebeurtenissen([&](const std::string& s) { gezien.push_back("tab " + s); },
+                           [&](const std::string& s) { gezien.push_back("adres " + s); },
+                           [&](const std::string& s, int& nr) {
+                             nr = 3;
+                             gezien.push_back("check " + s);
+                             return true;
+                           });
+  p.h->OnTabClick("Een");
+  p.h->OnKruimelClick("\\Een");
+  int nr = 0;
+  EXPECT_TRUE(p.h->OnCheckAdress("\\Een", nr));
+  EXPECT_EQ(nr, 3);
+  EXPECT_EQ(gezien, (std::vector<std::string>{"tab Een", "adres \\Een", "check \\Een"}));
+}

@@ -129,6 +129,10 @@ class TTestGrid : public platform::TCustomControl, public IGebondenGrid {
     huidigeKol = kol;
     huidigeRij = rij;
   }
+  void HuidigeCel(int32_t& kol, int32_t& rij) const override {
+    kol = huidigeKol;
+    rij = huidigeRij;
+  }
   void VerwerkCelInvoer() override {
     if (!bewerken) return;
     std::string t = editor;
