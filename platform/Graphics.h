@@ -98,6 +98,10 @@ class TFont {
 // name is drawn as itself.
 std::string GetekendeFamilie(std::string_view naam);
 
+// The system's font families, sorted without duplicates: the installed
+// families and the Windows families whose drawn family is installed.
+std::vector<std::string> LettertypeFamilies();
+
 // Text measures of a font.
 struct TTextMetric {
   int Height = 0;

@@ -95,6 +95,8 @@ void VerwijderEerste(int n) {
 
 void ZetBerichtenPomp(std::function<void()> pomp) { Pomp() = std::move(pomp); }
 
+void HoudAfdrukLevend() { VerwerkBerichten(); }
+
 void LeegRegelBuffer() {
   HeapArray.fill(std::string());
   RegelsInBuffer = 0;

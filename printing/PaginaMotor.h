@@ -34,3 +34,5 @@ void Uitvoer(const std::string& regel);
 // The hook that lets the platform process pending window messages after
 // every output line. Without one set the application's message loop runs.
 void ZetBerichtenPomp(std::function<void()> pomp);
+// Lets pending window messages run during a wait.
+void HoudAfdrukLevend();

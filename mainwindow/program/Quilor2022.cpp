@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
+#include "platform/QtPrinter.h"
 #include "store/LandenLijst.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   InstalleerLandenlijst();
 
   InstalleerVoortgangsVenster();
+  platform::InstalleerQtPrinter();
 
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;
