@@ -1,5 +1,8 @@
 #include "framework/HoofdInstellingen.h"
 
+#include "framework/AfdrukOpslag.h"
+#include "platform/Printers.h"
+
 #include <exception>
 
 #include "framework/Editie.h"
@@ -155,4 +158,42 @@ void TKorHoofdInstellingen::OntkoppelHaken() {
   h.Instellingen = nullptr;
   h.InstellingBestaat = nullptr;
   h.LeesMapInstelling = nullptr;
+}
+
+std::string AfdrukMap;
+std::string AfdrukBestand = "printer.prs";
+
+void TKorHoofdInstellingen::SetOpslagPrinter() {
+  if (HoofdvensterHaken().LogOpstart) HoofdvensterHaken().LogOpstart("TKorHoofdForm.SetOpslagPrinter");
+  std::string map = LeesMapInstelling(ProgrammaSectie(), "Afdrukinstellingen", "");
+  AfdrukBestand = Toepassing + ".prs";
+  if (map.empty()) map = LeesMapInstelling(ProgrammaSectie(), "Dir_Kantoor", "");
+  if (!BestaatOpslaggebied(map, false)) {
+    GeefDataMap(map);
+    map = MetBackslash(map) + "Afdrukinstellingen";
+  }
+  AfdrukMap = map;
+}
+
+std::string TKorHoofdInstellingen::HuidigePrinterNaam() {
+  try {
+    platform::TPrinter& pr = platform::Printer();
+    return pr.PrinterIndex() < 0 ? std::string() : pr.PrinterNaam();
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
+void TKorHoofdInstellingen::ZetEenvoudigValutaSymbool(bool aan) {
+  if (aan == EenvoudigValutaSymbool) return;
+  EenvoudigValutaSymbool = aan;
+  SchermValutaTeken = aan ? " " : "\x80";
+  if (HerbouwScherm) HerbouwScherm();
+}
+
+void TKorHoofdInstellingen::ZetKleurSchema(char letter) {
+  if (letter == KleurSchema) return;
+  KleurSchema = letter;
+  if (letter != 'R') VoorkeurKleurSchema = letter;
+  if (PasKleurenToe) PasKleurenToe();
 }
