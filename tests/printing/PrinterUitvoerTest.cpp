@@ -495,3 +495,48 @@ TEST_F(PrinterUitvoerTest, ThePagePreviewDrawsOnlyItsPageOnThePageImage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrinterUitvoerTest, TheSmallFontIsTwoPointsLessOnceAndMeasuredAgain) {
+  UitvoerSoort = uvPrinter;
+  ASSERT_TRUE(OpenUitvoer());
+  const int regels = RegelsPerPagina;
+  KleinLettertype();
+  KleinLettertype();
+  EXPECT_TRUE(KleinLetter);
+  EXPECT_EQ(RapportLettertypen[rfStandaard].Grootte, 8);
+  EXPECT_GT(RegelsPerPagina, regels);
+  EXPECT_EQ(OutputCanvas->Font.Grootte, 8);
+  NormaalLettertype();
+  EXPECT_FALSE(KleinLetter);
+  EXPECT_EQ(RapportLettertypen[rfStandaard].Grootte, 10);
+  EXPECT_EQ(RegelsPerPagina, regels);
+  SluitUitvoer();
+  // Plain-text layout keeps the font.
+  TekstModus = true;
+  KleinLettertype();
+  EXPECT_FALSE(KleinLetter);
+  TekstModus = false;
+}
+
+TEST_F(PrinterUitvoerTest, PlainTextLinesOnThePrinterDropTheCodesAndAFormFeedClearsThePage) {
+  UitvoerSoort = uvPrinter;
+  TekstModus = true;
+  VoerAfdrukUit([] {
+    PrintRegel("Een   ");
+    PrintBlok();
+    Uitvoer("\f");
+    Uitvoer(std::string{RegelCode::Links, RegelCode::VeldBegin} + "Twee" + std::string{RegelCode::VeldEinde});
+  });
+  TekstModus = false;
+  std::vector<std::string> teksten{"    Een", "Twee"};  // the left margin is part of the line
+  EXPECT_EQ(printer_.Teksten(), teksten);
+  auto tekst = Items("tekst");
+  ASSERT_EQ(tekst.size(), 2u);
+  EXPECT_EQ(tekst[0].X1, 0);
+  EXPECT_EQ(tekst[1].Y1, 0);  // after the form feed at the top again
+  EXPECT_EQ(Items("vlak").size(), 1u);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/RadioGroup.h"
 #include "platform/TestPrinter.h"
 #include "printing/AfdrukInstellingen.h"
 #include "printing/RapportStatus.h"
@@ -127,6 +128,55 @@ TEST_F(FrmPrInsTest, AFontTheUserRefusesClosesTheDialog) {
   EXPECT_EQ(d->ShowModal(), mrCancel);
   EXPECT_EQ(MeldingTest::Getoond().size(), 1u);
   d->Free();
+}
+
+}  // namespace
+
+namespace {
+
+// Settings whose folder dialog answers with a fixed folder.
+class TVasteMapInstellingen : public TKorHoofdInstellingen {
+ public:
+  bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) override {
+    gevraagd = sleutel + "|" + titel;
+    map = antwoord + "/";
+    return true;
+  }
+  std::string antwoord, gevraagd;
+};
+
+TEST_F(FrmPrInsTest, AnotherStorageFolderWithASettingsFileIsOpenedOrTheOldFolderKept) {
+  TVasteMapInstellingen instellingen;
+  HoofdvensterHaken().Instellingen = [&] { return &instellingen; };
+  const std::string eerste = AfdrukMap;
+  instellingen.antwoord = testsupport::NieuweMap("ander");
+  testsupport::SchrijfBestand(instellingen.antwoord + "/Quilor2022.prs", "[Printer]\r\nLinkerM=3\r\n");
+  struct Geval {
+    int keuze;  // -1 cancelled
+    std::string map;
+    int linkerM;
+  } gevallen[] = {{-1, eerste, 8}, {0, instellingen.antwoord + "/", 3}};
+  for (const Geval& g : gevallen) {
+    AfdrukMap = eerste;
+    AfdrukinstellingenStandaard();
+    Toon<TfrmPrIns>([&](TfrmPrIns& d) {
+      ModaalTest::Actie([&](TCustomForm& keuze) {
+        EXPECT_EQ(keuze.Caption(), "In het gekozen opslaggebied is een bestand met printerinstellingen aanwezig");
+        if (g.keuze < 0) {
+          keuze.SetModalResult(mrCancel);
+          return;
+        }
+        static_cast<TRadioGroup*>(keuze.FindComponent("Keuze"))->SetItemIndex(g.keuze);
+        keuze.SetModalResult(mrOk);
+      });
+      d.OpslaggebiedWijzigen();
+      EXPECT_EQ(AfdrukMap, g.map);
+      EXPECT_EQ(AfdrukInstellingen.LinkerM, g.linkerM);
+    });
+    EXPECT_EQ(instellingen.gevraagd, "Afdrukinstellingen|Opslaggebied afdrukinstellingen");
+    // The old folder got the settings before the change.
+    EXPECT_NE(testsupport::LeesBestand(eerste + "/Quilor2022.prs").find("LinkerM=8"), std::string::npos);
+  }
 }
 
 }  // namespace
