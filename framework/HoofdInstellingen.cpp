@@ -1,10 +1,8 @@
 #include "framework/HoofdInstellingen.h"
 
-#include "framework/AfdrukOpslag.h"
-#include "platform/Printers.h"
-
 #include <exception>
 
+#include "framework/AfdrukOpslag.h"
 #include "framework/Editie.h"
 #include "framework/Foutmelding.h"
 #include "framework/HoofdvensterHaken.h"
@@ -15,6 +13,7 @@
 #include "framework/StrTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/Printers.h"
 
 std::string DirDitJaar;
 std::string DirVorigJaar;

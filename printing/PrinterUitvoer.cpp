@@ -33,6 +33,7 @@ int ArceerBand = 0;
 namespace {
 
 bool FontVet = false, FontCursief = false;  // the report font itself
+bool PaginaWacht = false;  // a new printer page starts at the next drawing
 bool VasteLetterGemeld = false;
 int PenBreedte = 1;
 
@@ -602,7 +603,7 @@ bool OpenSchermOutput() {
 
 bool TCanvasUitvoer::Open() {
   OutputCanvas = nullptr;
-  paginaWacht_ = false;
+  PaginaWacht = false;
   documentBegonnen_ = false;
   if (soort_ == uvScherm) return OpenSchermOutput();
   if (soort_ == uvPdf) return OpenPdfOutput(documentBegonnen_);
@@ -623,9 +624,14 @@ void TCanvasUitvoer::Sluit() {
   OutputCanvas = nullptr;
 }
 
+void NieuwePrinterPagina() {
+  PaginaWacht = true;
+  Canvas().MoveTo(0, 0);
+}
+
 void TCanvasUitvoer::BeginWachtendePagina() {
-  if (!paginaWacht_) return;
-  paginaWacht_ = false;
+  if (!PaginaWacht) return;
+  PaginaWacht = false;
   platform::TPrinter& pr = platform::Printer();
   pr.NewPage();
   OutputCanvas = &pr.Canvas();
@@ -640,8 +646,7 @@ void TCanvasUitvoer::StuurRegel(const std::string& regel) {
 
 void TCanvasUitvoer::EindePagina(int) {
   if (soort_ == uvScherm || AfdrukAfgebroken) return;
-  paginaWacht_ = true;
-  Canvas().MoveTo(0, 0);
+  NieuwePrinterPagina();
 }
 
 void TCanvasUitvoer::TekenKaderLijnen(int kol1, int regel1, int kol2, int regel2, int stijl) {

@@ -75,6 +75,9 @@ void TekenKaderLijnenOpCanvas(int kol1, int regel1, int kol2, int regel2, int st
 void VolgendeRegel();
 void TussenRegelOpschuiven();
 void WisPagina();
+// A new printer page, begun when the next line or box is drawn (so the end of
+// the last page leaves no empty page); the pen to the top left.
+void NieuwePrinterPagina();
 void KleinLettertype();
 void NormaalLettertype();
 // Picks the fixed-pitch font for plain-text layout; warns once per run when
@@ -98,11 +101,9 @@ class TCanvasUitvoer : public TUitvoerKanaal {
   bool EindePaginaBijEinde() const override { return soort_ == uvScherm; }
 
  private:
-  // A new printer page is started when the next line is drawn, so the end of
-  // the last page leaves no empty page behind.
+  // Begins the page NieuwePrinterPagina left pending.
   void BeginWachtendePagina();
   int soort_;
-  bool paginaWacht_ = false;
   bool documentBegonnen_ = false;
 };
 

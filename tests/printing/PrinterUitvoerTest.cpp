@@ -230,7 +230,7 @@ TEST_F(PrinterUitvoerTest, FillFieldsDrawRulesTotalsAndRepeatedText) {
   printer_.getekend.clear();
   PrintText("*", 0, 1, false, 3, 30);
   ASSERT_EQ(Items("tekst").size(), 1u);
-  EXPECT_EQ(Items("tekst")[0].Tekst, std::string(300 / 41 - 0, '*').substr(0, (300 - 1) / 41));
+  EXPECT_EQ(Items("tekst")[0].Tekst, std::string((300 - 1) / 41, '*'));
 }
 
 TEST_F(PrinterUitvoerTest, AlignmentAndShadingOfFields) {
@@ -260,10 +260,6 @@ TEST_F(PrinterUitvoerTest, AlignmentAndShadingOfFields) {
   printer_.getekend.clear();
   UitvoerSoort = uvPrinter;
   OutputCanvas->MoveTo(0, 300);
-  {
-    TCanvasUitvoer kanaal(uvPrinter);
-    (void)kanaal;
-  }
   GrijsTint = 224;
   PrintText("x", 0, 2, true, 0, 2);
   EXPECT_EQ(Items("tekst")[0].Brush.Kleur, 0xE0E0E0);
