@@ -2,6 +2,7 @@
 // its groups, the defaults button and the currency question.
 #include <gtest/gtest.h>
 
+#include "controls/KolomGrid.h"
 #include "controls/KorCheckBox.h"
 #include "controls/KorComboBox.h"
 #include "controls/KorKnoppen.h"
@@ -10,8 +11,11 @@
 #include "framework/AfdrukOpslag.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/HoofdvensterHaken.h"
+#include "framework/StrTypes.h"
 #include "framework/VarList.h"
+#include "framework/Wijzigvlaggen.h"
 #include "platform/Application.h"
+#include "platform/FileDialog.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "platform/RadioGroup.h"
@@ -177,6 +181,28 @@ TEST_F(FrmPrInsTest, AnotherStorageFolderWithASettingsFileIsOpenedOrTheOldFolder
     // The old folder got the settings before the change.
     EXPECT_NE(testsupport::LeesBestand(eerste + "/Quilor2022.prs").find("LinkerM=8"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmPrInsTest, SettingsImportedFromAnotherFileGoIntoTheOwnFile) {
+  const std::string ander = testsupport::NieuweMap("import") + "/kantoor.prs";
+  testsupport::SchrijfBestand(ander, "[Printer]\r\nLinkerM=12\r\nKop1Gr=14\r\n");
+  BestandGewijzigd = false;
+  Toon<TfrmQhPrIns>([&](TfrmQhPrIns& d) {
+    BestandDialoogTest::Antwoord(ander);
+    d.OphalenUitAnderBestand();
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 12);
+    EXPECT_EQ(TrimSpaties(d.grLinks->Cells(0, 0)), "12");  // on screen again
+  });
+  EXPECT_TRUE(BestandGewijzigd);
+  EXPECT_EQ(AfdrukBestand, "Quilor2022.prs");
+  EXPECT_NE(Bestand().find("LinkerM=12\r\n"), std::string::npos);
+  EXPECT_NE(Bestand().find("Kop1Gr=14\r\n"), std::string::npos);
+  EXPECT_EQ(testsupport::LeesBestand(ander), "[Printer]\r\nLinkerM=12\r\nKop1Gr=14\r\n");
+  BestandGewijzigd = false;
 }
 
 }  // namespace
