@@ -620,6 +620,8 @@ void TCanvasUitvoer::Sluit() {
                "\r\nHet document is mogelijk niet (helemaal) afgedrukt.");
     }
     if (soort_ == uvPdf) FinishPdfPrinter(documentBegonnen_ && !AfdrukAfgebroken);
+  } else if (SchermBeeld && OutputCanvas) {
+    SchermBeeld->Klaar();
   }
   OutputCanvas = nullptr;
 }

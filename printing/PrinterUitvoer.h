@@ -21,6 +21,8 @@ class TSchermBeeld {
   virtual platform::TAfdrukCanvas& Canvas() = 0;
   // Sends message 1446 with the scroll area's size to the preview window.
   virtual void StuurMaat(uintptr_t venster, intptr_t breedte, intptr_t hoogte) = 0;
+  // The page is drawn (the output closes).
+  virtual void Klaar() {}
 };
 constexpr unsigned SchermMaatBericht = 1446;
 

@@ -22,7 +22,7 @@
 #include "platform/TestPrinter.h"
 #include "printing/AfdrukInstellingen.h"
 #include "printing/RapportStatus.h"
-#include "printing/dialogs/FrmPrIns.h"
+#include "printing/ui/FrmPrIns.h"
 #include "tests/support/TestSupport.h"
 
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "printing/dialogs/FrmPrIns.h"
+#include "printing/ui/FrmPrIns.h"
 
 #include <algorithm>
 #include <cctype>
