@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "framework/core/AfdrukOpslag.h"
 #include "framework/core/Editie.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -10,6 +11,17 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/StrTypes.h"
+#include "framework/core/Editie.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/SpecialeMappen.h"
+#include "framework/core/StrTypes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/Printers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 
@@ -162,4 +174,39 @@ void TKorHoofdInstellingen::OntkoppelHaken() {
   h.Instellingen = nullptr;
   h.InstellingBestaat = nullptr;
   h.LeesMapInstelling = nullptr;
+}
+
+void TKorHoofdInstellingen::SetOpslagPrinter() {
+  if (HoofdvensterHaken().LogOpstart) HoofdvensterHaken().LogOpstart("TKorHoofdForm.SetOpslagPrinter");
+  std::string map = LeesMapInstelling(ProgrammaSectie(), "Afdrukinstellingen", "");
+  AfdrukBestand = Toepassing + ".prs";
+  if (map.empty()) map = LeesMapInstelling(ProgrammaSectie(), "Dir_Kantoor", "");
+  if (!BestaatOpslaggebied(map, false)) {
+    GeefDataMap(map);
+    map = MetBackslash(map) + "Afdrukinstellingen";
+  }
+  AfdrukMap = map;
+}
+
+std::string TKorHoofdInstellingen::HuidigePrinterNaam() {
+  try {
+    platform::TPrinter& pr = platform::Printer();
+    return pr.PrinterIndex() < 0 ? std::string() : pr.PrinterNaam();
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
+void TKorHoofdInstellingen::ZetEenvoudigValutaSymbool(bool aan) {
+  if (aan == EenvoudigValutaSymbool) return;
+  EenvoudigValutaSymbool = aan;
+  SchermValutaTeken = aan ? " " : "\x80";
+  if (HerbouwScherm) HerbouwScherm();
+}
+
+void TKorHoofdInstellingen::ZetKleurSchema(char letter) {
+  if (letter == KleurSchema) return;
+  KleurSchema = letter;
+  if (letter != 'R') VoorkeurKleurSchema = letter;
+  if (PasKleurenToe) PasKleurenToe();
 }

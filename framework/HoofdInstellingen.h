@@ -71,6 +71,25 @@ class TKorHoofdInstellingen {
   std::string ZoekHelpBestand();
   bool KiesLokaleHelpMap(std::string& map);
 
+  // The print-settings folder and file (AfdrukOpslag.h): the folder setting
+  // "Afdrukinstellingen", else "Dir_Kantoor", else the data folder's
+  // "Afdrukinstellingen"; the file Toepassing + ".prs".
+  void SetOpslagPrinter();
+  // The selected printer's name; empty when there is none.
+  std::string HuidigePrinterNaam();
+  // Screen amounts without the euro sign (on) or with it; the screen is
+  // rebuilt (HerbouwScherm) when it changes.
+  void ZetEenvoudigValutaSymbool(bool aan);
+  bool EenvoudigValutaSymbool = false;
+  std::string SchermValutaTeken = "\x80";
+  // The colour-scheme letter; "R" (read-only) leaves the preferred one.
+  void ZetKleurSchema(char letter);
+  char KleurSchema = 'S';
+  char VoorkeurKleurSchema = 'S';
+  // Filled by the windowing side: rebuild the current screen, apply the colours.
+  std::function<void()> HerbouwScherm;
+  std::function<void()> PasKleurenToe;
+
   // Fills the framework's main-window hooks with this object; Ontkoppel clears them.
   void KoppelHaken();
   void OntkoppelHaken();

@@ -9,7 +9,7 @@
 #include "framework/core/StrTypes.h"
 #include "platform/Graphics.h"
 #include "platform/core/ShortString.h"
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 // ---- Value types -----------------------------------------------------------------
 

@@ -6,12 +6,14 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
   InstalleerVoortgangsVenster();
+  platform::InstalleerQtPrinter();
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
   instellingen.KoppelHaken();

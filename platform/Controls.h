@@ -14,7 +14,7 @@
 #include "platform/core/Classes.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 class QWidget;
 class QKeyEvent;

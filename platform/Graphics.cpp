@@ -1,11 +1,14 @@
 #include "platform/Graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/core/Classes.h"
@@ -164,6 +167,25 @@ const FontVervanging* VervangingVan(std::string_view naam) {
 std::string GetekendeFamilie(std::string_view naam) {
   const FontVervanging* v = VervangingVan(naam);
   return v ? v->familie : std::string(naam);
+}
+
+std::vector<std::string> LettertypeFamilies() {
+  VerzekerApplicatie();
+  const QStringList geinstalleerd = QFontDatabase::families();
+  std::vector<std::string> lijst;
+  for (const QString& f : geinstalleerd) lijst.push_back(StdStr(f));
+  for (const FontVervanging& v : FontVervangingen)
+    if (geinstalleerd.contains(QString::fromLatin1(v.familie), Qt::CaseInsensitive))
+      lijst.emplace_back(v.windows);
+  auto kleiner = [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  std::sort(lijst.begin(), lijst.end(), kleiner);
+  lijst.erase(std::unique(lijst.begin(), lijst.end(), [](const std::string& a, const std::string& b) { return SameText(a, b); }),
+              lijst.end());
+  return lijst;
 }
 
 QFont NaarQFamilie(const std::string& naam) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 class QPainter;
 
@@ -97,6 +97,10 @@ class TFont {
 // Roman to Liberation Serif, Courier New to Liberation Mono, ...); any other
 // name is drawn as itself.
 std::string GetekendeFamilie(std::string_view naam);
+
+// The system's font families, sorted without duplicates: the installed
+// families and the Windows families whose drawn family is installed.
+std::vector<std::string> LettertypeFamilies();
 
 // Text measures of a font.
 struct TTextMetric {

@@ -1,7 +1,7 @@
 // Screen output (kind 0) as a line list: in list mode every line goes to
-// SchermRegels and each page gets its entry in SchermPaginas. Drawing a page
-// on a preview's page image needs that image's canvas, which this channel has
-// not; it refuses page-preview mode.
+// SchermRegels and each page gets its entry in SchermPaginas. Page-preview
+// mode draws on the preview's page image (TCanvasUitvoer); this channel
+// refuses it.
 #pragma once
 #include "printing/UitvoerKanaal.h"
 

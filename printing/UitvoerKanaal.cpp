@@ -4,7 +4,10 @@
 #include <map>
 
 #include "framework/core/Foutmelding.h"
+#include "framework/core/Foutmelding.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Exceptions.h"
+#include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermUitvoer.h"
 #include "printing/TekstUitvoer.h"
@@ -14,10 +17,16 @@ std::string UitvoerBestand;
 
 namespace {
 
-// The channels that need no printer; the others register themselves.
+// The channels of the kinds; RTF registers itself.
 std::map<int, TUitvoerMaker>& Makers() {
   static std::map<int, TUitvoerMaker> makers = {
-      {uvScherm, [] { return std::make_unique<TSchermLijstUitvoer>(); }},
+      {uvScherm,
+       []() -> std::unique_ptr<TUitvoerKanaal> {
+         if (LijstModus) return std::make_unique<TSchermLijstUitvoer>();
+         return std::make_unique<TCanvasUitvoer>(uvScherm);
+       }},
+      {uvPrinter, [] { return std::make_unique<TCanvasUitvoer>(uvPrinter); }},
+      {uvPdf, [] { return std::make_unique<TCanvasUitvoer>(uvPdf); }},
       {uvTekst, [] { return std::make_unique<TTekstUitvoer>(false); }},
       {uvTekstMetStijl, [] { return std::make_unique<TTekstUitvoer>(true); }},
   };

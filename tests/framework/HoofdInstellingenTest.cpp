@@ -4,10 +4,18 @@
 
 #include <filesystem>
 
+#include "framework/core/AfdrukOpslag.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
+#include "framework/core/PadTeksten.h"
 #include "framework/core/ProgrammaIni.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/ProgrammaIni.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TestPrinter.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
 #include "tests/support/TestSupport.h"
@@ -259,6 +267,53 @@ TEST_F(HoofdInstellingenTest, TheHooksFollowTheWindowsLife) {
   EXPECT_FALSE(HoofdvensterBestaat());
   TIniHouder eigen = HaalIniBestand();
   EXPECT_FALSE(eigen.VanHoofdvenster());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HoofdInstellingenTest, ThePrintSettingsFolderComesFromItsSettingTheOfficeOrTheDataFolder) {
+  Geen();
+  Start();
+  const std::string sectie =
+      h_.IniBestand().pc_SectieNaam.empty() ? std::string(kProgrammaSectie) : h_.IniBestand().pc_SectieNaam;
+  const std::string eigen = testsupport::NieuweMap("afdrukmap");
+  const std::string kantoor = testsupport::NieuweMap("kantoor");
+  std::string data;
+  h_.GeefDataMap(data);
+  h_.SetOpslagPrinter();
+  EXPECT_EQ(AfdrukMap, MetBackslash(data) + "Afdrukinstellingen");
+  EXPECT_EQ(AfdrukBestand, "Quilor2022.prs");
+  h_.IniBestand().WriteString(sectie, "Dir_Kantoor", kantoor);
+  h_.SetOpslagPrinter();
+  EXPECT_EQ(AfdrukMap, kantoor + "/");
+  h_.IniBestand().WriteString(sectie, "Afdrukinstellingen", eigen);
+  h_.SetOpslagPrinter();
+  EXPECT_EQ(AfdrukMap, eigen + "/");
+}
+
+TEST_F(HoofdInstellingenTest, PreferencesOfThePrintSettingsDialog) {
+  EXPECT_EQ(h_.HuidigePrinterNaam(), "");
+  platform::TTestPrinter printer;
+  platform::TPrinter* oud = platform::ZetPrinter(&printer);
+  printer.SetPrinterIndex(1);
+  EXPECT_EQ(h_.HuidigePrinterNaam(), "Tweede printer");
+  platform::ZetPrinter(oud);
+
+  int herbouwd = 0, gekleurd = 0;
+  h_.HerbouwScherm = [&] { ++herbouwd; };
+  h_.PasKleurenToe = [&] { ++gekleurd; };
+  EXPECT_EQ(h_.SchermValutaTeken, "\x80");
+  h_.ZetEenvoudigValutaSymbool(true);
+  h_.ZetEenvoudigValutaSymbool(true);
+  EXPECT_EQ(h_.SchermValutaTeken, " ");
+  EXPECT_EQ(herbouwd, 1);
+  h_.ZetKleurSchema('B');
+  h_.ZetKleurSchema('R');
+  EXPECT_EQ(h_.KleurSchema, 'R');
+  EXPECT_EQ(h_.VoorkeurKleurSchema, 'B');
+  EXPECT_EQ(gekleurd, 2);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 using namespace platform;
 

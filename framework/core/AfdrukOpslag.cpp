@@ -1,0 +1,4 @@
+#include "framework/core/AfdrukOpslag.h"
+
+std::string AfdrukMap;
+std::string AfdrukBestand = "printer.prs";
