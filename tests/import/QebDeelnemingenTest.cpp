@@ -38,13 +38,14 @@ TEST(QebDeelnemingen, ReadsTheValuesOfTheFilesVersion) {
     CodeerRij(c, TDeelnemingData::Velden(), versie,
               {{"Naam", std::string("Dochter BV")}, {"RenteSchuldBetaald", 12.0L}, {"Persoon2_Naam", std::string("Jansen")},
                {"Persoon2_Postcode", std::string("1234AB")}, {"Postcode", std::string("9999ZZ")},
-               {"Laag_WinstbelastingVorigJaar", 7.0L}});
+               {"Laag_WinstbelastingVorigJaar", 7.0L}, {"Land", std::string(45, 'L')}});
     CodeerRij(c, TDeelneming::Totalen(), versie, {{"Balans", 500.0L}});
     TDeelneming lijst;
     ASSERT_TRUE(LeesSchema(lijst, c, versie)) << versie;
     ASSERT_EQ(lijst.Count(), 1);
     const TDeelnemingData& d = lijst.Regel(0);
     EXPECT_EQ(d.Naam.Str(), "Dochter BV");
+    EXPECT_EQ(d.Land.Str(), std::string(40, 'L'));  // cut to its field
     EXPECT_EQ(d.RenteSchuldBetaald, versie > 2008002 ? 12 : 0) << versie;
     EXPECT_EQ(lijst.Balans, versie > 2008004 ? 500 : 0) << versie;
     EXPECT_EQ(d.Personen[QebPersoon2].Naam.Str(), versie > 2017000 ? "Jansen" : "") << versie;
@@ -207,4 +208,18 @@ TEST(QebDeelnemingen, KopieerKeepsListAndMarks) {
   EXPECT_EQ(doel.Personen[QebPersoon1].Status, QebPersoonNietGecontroleerd);
   EXPECT_FALSE(doel.Fout);
   EXPECT_EQ(doel.Lijst, &b);
+}
+
+// A person read on its own: the postcode from above 2018000.
+TEST(QebDeelnemingen, APersonReadsItsOwnValues) {
+  for (int32_t versie : {2018000, 2018001}) {
+    TCodeerder c;
+    CodeerRij(c, TQebPersoon::Velden(), versie, {{"_Naam", std::string("Jansen")}, {"_Postcode", std::string("1234AB")}});
+    TPersoonGegevens p;
+    qebtest::TSchemaLezer l(c.bytes, versie);
+    EXPECT_TRUE(p.Lees(l.lezer));
+    EXPECT_EQ(l.lezer.Resterend(), 0);
+    EXPECT_EQ(p.Naam.Str(), "Jansen");
+    EXPECT_EQ(p.Postcode.Str(), versie > 2018000 ? "1234AB" : "");
+  }
 }
