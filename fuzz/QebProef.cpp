@@ -4,7 +4,11 @@
 #include <string>
 
 #include "framework/core/KorReader.h"
+#include "import/solmer/QebAandeelhouders.h"
 #include "import/solmer/QebAfgezonderdParticulierVermogen.h"
+#include "import/solmer/QebBuitenlandseBelasting.h"
+#include "import/solmer/QebBuitenlandseResultaten.h"
+#include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
 #include "import/solmer/QebEvcRecords.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
@@ -135,6 +139,13 @@ void LeesSchemas(const uint8_t* data, size_t grootte, TQebProef& proef) {
   TCFDochterList dochters;
   TCarryForwardFeRabList feRab;
   TApv apv;
+  TDeelneming deelnemingen;
+  TAandeelList aandeelhouders;
+  TBuitOvergang overgang;
+  TBuitenBelast buitenBelast;
+  TBuitLaag laag;
+  TObjVrij objVrij;
+  TBuitControlled controlled;
   try {
     modelB.Lees(lezer);
     if (modelB.Count() < TModelB::Regels) proef.fout = true;
@@ -153,6 +164,30 @@ void LeesSchemas(const uint8_t* data, size_t grootte, TQebProef& proef) {
     apv.Lees(lezer);
     if (!apv.Regel(apv.Count() - 1).IsLeeg()) proef.fout = true;
     ++proef.schemas;
+    deelnemingen.Lees(lezer);
+    aandeelhouders.Lees(lezer);
+    overgang.Lees(lezer);
+    buitenBelast.Lees(lezer);
+    laag.Lees(lezer);
+    objVrij.Lees(lezer);
+    controlled.Lees(lezer);
+    proef.schemas += 7;
+    // The schedules' own computations over what was read: an amount that no
+    // integer holds is the range error.
+    try {
+      deelnemingen.Bereken();
+      aandeelhouders.Bereken();
+      aandeelhouders.Opschonen();
+      if (!aandeelhouders.Regel(aandeelhouders.Count() - 1).IsLeeg()) proef.fout = true;
+      buitenBelast.Bereken();
+      laag.Bereken();
+      objVrij.Bereken();
+      controlled.BronBreuk = 0.25L;
+      controlled.Bereken();
+      if (laag.TotEldersBelast < 0) proef.fout = true;
+    } catch (const platform::ERangeError&) {
+      ++proef.rekenFouten;
+    }
   } catch (const platform::EReadError&) {
   } catch (const platform::EListError&) {
     // A TModelB of fewer than three rows.

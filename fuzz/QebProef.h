@@ -15,6 +15,8 @@ struct TQebProef {
   int bestuurders = 0;  // director records read
   // The schedules read from the same bytes before the first read error.
   int schemas = 0;
+  // Computations of the schedules read that met an amount no integer holds.
+  int rekenFouten = 0;
   // Faults: a read that consumed nothing, a stream left at another place than
   // the last value read, a buffer not emptied after a successful read, a
   // schedule read out of its normal shape.

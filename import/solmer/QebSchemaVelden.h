@@ -4,9 +4,11 @@
 // texts of their field's maximum, so a longer text from a file is cut to it.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "import/solmer/QebReader.h"
@@ -44,6 +46,9 @@ struct TQebVeld {
   TQebPoort poort;
   void (*lees)(Rij&, TQebReader&);
   void (*wis)(Rij&);
+  // Empty (a text of length 0) or zero; nullptr for a value of an object the
+  // row owns, which has its own test.
+  bool (*leeg)(const Rij&) = nullptr;
 };
 
 template <class Rij>
@@ -66,18 +71,21 @@ struct Soort<TQebTekst<N>> {
   static constexpr TQebVeldSoort soort = TQebVeldSoort::Tekst;
   static constexpr int lengte = static_cast<int>(N);
   static void Lees(TQebTekst<N>& s, TQebReader& l) { s = l.ReadString(); }
+  static bool Leeg(const TQebTekst<N>& s) { return s.lengte == 0; }
 };
 template <>
 struct Soort<long double> {
   static constexpr TQebVeldSoort soort = TQebVeldSoort::Bedrag;
   static constexpr int lengte = 0;
   static void Lees(long double& x, TQebReader& l) { x = l.ReadFloat(); }
+  static bool Leeg(long double x) { return x == 0; }
 };
 template <>
 struct Soort<int32_t> {
   static constexpr TQebVeldSoort soort = TQebVeldSoort::Geheel;
   static constexpr int lengte = 0;
   static void Lees(int32_t& i, TQebReader& l) { i = l.ReadInteger(); }
+  static bool Leeg(int32_t i) { return i == 0; }
 };
 template <>
 struct Soort<uint16_t> {
@@ -85,6 +93,7 @@ struct Soort<uint16_t> {
   static constexpr int lengte = 0;
   // As the filer stores a word: its low 16 bits.
   static void Lees(uint16_t& w, TQebReader& l) { w = static_cast<uint16_t>(l.ReadInteger()); }
+  static bool Leeg(uint16_t w) { return w == 0; }
 };
 
 }  // namespace qebveld
@@ -96,7 +105,7 @@ constexpr TQebVeld<typename qebveld::Lid<decltype(Veld)>::Rij> QebVeld(const cha
   using T = typename qebveld::Lid<decltype(Veld)>::Type;
   using S = qebveld::Soort<T>;
   return {naam, S::soort, S::lengte, poort, [](Rij& r, TQebReader& l) { S::Lees(r.*Veld, l); },
-          [](Rij& r) { r.*Veld = T{}; }};
+          [](Rij& r) { r.*Veld = T{}; }, [](const Rij& r) { return S::Leeg(r.*Veld); }};
 }
 
 // A one-character answer ("j", "n" or empty), written as an answer.
@@ -121,6 +130,20 @@ void QebLeesVelden(Rij& rij, TQebVelden<Rij> velden, TQebReader& lezer) {
 template <class Rij>
 void QebWisVelden(Rij& rij, TQebVelden<Rij> velden) {
   for (const TQebVeld<Rij>& v : velden) v.wis(rij);
+}
+
+// Every value of the table empty or zero, except those named in `behalve` and
+// the values of owned objects.
+template <class Rij>
+bool QebVeldenLeeg(const Rij& rij, TQebVelden<Rij> velden, std::initializer_list<std::string_view> behalve) {
+  for (const TQebVeld<Rij>& v : velden) {
+    if (!v.leeg) continue;
+    bool overgeslagen = false;
+    for (std::string_view naam : behalve)
+      if (naam == v.naam) overgeslagen = true;
+    if (!overgeslagen && !v.leeg(rij)) return false;
+  }
+  return true;
 }
 
 // The fewest bytes a row takes in a file of that version: every value is a tag

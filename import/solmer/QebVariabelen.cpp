@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "import/solmer/QebAandeelhouders.h"
 #include "import/solmer/QebAfgezonderdParticulierVermogen.h"
+#include "import/solmer/QebBuitenlandseBelasting.h"
+#include "import/solmer/QebBuitenlandseResultaten.h"
+#include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
 #include "import/solmer/QebKostenLijsten.h"
@@ -96,12 +100,16 @@ void TQebVariabelen::Reset() {
 }
 
 void TQebVariabelen::MaakSchemas() {
-  // Made again, in the order of the body. Not made here: the investment,
-  // shareholder, participation, innovation-box and foreign-income schedules
-  // (InvList, DesList, IVJList, AandeelList, Deelneming, Innovatiebox,
-  // BuitOvergang, BuitenBelast, BuitLaag, ObjVrij, BuitControlled).
+  // Made again, in the order of the body. Not made here: the investment and
+  // innovation-box schedules (InvList, DesList, IVJList, Innovatiebox).
+  AandeelList.Maak();
+  Deelneming.Maak();
   ModelB.Maak();
   ModelC.Maak();
+  BuitOvergang.Maak();
+  BuitenBelast.Maak();
+  BuitLaag.Maak();
+  ObjVrij.Maak();
   WillekList.Maak();
   BoeteLijst.Maak();
   NietAfLijst.Maak();
@@ -109,11 +117,18 @@ void TQebVariabelen::MaakSchemas() {
   CarryBackList.Maak();
   CFDochterList.Maak();
   CFMoederList.Maak();
+  BuitControlled.Maak();
   CarryForwardFeRabList.Maak();
   Apv.Maak();
 }
 
 void TQebVariabelen::LeegSchemas() {
+  BuitOvergang->Clear();
+  BuitenBelast->ExInnov().Clear();
+  BuitenBelast->Innov().Clear();
+  BuitLaag->Clear();
+  BuitControlled->Clear();
+  ObjVrij->Clear();
   WillekList->Clear();
   BoeteLijst->Clear();
   NietAfLijst->Clear();

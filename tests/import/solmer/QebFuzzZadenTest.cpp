@@ -2,11 +2,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/QebProef.h"
+#include "import/solmer/QebAandeelhouders.h"
+#include "import/solmer/QebBuitenlandseBelasting.h"
+#include "import/solmer/QebBuitenlandseResultaten.h"
+#include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebEvcRecords.h"
 #include "tests/import/solmer/QebCodeerder.h"
+#include "tests/import/solmer/QebRijCodeerder.h"
 #include "tests/support/TestSupport.h"
 
 using qebtest::TCodeerder;
@@ -31,9 +37,42 @@ TCodeerder& Body(TCodeerder& c) {
   return c;
 }
 
-// The schedules of the fuzz target at version 2022001, one filled row each;
-// the target takes the version from the size.
-std::string Schemas() {
+// The participations, shareholders and foreign-income schedules after the
+// others, one filled row each; `dividend` the dividend of the credit row.
+void Buitenland(TCodeerder& c, long double dividend) {
+  using qebtest::CodeerRij;
+  constexpr int32_t v = 2022001;
+  c.Int(1);
+  CodeerRij(c, TDeelnemingData::Velden(), v,
+            {{"Naam", std::string("Dochter BV")}, {"Finum", std::string("812345605")}, {"IsVerworven", std::string("j")},
+             {"VoordelenOnbelast", 100.0L}, {"Worv_Kosten", -5.0L}, {"Persoon1_Naam", std::string("Jansen")}});
+  CodeerRij(c, TDeelneming::Totalen(), v);
+  c.Int(1);
+  CodeerRij(c, TAandeelData::Velden(), v,
+            {{"Naam", std::string("Jansen")}, {"FiscNumAandeelhouder", std::string("12345672")}});
+  c.Int(1);
+  CodeerRij(c, TBuitOvergangData::Velden(), v, {{"LandCode", std::string("BEL")}, {"Gestald", 500.0L}});
+  c.Int(1);
+  CodeerRij(c, TBuitVerrekeningData::Velden(), v,
+            {{"LandCode", std::string("USA")}, {"InkomenDividend", dividend}, {"BuitBelDividend", 200.0L},
+             {"PercDividend", 15.0L}});
+  c.Int(0);
+  CodeerRij(c, TBuitLaag::Totalen(), v);
+  c.Int(1);
+  CodeerRij(c, TBuitLaagData::Velden(), v, {{"LandCode", std::string("DEU")}, {"WinstEuroOfFV", 200.0L}});
+  c.Int(1);
+  CodeerRij(c, TObjVrijData::Velden(), v,
+            {{"LandCode", std::string("DEU")}, {"WinstValuta", 100.0L}, {"Verliezen", 30.0L}});
+  CodeerRij(c, TBuitControlled::Totalen(), v);
+  c.Int(1);
+  CodeerRij(c, TBuitControlledData::Velden(), v,
+            {{"LandCode", std::string("CYM")}, {"ControlledWinstInput", 1000.0L}, {"BuitBronControlledInput", 400.0L}});
+}
+
+// The schedules of the fuzz target at version 2022001, one filled row each,
+// with the foreign-income schedules when `dividend` is given; the target
+// takes the version from the size.
+std::string Schemas(long double dividend = -1) {
   TCodeerder c;
   c.Int(3).Ext(100).Ext(0).Ext(0).Ext(0).Ext(0).Ext(30).Ext(0).Ext(0).Ext(0).Ext(0);
   c.Ext(0).Ext(0).Ext(0).Ext(0).Ext(0).Str("j").Str("n").Str("");
@@ -46,6 +85,7 @@ std::string Schemas() {
   c.Int(1).Str("Dochter BV").Str("01012021").Str("31122021").Str("123456782").Str("").Ext(70);
   c.Int(1).Str("Stichting").Str("stichting").Str("CUW").Str("j").Str("").Str("n").Str("n").Str("n").Str("");
   c.Str("n").Str("foundation");
+  if (dividend >= 0) Buitenland(c, dividend);
   while (c.bytes.size() % 5 != 4) c.bytes += '\0';
   return c.bytes;
 }
@@ -105,6 +145,8 @@ std::vector<TZaad> Zaden() {
   markering.Int(0).Str("!");
   zaden.push_back({"geen_markering.bin", markering.bytes, 0, 0, 0});
   zaden.push_back({"schemas.bin", Schemas(), 2, 0, 8});
+  zaden.push_back({"schemas_buitenland.bin", Schemas(1000), 2, 0, 15});
+  zaden.push_back({"reken_te_groot.bin", Schemas(1e30L), 2, 0, 15});
   TCodeerder tweeRegels;
   tweeRegels.Int(2).Ext(100).Ext(0).Ext(0).Ext(0).Ext(0).Ext(30).Ext(0).Ext(0).Ext(0).Ext(0).Str("").Str("").Str("");
   zaden.push_back({"modelb_twee_regels.bin", tweeRegels.bytes, 2, 0, 0});
@@ -132,5 +174,17 @@ TEST(QebFuzzZaden, SeedsReplayAsMade) {
     EXPECT_EQ(p.container, z.container) << z.naam;
     EXPECT_EQ(p.bestuurders, z.bestuurders) << z.naam;
     EXPECT_EQ(p.schemas, z.schemas) << z.naam;
+  }
+}
+
+// The schedules' computations over the seeds: in order, or the range error
+// for a dividend that no integer holds once limited by its rate.
+TEST(QebFuzzZaden, ForeignSchedulesComputeOrRaiseTheRangeError) {
+  const std::string map = std::string(QUILOR_IMPORT_FIXTURES) + "/qeb/";
+  for (auto [naam, fouten] : {std::pair{"schemas_buitenland.bin", 0}, std::pair{"reken_te_groot.bin", 1}}) {
+    const std::string bytes = testsupport::LeesBestand(map + naam);
+    TQebProef p = LeesQebProef(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_EQ(p.schemas, 15) << naam;
+    EXPECT_EQ(p.rekenFouten, fouten) << naam;
   }
 }

@@ -3,7 +3,11 @@
 #include <iterator>
 #include <string>
 
+#include "import/solmer/QebAandeelhouders.h"
 #include "import/solmer/QebAfgezonderdParticulierVermogen.h"
+#include "import/solmer/QebBuitenlandseBelasting.h"
+#include "import/solmer/QebBuitenlandseResultaten.h"
+#include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
 #include "import/solmer/QebKostenLijsten.h"
@@ -141,6 +145,9 @@ TEST_F(QebVariabelen, ResetMakesTheSchedulesAgain) {
     v.CFDochterList->Regel(0).Verrekening = 5;
     v.ModelC->NieuweRegel().Tonnage = 900;
     v.DivTaxList->NieuweRegel().Uitgedeeld = 3;
+    v.Deelneming->NieuweRegel().Naam = "Dochter BV";
+    v.AandeelList->NieuweRegel().Naam = "Jansen";
+    v.BuitenBelast->Innov().NieuweRegel().LandCode = "USA";
     v.Reset();
     struct Geval {
       const char* naam;
@@ -158,15 +165,23 @@ TEST_F(QebVariabelen, ResetMakesTheSchedulesAgain) {
         {"TModelB", v.ModelB->Count(), v.ModelB->IsLeeg()},
         {"TModelC", v.ModelC->Count(), v.ModelC->IsLeeg()},
         {"TApv", v.Apv->Count(), v.Apv->IsLeeg()},
+        {"TBuitOvergang", v.BuitOvergang->Count(), true},
+        {"TBuitExInnov", v.BuitenBelast->ExInnov().Count(), true},
+        {"TBuitInnov", v.BuitenBelast->Innov().Count(), true},
+        {"TBuitLaag", v.BuitLaag->Count(), true},
+        {"TBuitControlled", v.BuitControlled->Count(), true},
+        {"TObjVrij", v.ObjVrij->Count(), true},
+        {"TAandeelList", v.AandeelList->Count(), v.AandeelList->IsLeeg()},
+        {"TDeelneming", v.Deelneming->Count(), true},
     };
-    const int verwacht[] = {10, 10, 10, 10, 0, 0, 0, 0, 3, 1, 1};
+    const int verwacht[] = {10, 10, 10, 10, 0, 0, 0, 0, 3, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0};
     for (size_t i = 0; i < std::size(gevallen); ++i) {
       EXPECT_EQ(gevallen[i].rijen, verwacht[i]) << gevallen[i].naam;
       EXPECT_TRUE(gevallen[i].leeg) << gevallen[i].naam;
     }
     // A place whose schedule the reset does not make raises when used.
     EXPECT_FALSE(v.InvList.Gemaakt());
-    EXPECT_THROW(*v.Deelneming, platform::Exception);
+    EXPECT_THROW(*v.Innovatiebox, platform::Exception);
   }
 }
 
