@@ -42,12 +42,11 @@ std::string ProgrammaVersieTekst() {
   return HoofdvensterHaken().Versienummer ? HoofdvensterHaken().Versienummer() : std::string();
 }
 
-// The version of the started sending module; 0 while it is not started.
-long double GestarteZendraVersie() { return ZendraDLL().Geladen() ? ZendraDLL().Versie() : 0.0L; }
-
 std::string BedragTekst(long double x) { return TrimSpaties(BedragNaarStr(static_cast<double>(x), 11, 0)); }
 
 }  // namespace
+
+long double GestarteZendraVersie() { return ZendraDLL().Geladen() ? ZendraDLL().Versie() : 0.0L; }
 
 void VoegWaarschuwingToe(int32_t niveau, const std::string& tekst, const std::string& pagina,
                          const std::string& helpOnderwerp) {
@@ -66,9 +65,9 @@ void VoegWaarschuwingToe(int32_t niveau, const std::string& tekst, const std::st
   HuidigeWaarschuwingLijst->VoegToe(niveau, tekst, index, adres, 0, 0, helpOnderwerp);
 }
 
-void ControleerZendraVersie(long double versie) {
+void ControleerZendraVersie(long double versie, const std::string& voor) {
   const std::string basis =
-      "Voor VA verzending is Zendra (Zendra) versie " + VersieNaarTekst(kMinimaleZendraVersie) + " (of hoger) nodig.";
+      voor + " is Zendra (Zendra) versie " + VersieNaarTekst(kMinimaleZendraVersie) + " (of hoger) nodig.";
   if (versie > -1e-8L && versie < 1e-8L)
     VoegWaarschuwingToe(NiveauInformatie, basis);
   else if (versie < kMinimaleZendraVersie - 1e-8L)

@@ -43,8 +43,11 @@ void ControleerVerzendContact(TWarningList& lijst);
 void ControleerVaIbDubbel(TWarningList& lijst);
 void ControleerVaVpbDubbel(TWarningList& lijst);
 
-// The module-version row for a version (0: the module was not started).
-void ControleerZendraVersie(long double versie);
+// The module-version row for a version (0: the module was not started); the
+// text starts with `voor` ("Voor VA verzending", "Voor verzending").
+void ControleerZendraVersie(long double versie, const std::string& voor = "Voor VA verzending");
+// The version of the started sending module; 0 while it is not started.
+long double GestarteZendraVersie();
 
 // Fills the store's VA content-check hook with ControleerVaIbInhoud and
 // ControleerVaVpb; ZetVaControlesTerug empties it again.

@@ -21,11 +21,25 @@ int32_t GekozenKotMaand = 1;
 TToeslagBerichtKeuze ToeslagBerichtKeuze;
 
 const TToeslagBerichtSoort ToeslagBerichtSoorten[14] = {
-    {"vrg Zorg", "Zorg"}, {"vrg Huur", "Huur"}, {"Vrg KO", "Kopv"},        {"Vrg Kgb", "Kgb"},
-    {"St zorg", "ZoX"},   {"St huur", "HuX"},   {"St ko", "KoX"},          {"St kgb", "GbX"},
-    {"Opvng", "Ki"},      {"huurcijf", "Hr"},   {"verhuis", "Hs"},         {"Medeb. tekent", "Te"},
-    {"Partner tekent ", "Tt"}, {"Inkomen", "In"},
+    {"vrg Zorg", "FRSae", "0084", "008", "04", "Zorg", "Aanvraag zorgtoeslag"},
+    {"vrg Huur", "FRSad", "0081", "008", "01", "Huur", "Aanvraag huurtoeslag"},
+    {"Vrg KO", "FRSaf", "0082", "008", "02", "Kopv", "Aanvraag kinderopvangtoeslag"},
+    {"Vrg Kgb", "FRSag", "0083", "008", "03", "Kgb", "Aanvraag kindgebonden budget"},
+    {"St zorg", "FRSai", "0094", "009", "04", "ZoX", "Stoppen zorgtoeslag"},
+    {"St huur", "FRSah", "0091", "009", "01", "HuX", "Stoppen huurtoeslag"},
+    {"St ko", "FRSak", "0092", "009", "02", "KoX", "Stoppen kinderopvangtoeslag"},
+    {"St kgb", "FRSaj", "0093", "009", "03", "GbX", "Stoppen kindgebonden budget"},
+    {"Opvng", "FRSar", "0218", "218", "", "Ki", "Gegevens kinderopvang"},
+    {"huurcijf", "FRSbe", "0019", "019", "", "Hr", "Huurcijfers"},
+    {"verhuis", "FRSac", "0006", "006", "", "Hs", "Verhuisbericht"},
+    {"Medeb. tekent", "FRSba", "0077", "077", "", "Te", "Medebewoner tekent"},
+    {"Partner tekent ", "FRSba", "0077", "077", "", "Tt", "Partner tekent"},
+    {"Inkomen", "FRSax", "0049", "049", "", "In", "Inkomen"},
 };
+
+const TToeslagBerichtSoort& ToeslagBerichtSoortVan(int32_t soort) {
+  return ToeslagBerichtSoorten[std::clamp(soort, 1, 14) - 1];
+}
 
 namespace {
 
@@ -69,16 +83,28 @@ void ToeslagActieTekst(const std::string& letter, std::string& tekst) {
   else tekst = "niet ingevuld";
 }
 
-bool ControleerAdresMedebewoner(int32_t rij, std::string& tekst) {
+namespace {
+
+bool ControleerAdres(const std::string& huisnummer, const std::string& postcodeVeld, std::string& tekst) {
   tekst.clear();
-  if (Trim(Kad.MedebewonersDatum(rij, 3)).empty()) {
+  if (Trim(huisnummer).empty()) {
     tekst = "Huisnr is leeg";
     return false;
   }
-  std::string postcode = PostcodeOpmaak(Kad.MedebewonersDatum(rij, 4));
+  std::string postcode = PostcodeOpmaak(postcodeVeld);
   if (IsPostcode(postcode)) return true;
   tekst = "Postcode (" + postcode + ") niet OK";
   return false;
+}
+
+}  // namespace
+
+bool ControleerAdresMedebewoner(int32_t rij, std::string& tekst) {
+  return ControleerAdres(Kad.MedebewonersDatum(rij, 3), Kad.MedebewonersDatum(rij, 4), tekst);
+}
+
+bool ControleerAdresAanvrager(std::string& tekst) {
+  return ControleerAdres(Kad.AanvragerKort(3), Kad.AanvragerKort(4), tekst);
 }
 
 bool IsDatumIn2022(const std::string& datum) {
@@ -112,7 +138,12 @@ bool HeeftToeslagActie() {
   return false;
 }
 
-bool HeeftToeslagPartner() { return Is(S(10), "1") || Is(S(10), "2") || Is(S(10), "3"); }
+bool HeeftToeslagPartner(const TKadConstView& record) {
+  const std::string keuze = record.ToeslagKeuze(10);
+  return keuze == "1" || keuze == "2" || keuze == "3";
+}
+
+bool HeeftToeslagPartner() { return HeeftToeslagPartner(TKadConstView(Kad)); }
 
 void ToeslagSoortCode(int32_t n, std::string& tekst) {
   if (n == 9) tekst = "Pa";
@@ -126,26 +157,30 @@ void ToeslagSoortOmschrijving(int32_t n, std::string& tekst) {
   else tekst.clear();
 }
 
-void ToeslagBerichtCode(int32_t& code, std::string& tekst) {
-  const TToeslagBerichtKeuze& k = ToeslagBerichtKeuze;
-  int32_t soort = std::clamp(k.Soort, 1, 14);
+void ToeslagBerichtCode(int32_t soortIn, int32_t persoon, int32_t opvangNr, int32_t& code, std::string& tekst) {
+  int32_t soort = std::clamp(soortIn, 1, 14);
   tekst = ToeslagBerichtSoorten[soort - 1].Code;
   code = soort;
   std::string deel;
   if (soort == 11 || soort == 12 || soort == 14) {
-    ToeslagSoortCode(k.SubSoort, deel);
+    ToeslagSoortCode(persoon, deel);
     tekst += deel;
-    code = k.SubSoort + (soort == 11 ? 20 : soort == 12 ? 30 : 40);
+    code = persoon + (soort == 11 ? 20 : soort == 12 ? 30 : 40);
   } else if (soort == 9) {
-    tekst += IntNaarStr(k.Nummer);
-    code = k.Nummer + 50;
+    tekst += IntNaarStr(opvangNr);
+    code = opvangNr + 50;
   }
+}
+
+void ToeslagBerichtCode(int32_t& code, std::string& tekst) {
+  const TToeslagBerichtKeuze& k = ToeslagBerichtKeuze;
+  ToeslagBerichtCode(k.Soort, k.SubSoort, k.Nummer, code, tekst);
 }
 
 void ToeslagBerichtOmschrijving(std::string& tekst) {
   const TToeslagBerichtKeuze& k = ToeslagBerichtKeuze;
   int32_t soort = std::clamp(k.Soort, 1, 14);
-  tekst = (" " + std::string(ToeslagBerichtSoorten[soort - 1].Omschrijving)).substr(0, 31);
+  tekst = (" " + std::string(ToeslagBerichtSoorten[soort - 1].KorteNaam)).substr(0, 31);
   if (soort == 11 || soort == 12 || soort == 14) {
     std::string deel;
     ToeslagSoortOmschrijving(k.SubSoort, deel);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/record/KadRecord.h"
+
 // The working date of the allowance computations ("ddmmyyyy"), set once by the
 // main window at start-up to the day the program started.
 extern std::string ProgrammaDatum;
@@ -22,12 +24,22 @@ struct TToeslagBerichtKeuze {
 };
 extern TToeslagBerichtKeuze ToeslagBerichtKeuze;
 
+// One allowance message kind: short name, form code of the printouts, message
+// type of the instance, short type, allowance code, id code of the message
+// id, and description.
 struct TToeslagBerichtSoort {
-  const char* Omschrijving;
+  const char* KorteNaam;
+  const char* FormCode;
+  const char* BerichtType;
+  const char* KortType;
+  const char* ToeslagCode;
   const char* Code;
+  const char* Omschrijving;
 };
 // The 14 message kinds, kind n at index n - 1.
 extern const TToeslagBerichtSoort ToeslagBerichtSoorten[14];
+// Kind n (clamped to 1 - 14).
+const TToeslagBerichtSoort& ToeslagBerichtSoortVan(int32_t soort);
 
 long double BegrensOpTwaalf(long double x);
 // 0 empty, 1 not a valid BSN, 3 the client's or the partner's own number, else 2.
@@ -35,12 +47,21 @@ int32_t BsnControle(const std::string& bsn);
 void ToeslagActieTekst(const std::string& letter, std::string& tekst);
 // Co-resident row 1 to 5.
 bool ControleerAdresMedebewoner(int32_t rij, std::string& tekst);
+// The same for the applicant's person record (the new address of the rent
+// allowance: house number AanvragerKort 3, postcode AanvragerKort 4).
+bool ControleerAdresAanvrager(std::string& tekst);
 bool IsDatumIn2022(const std::string& datum);
 bool BinnenVijfMaanden(const std::string& datum);
 void ToeslagStatusTekst(const std::string& status, const std::string& actie, int32_t& geldig, std::string& tekst);
 bool HeeftToeslagActie();
 bool HeeftToeslagPartner();
+// The same for any record: the partner choice (ToeslagKeuze 10) is "1", "2" or "3".
+bool HeeftToeslagPartner(const TKadConstView& record);
+// Of the send dialog's choice ToeslagBerichtKeuze.
 void ToeslagBerichtCode(int32_t& code, std::string& tekst);
+// The same for a kind, a person (0 applicant, 1 - 5 co-resident, 9 partner)
+// and a child-care record: the message code and the period number.
+void ToeslagBerichtCode(int32_t soort, int32_t persoon, int32_t opvangNr, int32_t& code, std::string& tekst);
 void ToeslagSoortCode(int32_t n, std::string& tekst);
 void ToeslagBerichtOmschrijving(std::string& tekst);
 void ToeslagSoortOmschrijving(int32_t n, std::string& tekst);

@@ -289,3 +289,53 @@ TEST_F(Toeslagen, RentAllowanceSingleTenantAndCoResidents) {
   ControleerMedebewoners();
   EXPECT_EQ(Kad.ToeslagBedragX(7008), 0.0L);
 }
+
+TEST_F(Toeslagen, TheMessageKindTableAndTheCodesOfAnyChoice) {
+  struct {
+    int32_t soort;
+    const char *form, *type, *kort, *toeslag, *omschrijving;
+  } rijen[] = {
+      {1, "FRSae", "0084", "008", "04", "Aanvraag zorgtoeslag"},
+      {8, "FRSaj", "0093", "009", "03", "Stoppen kindgebonden budget"},
+      {9, "FRSar", "0218", "218", "", "Gegevens kinderopvang"},
+      {13, "FRSba", "0077", "077", "", "Partner tekent"},
+      {14, "FRSax", "0049", "049", "", "Inkomen"}};
+  for (auto& r : rijen) {
+    const TToeslagBerichtSoort& s = ToeslagBerichtSoortVan(r.soort);
+    EXPECT_STREQ(s.FormCode, r.form);
+    EXPECT_STREQ(s.BerichtType, r.type);
+    EXPECT_STREQ(s.KortType, r.kort);
+    EXPECT_STREQ(s.ToeslagCode, r.toeslag);
+    EXPECT_STREQ(s.Omschrijving, r.omschrijving);
+  }
+  EXPECT_STREQ(ToeslagBerichtSoortVan(0).Code, "Zorg");
+  EXPECT_STREQ(ToeslagBerichtSoortVan(15).Code, "In");
+
+  // The choice as arguments, without the send dialog's globals.
+  ToeslagBerichtKeuze = {1, 0, 0};
+  int32_t code = 0;
+  std::string t;
+  ToeslagBerichtCode(14, 3, 0, code, t);
+  EXPECT_EQ(code, 43);
+  EXPECT_EQ(t, "InB3");
+  ToeslagBerichtCode(9, 0, 12, code, t);
+  EXPECT_EQ(code, 62);
+  EXPECT_EQ(t, "Ki12");
+
+  TKadRecord r;
+  EXPECT_FALSE(HeeftToeslagPartner(r));
+  r.ToeslagKeuze(10) = "2";
+  EXPECT_TRUE(HeeftToeslagPartner(r));
+  r.ToeslagKeuze(10) = "4";
+  EXPECT_FALSE(HeeftToeslagPartner(r));
+}
+
+TEST_F(Toeslagen, TheApplicantsNewAddress) {
+  std::string t;
+  EXPECT_FALSE(ControleerAdresAanvrager(t));
+  EXPECT_EQ(t, "Huisnr is leeg");
+  Kad.AanvragerKort(3) = "7";
+  Kad.AanvragerKort(4) = "1234 ab";
+  EXPECT_TRUE(ControleerAdresAanvrager(t));
+  EXPECT_EQ(t, "");
+}
