@@ -46,6 +46,8 @@ bool VerwerkEvent(KorWidgetBasis& w, QEvent* e);
 // The focus reached c: its form's focused control follows (enter and exit).
 void FocusBereikt(TWinControl* c);
 void VerwerkPaint(KorWidgetBasis& w, QPaintEvent* e);
+// The Qt focus reason of the FocusDoor in force.
+Qt::FocusReason QtFocusReden();
 
 // A Qt widget class Basis whose events go to its control first. Qt's own tab
 // chain is off: the form moves the focus by the tab order.
