@@ -149,7 +149,8 @@ constexpr FontVervanging FontVervangingen[] = {
     {"Times New Roman", "Liberation Serif", QFont::Serif},
     {"Courier New", "Liberation Mono", QFont::Monospace},
     {"Courier", "Liberation Mono", QFont::Monospace},
-    {"Tahoma", "DejaVu Sans", QFont::SansSerif},
+    // Tahoma is as narrow as Arial: the forms' captions fit only a family that narrow.
+    {"Tahoma", "Liberation Sans", QFont::SansSerif},
     {"Verdana", "DejaVu Sans", QFont::SansSerif},
 };
 
@@ -231,14 +232,16 @@ struct TBitmap::Impl {
   QImage beeld;
   std::unique_ptr<QPainter> painter;
   TCanvas canvas;
+  int B() const { return static_cast<int>(beeld.deviceIndependentSize().width() + 0.5); }
+  int H() const { return static_cast<int>(beeld.deviceIndependentSize().height() + 0.5); }
   void Begin() {
     if (painter || beeld.isNull()) return;
     painter = std::make_unique<QPainter>(&beeld);
-    canvas.KoppelPainter(painter.get(), beeld.width(), beeld.height());
+    canvas.KoppelPainter(painter.get(), B(), H());
   }
   void Eind() {
     if (!painter) return;
-    canvas.KoppelPainter(nullptr, beeld.width(), beeld.height());
+    canvas.KoppelPainter(nullptr, B(), H());
     painter->end();
     painter.reset();
   }
@@ -251,14 +254,32 @@ TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {
 
 TBitmap::TBitmap(int breedte, int hoogte) : TBitmap() { SetSize(breedte, hoogte); }
 
+TBitmap::TBitmap(int breedte, int hoogte, double schaal) : TBitmap() {
+  impl_->beeld = QImage(1, 1, QImage::Format_RGB32);
+  impl_->beeld.setDevicePixelRatio(schaal > 0 ? schaal : 1.0);
+  SetSize(breedte, hoogte);
+}
+
 TBitmap::~TBitmap() { impl_->Eind(); }
 
-int TBitmap::Width() const { return impl_->beeld.width(); }
-int TBitmap::Height() const { return impl_->beeld.height(); }
+int TBitmap::Width() const { return impl_->B(); }
+int TBitmap::Height() const { return impl_->H(); }
+double TBitmap::Schaal() const { return impl_->beeld.isNull() ? 1.0 : impl_->beeld.devicePixelRatio(); }
+int TBitmap::BeeldBreedte() const { return impl_->beeld.width(); }
+int TBitmap::BeeldHoogte() const { return impl_->beeld.height(); }
+
+TColor TBitmap::BeeldPixel(int x, int y) const {
+  impl_->Eind();
+  if (x < 0 || y < 0 || x >= BeeldBreedte() || y >= BeeldHoogte()) return clNone;
+  return VanQColor(QColor(impl_->beeld.pixel(x, y)));
+}
 
 void TBitmap::SetSize(int breedte, int hoogte) {
   impl_->Eind();
-  QImage nieuw(std::max(breedte, 0), std::max(hoogte, 0), QImage::Format_RGB32);
+  double schaal = Schaal();
+  QImage nieuw(static_cast<int>(std::max(breedte, 0) * schaal + 0.5), static_cast<int>(std::max(hoogte, 0) * schaal + 0.5),
+               QImage::Format_RGB32);
+  nieuw.setDevicePixelRatio(schaal);
   nieuw.fill(Qt::white);
   if (!impl_->beeld.isNull()) {
     QPainter p(&nieuw);
@@ -284,7 +305,8 @@ TCanvas& TBitmap::Canvas() { return impl_->canvas; }
 TColor TBitmap::Pixel(int x, int y) const {
   impl_->Eind();
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clNone;
-  return VanQColor(QColor(impl_->beeld.pixel(x, y)));
+  double s = Schaal();
+  return VanQColor(QColor(impl_->beeld.pixel(static_cast<int>(x * s), static_cast<int>(y * s))));
 }
 
 bool TBitmap::SaveToFile(const std::string& pad) const {
@@ -437,8 +459,15 @@ void TCanvas::LineTo(int x, int y) {
   if (Begin(*this, bitmap_) && pen_.Style != psClear) {
     ZetPen();
     int x0 = pos_.X, y0 = pos_.Y;
-    if (std::max(pen_.Width, 1) == 1 && pen_.Style == psSolid) {
-      // The original's lines leave out their end point.
+    int w = std::max(pen_.Width, 1);
+    if (w == 1 && pen_.Style == psSolid && (x0 == x || y0 == y)) {
+      // A straight line is a filled strip, whole at any pixel ratio; the
+      // original's lines leave out their end point.
+      QColor k = NaarQColor(pen_.Color);
+      if (y0 == y && x0 != x) painter_->fillRect(QRect(std::min(x0, x + 1), y0, std::abs(x - x0), 1), k);
+      else if (x0 == x && y0 != y) painter_->fillRect(QRect(x0, std::min(y0, y + 1), 1, std::abs(y - y0)), k);
+    } else if (w == 1 && pen_.Style == psSolid && painter_->device()->devicePixelRatio() == 1.0) {
+      // Pixel for pixel as the original, without the end point.
       int dx = std::abs(x - x0), dy = -std::abs(y - y0);
       int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
       int fout = dx + dy;
@@ -456,6 +485,14 @@ void TCanvas::LineTo(int x, int y) {
         }
       }
       if (!punten.empty()) painter_->drawPoints(punten.data(), static_cast<int>(punten.size()));
+    } else if (w == 1 && pen_.Style == psSolid) {
+      // At another pixel ratio a slanted line is one line of the painter,
+      // a logical pixel wide, from centre to centre.
+      QPen p(NaarQColor(pen_.Color));
+      p.setWidthF(1.0);
+      p.setCapStyle(Qt::FlatCap);
+      painter_->setPen(p);
+      painter_->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
     } else {
       painter_->drawLine(QPoint(pos_.X, pos_.Y), QPoint(x, y));
     }

@@ -237,6 +237,9 @@ class TBitmap {
  public:
   TBitmap();
   TBitmap(int breedte, int hoogte);
+  // A picture of breedte x hoogte drawing units at `schaal` pixels a unit, as
+  // a screen with that device pixel ratio shows it.
+  TBitmap(int breedte, int hoogte, double schaal);
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
@@ -249,6 +252,12 @@ class TBitmap {
   bool Empty() const { return Width() == 0 || Height() == 0; }
   TCanvas& Canvas();
   TColor Pixel(int x, int y) const;
+  // Pixels a drawing unit (1 unless made with a scale).
+  double Schaal() const;
+  // The size and the colour of a pixel of the picture itself, whatever the scale.
+  int BeeldBreedte() const;
+  int BeeldHoogte() const;
+  TColor BeeldPixel(int x, int y) const;
   // Saves as PNG; false when it cannot be written.
   bool SaveToFile(const std::string& pad) const;
 
