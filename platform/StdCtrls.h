@@ -240,6 +240,9 @@ class TRadioButton : public TButtonControl {
   void SetCaption(const std::string& tekst) override;
   bool Checked() const { return aan_; }
   virtual void SetChecked(bool c);
+  // The width its caption may take: the button's width less the round mark
+  // and the space after it.
+  int CaptionRuimte() const;
 
  protected:
   // The user clicked the button: it is checked.
