@@ -372,6 +372,8 @@ class TCustomComboBox : public TWinControl {
   // code still sets it and the user can still select and copy.
   bool TekstAlleenLezen() const;
   void SetTekstAlleenLezen(bool aan);
+  // The colours of the chosen line in the list (else the platform's own).
+  void ZetKeuzeKleuren(TColor achter, TColor tekst);
 
   TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
 

@@ -605,6 +605,16 @@ void TCustomComboBox::SelectAll() { ComboTekst(this)->selectAll(); }
 bool TCustomComboBox::TekstAlleenLezen() const { return ComboTekst(this)->isReadOnly(); }
 void TCustomComboBox::SetTekstAlleenLezen(bool aan) { ComboTekst(this)->setReadOnly(aan); }
 
+void TCustomComboBox::ZetKeuzeKleuren(TColor achter, TColor tekst) {
+  QAbstractItemView* lijst = Combo(this)->view();
+  QPalette p = lijst->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Highlight, NaarQColor(achter));
+    p.setColor(g, QPalette::HighlightedText, NaarQColor(tekst));
+  }
+  lijst->setPalette(p);
+}
+
 void TCustomComboBox::Change() {
   if (OnChange) OnChange(this);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Formulier.h"
+#include "controls/GridCopyDlg.h"
 #include "controls/KolomPopUp.h"
 #include "controls/KorComboBox.h"
 #include "controls/KorCheckBox.h"
@@ -16,6 +17,8 @@
 #include "controls/KorLijn.h"
 #include "controls/KorPanel.h"
 #include "controls/KorRadioGroup.h"
+#include "framework/KleurSchema.h"
+#include "platform/Forms.h"
 #include "platform/Simulatie.h"
 #include "platform/StringList.h"
 #include "tests/controls/KolomScherm.h"
@@ -270,4 +273,29 @@ TEST(SchermSchaal, TheSimulatedRightClickOpensTheGridMenuLikeARealOne) {
   EXPECT_TRUE(menu->Open());
   menu->Sluit();
   s.Verwerk();
+}
+
+TEST(SchermSchaal, TheBlockDialogShowsTheGridsHeaderAndTheSchemesSelection) {
+  KolomScherm s;
+  s.Toon();
+  s.Naar(0, 0);
+  TColor selectie = KleurSelectie;
+  KleurSelectie = RGB(0x20, 0x80, 0x40);
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TGridCopyDlg&>(f);
+    // The header in the grid's own header font, over the grid's own widths.
+    EXPECT_TRUE(d.Grid1->KopFont == s.grid->FixedFont());
+    EXPECT_EQ(d.Grid1->ColWidths(3), s.grid->ColWidths(3));
+    d.Grid1->SetSelection(TGridRect{0, 1, 1, 2});
+    for (double schaal : Schalen) {
+      TBitmap b(d.Grid1->Width(), d.Grid1->Height(), schaal);
+      d.Grid1->PaintTo(b.Canvas(), 0, 0);
+      // The bottom right of a selected cell that has not the focus: no glyph there.
+      TRect r = d.Grid1->CellRect(1, 2);
+      EXPECT_EQ(ColorToRGB(b.Pixel(r.Right - 2, r.Bottom - 2)), ColorToRGB(KleurSelectie)) << schaal;
+    }
+    d.SetModalResult(mrCancel);
+  });
+  s.grid->PopMeerdereCellen();
+  KleurSelectie = selectie;
 }
