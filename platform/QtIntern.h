@@ -46,6 +46,9 @@ bool VerwerkEvent(KorWidgetBasis& w, QEvent* e);
 // The focus reached c: its form's focused control follows (enter and exit).
 void FocusBereikt(TWinControl* c);
 void VerwerkPaint(KorWidgetBasis& w, QPaintEvent* e);
+// The platform's look (Fusion with the original's flat edit fields); the
+// application takes it at start.
+QStyle* MaakKorStijl();
 // The Qt focus reason of the FocusDoor in force.
 Qt::FocusReason QtFocusReden();
 

@@ -17,6 +17,7 @@
 #include "controls/KorLijn.h"
 #include "controls/KorPanel.h"
 #include "controls/KorRadioGroup.h"
+#include "controls/KorSpinEdit.h"
 #include "framework/KleurSchema.h"
 #include "platform/Forms.h"
 #include "platform/Simulatie.h"
@@ -298,4 +299,27 @@ TEST(SchermSchaal, TheBlockDialogShowsTheGridsHeaderAndTheSchemesSelection) {
   });
   s.grid->PopMeerdereCellen();
   KleurSelectie = selectie;
+}
+
+TEST(SchermSchaal, EditFieldsShareOneFlatSquareFrame) {
+  for (double schaal : Schalen) {
+    SCOPED_TRACE(schaal);
+    Formulier f;
+    auto* edit = f.Maak<TEdit>(10, 10);
+    auto* spin = f.Maak<TKorSpinEdit>(10, 40);
+    auto* combo = f.Maak<TKorComboBox>(10, 70);
+    f.Toon();
+    for (TWinControl* c : std::vector<TWinControl*>{edit, spin, combo}) {
+      c->SetWidth(100);
+      TBitmap b(c->Width(), c->Height(), schaal);
+      c->PaintTo(b.Canvas(), 0, 0);
+      const int bw = b.BeeldBreedte(), bh = b.BeeldHoogte();
+      // Square corners and the whole edge in one frame colour.
+      TColor rand = b.BeeldPixel(0, 0);
+      EXPECT_LT(GetRValue(rand), 200) << c->ClassName();
+      for (auto [x, y] : std::vector<std::pair<int, int>>{{bw - 1, 0}, {0, bh - 1}, {bw - 1, bh - 1}, {bw / 3, 0},
+                                                          {bw / 3, bh - 1}, {0, bh / 2}})
+        EXPECT_EQ(b.BeeldPixel(x, y), rand) << c->ClassName() << " " << x << "," << y;
+    }
+  }
 }
