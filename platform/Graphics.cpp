@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -232,8 +233,9 @@ struct TBitmap::Impl {
   QImage beeld;
   std::unique_ptr<QPainter> painter;
   TCanvas canvas;
-  int B() const { return static_cast<int>(beeld.deviceIndependentSize().width() + 0.5); }
-  int H() const { return static_cast<int>(beeld.deviceIndependentSize().height() + 0.5); }
+  double schaal = 1.0;
+  int B() const { return static_cast<int>(beeld.width() / schaal + 0.5); }
+  int H() const { return static_cast<int>(beeld.height() / schaal + 0.5); }
   void Begin() {
     if (painter || beeld.isNull()) return;
     painter = std::make_unique<QPainter>(&beeld);
@@ -255,8 +257,7 @@ TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {
 TBitmap::TBitmap(int breedte, int hoogte) : TBitmap() { SetSize(breedte, hoogte); }
 
 TBitmap::TBitmap(int breedte, int hoogte, double schaal) : TBitmap() {
-  impl_->beeld = QImage(1, 1, QImage::Format_RGB32);
-  impl_->beeld.setDevicePixelRatio(schaal > 0 ? schaal : 1.0);
+  impl_->schaal = schaal > 0 ? schaal : 1.0;
   SetSize(breedte, hoogte);
 }
 
@@ -264,7 +265,7 @@ TBitmap::~TBitmap() { impl_->Eind(); }
 
 int TBitmap::Width() const { return impl_->B(); }
 int TBitmap::Height() const { return impl_->H(); }
-double TBitmap::Schaal() const { return impl_->beeld.isNull() ? 1.0 : impl_->beeld.devicePixelRatio(); }
+double TBitmap::Schaal() const { return impl_->schaal; }
 int TBitmap::BeeldBreedte() const { return impl_->beeld.width(); }
 int TBitmap::BeeldHoogte() const { return impl_->beeld.height(); }
 
@@ -293,11 +294,18 @@ QImage BeeldVan(const TBitmap& bitmap) {
   return bitmap.Intern().beeld.copy();
 }
 
+void ZetBeeld(TBitmap& bitmap, const QImage& beeld) {
+  bitmap.Intern().Eind();
+  bitmap.Intern().beeld = beeld;
+  bitmap.Intern().schaal = beeld.devicePixelRatio();
+}
+
 void TBitmap::Assign(const TBitmap& bron) {
   if (&bron == this) return;
   impl_->Eind();
   bron.impl_->Eind();
   impl_->beeld = bron.impl_->beeld.copy();
+  impl_->schaal = bron.impl_->schaal;
 }
 
 TCanvas& TBitmap::Canvas() { return impl_->canvas; }
@@ -317,6 +325,14 @@ bool TBitmap::SaveToFile(const std::string& pad) const {
 // ---- Canvas ---------------------------------------------------------------------------
 
 namespace {
+
+// The pixel ratio of what the painter really draws on: a widget painted into
+// an image paints through the image's engine.
+double ApparaatSchaal(QPainter* p) {
+  QPaintEngine* e = p->paintEngine();
+  QPaintDevice* d = e && e->paintDevice() ? e->paintDevice() : p->device();
+  return d ? d->devicePixelRatio() : 1.0;
+}
 
 QPainter* Begin(TCanvas& c, const TBitmap* b) {
   if (!c.Painter() && b) b->Intern().Begin();
@@ -466,7 +482,7 @@ void TCanvas::LineTo(int x, int y) {
       QColor k = NaarQColor(pen_.Color);
       if (y0 == y && x0 != x) painter_->fillRect(QRect(std::min(x0, x + 1), y0, std::abs(x - x0), 1), k);
       else if (x0 == x && y0 != y) painter_->fillRect(QRect(x0, std::min(y0, y + 1), 1, std::abs(y - y0)), k);
-    } else if (w == 1 && pen_.Style == psSolid && painter_->device()->devicePixelRatio() == 1.0) {
+    } else if (w == 1 && pen_.Style == psSolid && ApparaatSchaal(painter_) == 1.0) {
       // Pixel for pixel as the original, without the end point.
       int dx = std::abs(x - x0), dy = -std::abs(y - y0);
       int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
@@ -610,11 +626,38 @@ void TCanvas::DrawFocusRect(const TRect& r) {
   painter_->restore();
 }
 
+namespace {
+
+// Smooth resampling while a picture is drawn at another scale than its own.
+struct Herbemonster {
+  QPainter* p;
+  Herbemonster(QPainter* painter, const QImage& beeld) : p(painter) {
+    p->save();
+    if (ApparaatSchaal(p) != beeld.devicePixelRatio())
+      p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  }
+  ~Herbemonster() { p->restore(); }
+};
+
+QRect Apparaat(const TRect& r, double schaal) {
+  return QRect(static_cast<int>(r.Left * schaal + 0.5), static_cast<int>(r.Top * schaal + 0.5),
+               static_cast<int>(r.Width() * schaal + 0.5), static_cast<int>(r.Height() * schaal + 0.5));
+}
+
+}  // namespace
+
+double TCanvas::Schaal() const {
+  if (painter_) return ApparaatSchaal(painter_);
+  return bitmap_ ? bitmap_->Schaal() : 1.0;
+}
+
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (&bitmap == bitmap_ || !Begin(*this, bitmap_)) return;
   bitmap.Intern().Eind();
+  const QImage& beeld = bitmap.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QPoint(x, y), bitmap.Intern().beeld);
+  painter_->drawImage(QPoint(x, y), beeld);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
@@ -627,6 +670,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
     for (int i = 0; i < beeld.width(); ++i)
       if ((regel[i] & 0xFFFFFF) == weg) regel[i] = 0;
   }
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_->drawImage(QPoint(x, y), beeld);
 }
@@ -634,16 +678,21 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
   if (&bitmap == bitmap_ || !Begin(*this, bitmap_)) return;
   bitmap.Intern().Eind();
+  const QImage& beeld = bitmap.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), bitmap.Intern().beeld);
+  painter_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), beeld);
 }
 
 void TCanvas::CopyRect(const TRect& doel, const TBitmap& bron, const TRect& uit) {
   if (&bron == bitmap_ || !Begin(*this, bitmap_)) return;
   bron.Intern().Eind();
+  const QImage& beeld = bron.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QRect(doel.Left, doel.Top, doel.Width(), doel.Height()), bron.Intern().beeld,
-                      QRect(uit.Left, uit.Top, uit.Width(), uit.Height()));
+  // The part taken is in drawing units of the source, its pixels at its scale.
+  painter_->drawImage(QRect(doel.Left, doel.Top, doel.Width(), doel.Height()), beeld,
+                      Apparaat(uit, beeld.devicePixelRatio()));
 }
 
 void TCanvas::ZetKlem(const TRect& r) {

@@ -203,12 +203,18 @@ class TCanvas {
   int TextHeight(std::string_view tekst);
   TTextMetric TextMetrics();
   void DrawFocusRect(const TRect& r);
+  // Pictures are drawn at their size in drawing units, whatever their scale;
+  // one of another scale than the surface is resampled smoothly.
   void Draw(int x, int y, const TBitmap& bitmap);
   // Draws the bitmap leaving out its pixels of the colour `transparant`.
   void Draw(int x, int y, const TBitmap& bitmap, TColor transparant);
   void StretchDraw(const TRect& r, const TBitmap& bitmap);
   // Copies part of a bitmap into r.
   void CopyRect(const TRect& doel, const TBitmap& bron, const TRect& uit);
+
+  // Device pixels a drawing unit of the surface painted on now: a bitmap's
+  // scale, else 1 outside a paint.
+  double Schaal() const;
 
   // Drawing is clipped to r until the next call; an empty rectangle clears it.
   void ZetKlem(const TRect& r);

@@ -23,6 +23,8 @@ void VerzekerApplicatie();
 QColor NaarQColor(TColor kleur);
 // The picture of a bitmap (a copy).
 QImage BeeldVan(const TBitmap& bitmap);
+// The bitmap becomes this picture (its size and scale with it).
+void ZetBeeld(TBitmap& bitmap, const QImage& beeld);
 TColor VanQColor(const QColor& kleur);
 QFont NaarQFont(const TFont& font);
 // A font of the family that is drawn for this name (GetekendeFamilie).

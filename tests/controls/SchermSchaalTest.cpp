@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Formulier.h"
+#include "controls/GraphBtn.h"
 #include "controls/GridCopyDlg.h"
 #include "controls/KolomPopUp.h"
 #include "controls/KorComboBox.h"
+#include "controls/KorImages.h"
 #include "controls/KorCheckBox.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLijn.h"
@@ -322,4 +324,35 @@ TEST(SchermSchaal, EditFieldsShareOneFlatSquareFrame) {
         EXPECT_EQ(b.BeeldPixel(x, y), rand) << c->ClassName() << " " << x << "," << y;
     }
   }
+}
+
+TEST(SchermSchaal, PicturesAndTheSpecialButtonAreDrawnAtTheScreensPixels) {
+  MaakKorImages();
+  for (double schaal : Schalen) {
+    SCOPED_TRACE(schaal);
+    Formulier f;
+    auto* knop = f.Maak<TSpecBtn>(10, 10);
+    knop->SetBounds(10, 10, 90, 24);
+    knop->SetCaption("Verzend/Print...");
+    f.Toon();
+    auto b = Beeld(f, schaal);
+    // The button's strip was built at the screen's pixels, not stretched to them.
+    EXPECT_EQ(knop->Strip().Schaal(), schaal);
+    EXPECT_EQ(knop->Strip().BeeldBreedte(), static_cast<int>(90 * schaal + 0.5));
+    // A picture of the list: above ratio 1 its own pixels at twice the size.
+    TBitmap laag, hoog;
+    ASSERT_TRUE(dmKorImages->imlWaarschuwingen->GetBitmap(9, laag, &hoog));
+    ASSERT_EQ(hoog.Schaal(), 2.0);
+    TBitmap doel(16, 16, schaal);
+    dmKorImages->imlWaarschuwingen->Draw(doel.Canvas(), 0, 0, 9);
+    if (schaal == 2.0) {
+      int anders = 0;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          if (hoog.BeeldPixel(x, y) != dmKorImages->imlWaarschuwingen->Transparant(9))
+            anders += doel.BeeldPixel(x, y) != hoog.BeeldPixel(x, y);
+      EXPECT_EQ(anders, 0);
+    }
+  }
+  VrijKorImages();
 }
