@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/GraphBtn.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorCheckBox.h"
 #include "controls/KorComboBox.h"
@@ -36,6 +37,7 @@ struct DemoFormulier {
   TKolomGrid* grid = nullptr;
   TKorButton* berekenen = nullptr;
   TKorBitBtn* ok = nullptr;
+  TSpecBtn* verzend = nullptr;
 
   DemoFormulier() {
     using namespace platform;
@@ -119,6 +121,8 @@ struct DemoFormulier {
     berekenen->SetCaption("Berekenen");
     ok = Maak<TKorBitBtn>(458, 384, 90, 25);
     ok->SetKind(bkOK);
+    verzend = Maak<TSpecBtn>(440, 40, 100, 24);
+    verzend->SetCaption("Verzend/Print...");
   }
   ~DemoFormulier() {
     VarList->Reset();

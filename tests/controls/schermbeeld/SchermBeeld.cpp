@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KorImages.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Simulatie.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) schalen.push_back(std::atof(argv[i]));
   if (schalen.empty()) schalen = {1.0, 1.5};
   platform::Application().Initialize(argc, argv);
+  MaakKorImages();
   testcontrols::DemoFormulier demo;
   demo.Toon();
   // Tab onto the first button so its focus cue shows.
@@ -37,5 +39,6 @@ int main(int argc, char** argv) {
     if (beeld.SaveToFile(pad)) std::printf("%s\n", pad.c_str());
     else ++fouten;
   }
+  VrijKorImages();
   return fouten == 0 ? 0 : 1;
 }
