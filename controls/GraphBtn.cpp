@@ -177,7 +177,8 @@ void TCustomSpecBtn::Herbouw() {
   if (bouwen_ || Destroying()) return;
   bouwen_ = true;
   try {
-    TBitmap strip;
+    // Built at the screen's pixels, so the caption is drawn sharp, not stretched.
+    TBitmap strip(0, 0, schaal_);
     ZetBitmap(MaakBitmap(strip));
   } catch (...) {
     bouwen_ = false;
@@ -255,6 +256,8 @@ void TCustomSpecBtn::KleurGewijzigd() {
 }
 
 void TCustomSpecBtn::Paint() {
-  if (Strip().Width() != Width() || Strip().Height() != 5 * Height()) Herbouw();
+  bool andereSchaal = Canvas().Schaal() != schaal_;
+  schaal_ = Canvas().Schaal();
+  if (andereSchaal || Strip().Width() != Width() || Strip().Height() != 5 * Height()) Herbouw();
   TCustomGraphBtn::Paint();
 }

@@ -108,6 +108,7 @@ class TCustomSpecBtn : public TCustomGraphBtn {
                    overKleur_ = platform::clHighlightText;
   int rand_ = 1, rond_ = 0, strak_ = 1;
   bool bouwen_ = false;
+  double schaal_ = 1.0;  // device pixels a unit of the screen the strip is built for
 };
 
 class TSpecBtn : public TCustomSpecBtn {

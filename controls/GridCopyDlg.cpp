@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/KolomGrid.h"
+#include "framework/KleurSchema.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageDlg.h"
 
@@ -24,8 +25,16 @@ void TTekstGrid::SetCells(int col, int row, const std::string& tekst) {
   InvalidateCell(col, row);
 }
 
-void TTekstGrid::DrawCell(int col, int row, const TRect& r, TGridDrawState /*state*/) {
-  Canvas().TextRect(r, r.Left + 2, r.Top + 2, Cells(col, row));
+void TTekstGrid::DrawCell(int col, int row, const TRect& r, TGridDrawState state) {
+  TCanvas& c = Canvas();
+  if (state & gdFixed) {
+    c.SetFont(KopFont);
+  } else if ((state & gdSelected) && (!(state & gdFocused) || (Options() & (goDrawFocusSelected | goRowSelect)))) {
+    // The selected block in the colour scheme's selection colours.
+    c.Brush().Color = KleurSelectie;
+    c.Font().SetColor(KleurSelectieTekst);
+  }
+  c.TextRect(r, r.Left + 2, r.Top + 2, Cells(col, row));
 }
 
 // ---- The dialog -----------------------------------------------------------------------
@@ -80,6 +89,7 @@ TGridCopyDlg::TGridCopyDlg(TKolomGrid& g) : TForm(&g) {
 
   // The grid's measures and cells.
   Grid1->SetFont(g.Font());
+  Grid1->KopFont = g.FixedFont();
   Grid1->SetDefaultRowHeight(g.DefaultRowHeight());
   for (TTekstGrid* t : {Grid1, Grid2}) {
     t->SetColCount(g.ColCount());

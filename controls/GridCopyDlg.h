@@ -18,6 +18,8 @@ class TTekstGrid : public platform::TCustomGrid {
   const std::string& Cells(int col, int row) const;
   void SetCells(int col, int row, const std::string& tekst);
   using platform::TCustomGrid::FocusCell;
+  // The font of the fixed cells (the header), as the column grid draws its own.
+  platform::TFont KopFont;
 
  protected:
   void DrawCell(int col, int row, const platform::TRect& r, platform::TGridDrawState state) override;

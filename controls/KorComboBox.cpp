@@ -1,6 +1,7 @@
 #include "controls/KorComboBox.h"
 
 #include "controls/KorFocus.h"
+#include "framework/KleurSchema.h"
 #include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "platform/Clipboard.h"
@@ -193,6 +194,8 @@ void TKorCustomComboBox::DropDown() {
     SetItemIndex(laatsteIndex_);
     if (laatsteIndex_ == -1) SetText(laatsteTekst_);
   }
+  // The list chooses in the colour scheme's selection colours.
+  ZetKeuzeKleuren(KleurSelectie, KleurSelectieTekst);
   TCustomComboBox::DropDown();
 }
 

@@ -148,9 +148,11 @@ void Vul(TImageList& lijst, const Pictogram (&tabel)[N], int aantal) {
     const Pictogram* p = nullptr;
     for (const auto& t : tabel)
       if (t.index == i) p = &t;
-    TBitmap b;
+    // Also at twice the size, for screens of a higher pixel ratio.
+    TBitmap b, hoog(0, 0, 2.0);
     Teken(b, p);
-    lijst.AddMasked(b, Achtergrond);
+    Teken(hoog, p);
+    lijst.AddMasked(b, Achtergrond, &hoog);
   }
 }
 

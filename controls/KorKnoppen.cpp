@@ -115,9 +115,9 @@ void TKorBitBtn::WerkGlyphBij() {
     return;
   }
   if (index == getoond_) return;
-  TBitmap beeld;
-  dmKorImages->imlButtonGlyphs->GetBitmap(index, beeld);
-  SetGlyph(beeld);
+  TBitmap beeld, hoog;
+  dmKorImages->imlButtonGlyphs->GetBitmap(index, beeld, &hoog);
+  SetGlyph(beeld, &hoog);
   getoond_ = index;
 }
 

@@ -11,19 +11,9 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/StrTypes.h"
-#include "framework/core/Editie.h"
-#include "framework/core/Foutmelding.h"
-#include "framework/core/HoofdvensterHaken.h"
-#include "framework/core/Instellingen.h"
-#include "framework/core/OpslagMappen.h"
-#include "framework/core/PadTeksten.h"
-#include "framework/core/SpecialeMappen.h"
-#include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/Printers.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Files.h"
 
 std::string DirDitJaar;
 std::string DirVorigJaar;

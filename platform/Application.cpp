@@ -88,6 +88,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (!impl_) impl_ = std::make_unique<Impl>();
   if (!QApplication::instance()) {
     impl_->app = std::make_unique<KorQApplication>(argc, argv);
+    QApplication::setStyle(MaakKorStijl());
     QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState s) {
       if (s == Qt::ApplicationActive && OnActivate) Veilig([&] { OnActivate(nullptr); });
       if (s == Qt::ApplicationInactive && OnDeactivate) Veilig([&] { OnDeactivate(nullptr); });

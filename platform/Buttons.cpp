@@ -53,8 +53,10 @@ void TBitBtn::SetKind(TBitBtnKind k) {
   Cancel = g.annuleer;
 }
 
-void TBitBtn::SetGlyph(const TBitmap& b) {
+void TBitBtn::SetGlyph(const TBitmap& b, const TBitmap* hoog) {
   glyph_->Assign(b);
+  if (hoog) glyphHoog_->Assign(*hoog);
+  else glyphHoog_->SetSize(0, 0);
   ToonGlyph();
 }
 
@@ -69,15 +71,21 @@ void TBitBtn::ToonGlyph() {
     k->setIcon(QIcon());
     return;
   }
-  QImage beeld = BeeldVan(*glyph_).convertToFormat(QImage::Format_ARGB32);
-  QRgb weg = beeld.pixel(0, beeld.height() - 1) & 0xFFFFFF;
-  for (int j = 0; j < beeld.height(); ++j) {
-    auto* regel = reinterpret_cast<QRgb*>(beeld.scanLine(j));
-    for (int i = 0; i < beeld.width(); ++i)
-      if ((regel[i] & 0xFFFFFF) == weg) regel[i] = 0;
-  }
-  k->setIcon(QIcon(QPixmap::fromImage(beeld)));
-  k->setIconSize(QSize(beeld.width(), beeld.height()));
+  // The lower left pixel of the glyph is its transparent colour.
+  auto doorzichtig = [](const TBitmap& b) {
+    QImage beeld = BeeldVan(b).convertToFormat(QImage::Format_ARGB32);
+    QRgb weg = beeld.pixel(0, beeld.height() - 1) & 0xFFFFFF;
+    for (int j = 0; j < beeld.height(); ++j) {
+      auto* regel = reinterpret_cast<QRgb*>(beeld.scanLine(j));
+      for (int i = 0; i < beeld.width(); ++i)
+        if ((regel[i] & 0xFFFFFF) == weg) regel[i] = 0;
+    }
+    return QPixmap::fromImage(beeld);
+  };
+  QIcon icoon(doorzichtig(*glyph_));
+  if (!glyphHoog_->Empty()) icoon.addPixmap(doorzichtig(*glyphHoog_));
+  k->setIcon(icoon);
+  k->setIconSize(QSize(glyph_->Width(), glyph_->Height()));
 }
 
 void TBitBtn::Click() {

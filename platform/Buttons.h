@@ -24,7 +24,8 @@ class TBitBtn : public TButton {
   TBitBtnKind Kind() const { return soort_; }
   void SetKind(TBitBtnKind k);
   const TBitmap& Glyph() const { return *glyph_; }
-  void SetGlyph(const TBitmap& b);
+  // `hoog`, when given, is the glyph at a higher scale for screens above ratio 1.
+  void SetGlyph(const TBitmap& b, const TBitmap* hoog = nullptr);
   TButtonLayout Layout() const { return layout_; }
   void SetLayout(TButtonLayout l);
   void Click() override;
@@ -33,6 +34,7 @@ class TBitBtn : public TButton {
   void ToonGlyph();
   TBitBtnKind soort_ = bkCustom;
   std::unique_ptr<TBitmap> glyph_;
+  std::unique_ptr<TBitmap> glyphHoog_ = std::make_unique<TBitmap>();
   TButtonLayout layout_ = blGlyphLeft;
 };
 

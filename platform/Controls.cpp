@@ -37,11 +37,13 @@ std::atomic<int> openBerichten{0};
 
 class BerichtEvent : public QEvent {
  public:
-  BerichtEvent(HWND h, UINT m, WPARAM w, LPARAM l) : QEvent(BerichtType), wnd(h), msg(m), wp(w), lp(l) {}
+  BerichtEvent(HWND h, UINT m, WPARAM w, LPARAM l)
+      : QEvent(BerichtType), wnd(h), msg(m), wp(w), lp(l), reden(FocusDoor::Huidig()) {}
   HWND wnd;
   UINT msg;
   WPARAM wp;
   LPARAM lp;
+  TFocusReden reden;  // a message posted by a key moves the focus as that key
 };
 
 class BerichtOntvanger : public QObject {
@@ -50,6 +52,7 @@ class BerichtOntvanger : public QObject {
     if (e->type() != BerichtType) return QObject::event(e);
     auto* b = static_cast<BerichtEvent*>(e);
     --openBerichten;
+    FocusDoor door(b->reden);
     SendMessage(b->wnd, b->msg, b->wp, b->lp);
     return true;
   }
@@ -176,6 +179,24 @@ bool TekenVan(const QKeyEvent* e, uint16_t vk, char& teken) {
 }
 
 }  // namespace
+
+namespace {
+TFocusReden focusReden = TFocusReden::Anders;
+}  // namespace
+
+FocusDoor::FocusDoor(TFocusReden reden) : vorige_(focusReden) { focusReden = reden; }
+FocusDoor::~FocusDoor() { focusReden = vorige_; }
+TFocusReden FocusDoor::Huidig() { return focusReden; }
+
+Qt::FocusReason QtFocusReden() {
+  switch (focusReden) {
+    case TFocusReden::Tab: return Qt::TabFocusReason;
+    case TFocusReden::Backtab: return Qt::BacktabFocusReason;
+    case TFocusReden::Muis: return Qt::MouseFocusReason;
+    case TFocusReden::Popup: return Qt::PopupFocusReason;
+    default: return Qt::OtherFocusReason;
+  }
+}
 
 bool PostMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!Handles().count(wnd)) return false;
@@ -613,7 +634,12 @@ TWinControl* TWinControl::FindNextControl(TWinControl* cur, bool vooruit, bool c
 }
 
 void TWinControl::SelectNext(TWinControl* cur, bool vooruit, bool checkTabStop) {
-  if (TWinControl* c = FindNextControl(cur, vooruit, checkTabStop, !checkTabStop)) c->SetFocus();
+  TWinControl* c = FindNextControl(cur, vooruit, checkTabStop, !checkTabStop);
+  if (!c) return;
+  TFocusReden r = FocusDoor::Huidig();
+  bool toets = r == TFocusReden::Tab || r == TFocusReden::Backtab;
+  FocusDoor door(toets ? (vooruit ? TFocusReden::Tab : TFocusReden::Backtab) : r);
+  c->SetFocus();
 }
 
 void TWinControl::SelectFirst() {
@@ -636,7 +662,7 @@ bool TWinControl::Focused() const { return QApplication::focusWidget() == Widget
 
 void TWinControl::SetFocus() {
   if (TCustomForm* f = GetParentForm(this)) f->FocusControl(this);
-  else Widget()->setFocus(Qt::OtherFocusReason);
+  else Widget()->setFocus(QtFocusReden());
 }
 
 void TWinControl::Broadcast(TMessage& m) {
@@ -918,6 +944,8 @@ struct EventVerwerker {
       explicit Shift(TShiftState s) { toetsShift = s; }
       ~Shift() { toetsShift = vorige; }
     } huidigeShift(shift);
+    // Focus moves made while a key is handled are moves by the keyboard.
+    FocusDoor door((vk == VK_TAB && (shift & ssShift)) ? TFocusReden::Backtab : TFocusReden::Tab);
     char teken = 0;
     bool heeftTeken = TekenVan(e, vk, teken);
     // A key goes to the focused control only; it never travels on to the
@@ -962,6 +990,7 @@ struct EventVerwerker {
     QPoint p = m->position().toPoint();
     TMouseButton knop = m->button() == Qt::RightButton ? mbRight : m->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
     TShiftState shift = ShiftVan(m->modifiers(), m->buttons());
+    FocusDoor door(TFocusReden::Muis);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
         w.StandaardEvent(e);

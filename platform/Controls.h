@@ -381,4 +381,22 @@ bool LockWindowUpdate(HWND wnd);
 
 void MessageBeep(unsigned soort);
 
+// Why the focus moves: the key or the mouse that moved it, or anything else.
+// The platform shows focus cues only after a move by the keyboard.
+enum class TFocusReden { Tab, Backtab, Muis, Popup, Anders };
+
+// The reason focus moves get while this object lives (scoped, nests).
+class FocusDoor {
+ public:
+  explicit FocusDoor(TFocusReden reden);
+  ~FocusDoor();
+  FocusDoor(const FocusDoor&) = delete;
+  FocusDoor& operator=(const FocusDoor&) = delete;
+  // The reason in force now; Anders outside any FocusDoor.
+  static TFocusReden Huidig();
+
+ private:
+  TFocusReden vorige_;
+};
+
 }  // namespace platform

@@ -357,7 +357,7 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
     if (auto* ef = dynamic_cast<TCustomForm*>(p)) ef->actief_ = c;
   if (actiefVenster_ && Widget()->isVisible()) {
     TWinControl* doel = c ? c : this;
-    doel->Widget()->setFocus(Qt::OtherFocusReason);
+    doel->Widget()->setFocus(QtFocusReden());
     if (QApplication::focusWidget() == doel->Widget()) FocusNaar(doel);
   }
 }
@@ -501,6 +501,8 @@ void TCustomForm::WndProc(TMessage& m) {
       if (m.LParam != 0) {
         if (TWinControl* c = TWinControl::VanHandle(static_cast<HWND>(m.WParam)); c && c->CanFocus()) c->SetFocus();
       } else {
+        // The dialog manager's next or previous control: a keyboard move.
+        FocusDoor door(m.WParam == 0 ? TFocusReden::Tab : TFocusReden::Backtab);
         SelectNext(actief_, m.WParam == 0, true);
       }
       return;
@@ -509,12 +511,15 @@ void TCustomForm::WndProc(TMessage& m) {
       if (!(shift & ssAlt)) {
         if (m.WParam == VK_TAB) {
           if (!(shift & ssCtrl)) {
+            FocusDoor door((shift & ssShift) ? TFocusReden::Backtab : TFocusReden::Tab);
             SelectNext(actief_, !(shift & ssShift), true);
             m.Result = 1;
             return;
           }
         } else if (m.WParam == VK_LEFT || m.WParam == VK_RIGHT || m.WParam == VK_UP || m.WParam == VK_DOWN) {
           if (actief_ && actief_->Parent()) {
+            bool vooruit = m.WParam == VK_RIGHT || m.WParam == VK_DOWN;
+            FocusDoor door(vooruit ? TFocusReden::Tab : TFocusReden::Backtab);
             actief_->Parent()->SelectNext(actief_, m.WParam == VK_RIGHT || m.WParam == VK_DOWN, false);
             m.Result = 1;
           }

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -152,7 +153,8 @@ constexpr FontVervanging FontVervangingen[] = {
     {"Times New Roman", "Liberation Serif", QFont::Serif},
     {"Courier New", "Liberation Mono", QFont::Monospace},
     {"Courier", "Liberation Mono", QFont::Monospace},
-    {"Tahoma", "DejaVu Sans", QFont::SansSerif},
+    // Tahoma is as narrow as Arial: the forms' captions fit only a family that narrow.
+    {"Tahoma", "Liberation Sans", QFont::SansSerif},
     {"Verdana", "DejaVu Sans", QFont::SansSerif},
 };
 
@@ -253,14 +255,17 @@ struct TBitmap::Impl {
   QImage beeld;
   std::unique_ptr<QPainter> painter;
   TCanvas canvas;
+  double schaal = 1.0;
+  int B() const { return static_cast<int>(beeld.width() / schaal + 0.5); }
+  int H() const { return static_cast<int>(beeld.height() / schaal + 0.5); }
   void Begin() {
     if (painter || beeld.isNull()) return;
     painter = std::make_unique<QPainter>(&beeld);
-    canvas.KoppelPainter(painter.get(), beeld.width(), beeld.height());
+    canvas.KoppelPainter(painter.get(), B(), H());
   }
   void Eind() {
     if (!painter) return;
-    canvas.KoppelPainter(nullptr, beeld.width(), beeld.height());
+    canvas.KoppelPainter(nullptr, B(), H());
     painter->end();
     painter.reset();
   }
@@ -273,14 +278,31 @@ TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {
 
 TBitmap::TBitmap(int breedte, int hoogte) : TBitmap() { SetSize(breedte, hoogte); }
 
+TBitmap::TBitmap(int breedte, int hoogte, double schaal) : TBitmap() {
+  impl_->schaal = schaal > 0 ? schaal : 1.0;
+  SetSize(breedte, hoogte);
+}
+
 TBitmap::~TBitmap() { impl_->Eind(); }
 
-int TBitmap::Width() const { return impl_->beeld.width(); }
-int TBitmap::Height() const { return impl_->beeld.height(); }
+int TBitmap::Width() const { return impl_->B(); }
+int TBitmap::Height() const { return impl_->H(); }
+double TBitmap::Schaal() const { return impl_->schaal; }
+int TBitmap::BeeldBreedte() const { return impl_->beeld.width(); }
+int TBitmap::BeeldHoogte() const { return impl_->beeld.height(); }
+
+TColor TBitmap::BeeldPixel(int x, int y) const {
+  impl_->Eind();
+  if (x < 0 || y < 0 || x >= BeeldBreedte() || y >= BeeldHoogte()) return clNone;
+  return VanQColor(QColor(impl_->beeld.pixel(x, y)));
+}
 
 void TBitmap::SetSize(int breedte, int hoogte) {
   impl_->Eind();
-  QImage nieuw(std::max(breedte, 0), std::max(hoogte, 0), QImage::Format_RGB32);
+  double schaal = Schaal();
+  QImage nieuw(static_cast<int>(std::max(breedte, 0) * schaal + 0.5), static_cast<int>(std::max(hoogte, 0) * schaal + 0.5),
+               QImage::Format_RGB32);
+  nieuw.setDevicePixelRatio(schaal);
   nieuw.fill(Qt::white);
   if (!impl_->beeld.isNull()) {
     QPainter p(&nieuw);
@@ -294,11 +316,18 @@ QImage BeeldVan(const TBitmap& bitmap) {
   return bitmap.Intern().beeld.copy();
 }
 
+void ZetBeeld(TBitmap& bitmap, const QImage& beeld) {
+  bitmap.Intern().Eind();
+  bitmap.Intern().beeld = beeld;
+  bitmap.Intern().schaal = beeld.devicePixelRatio();
+}
+
 void TBitmap::Assign(const TBitmap& bron) {
   if (&bron == this) return;
   impl_->Eind();
   bron.impl_->Eind();
   impl_->beeld = bron.impl_->beeld.copy();
+  impl_->schaal = bron.impl_->schaal;
 }
 
 TCanvas& TBitmap::Canvas() { return impl_->canvas; }
@@ -306,7 +335,8 @@ TCanvas& TBitmap::Canvas() { return impl_->canvas; }
 TColor TBitmap::Pixel(int x, int y) const {
   impl_->Eind();
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clNone;
-  return VanQColor(QColor(impl_->beeld.pixel(x, y)));
+  double s = Schaal();
+  return VanQColor(QColor(impl_->beeld.pixel(static_cast<int>(x * s), static_cast<int>(y * s))));
 }
 
 bool TBitmap::SaveToFile(const std::string& pad) const {
@@ -317,6 +347,14 @@ bool TBitmap::SaveToFile(const std::string& pad) const {
 // ---- Canvas ---------------------------------------------------------------------------
 
 namespace {
+
+// The pixel ratio of what the painter really draws on: a widget painted into
+// an image paints through the image's engine.
+double ApparaatSchaal(QPainter* p) {
+  QPaintEngine* e = p->paintEngine();
+  QPaintDevice* d = e && e->paintDevice() ? e->paintDevice() : p->device();
+  return d ? d->devicePixelRatio() : 1.0;
+}
 
 QPainter* Begin(TCanvas& c, const TBitmap* b) {
   if (!c.Painter() && b) b->Intern().Begin();
@@ -459,8 +497,15 @@ void TCanvas::LineTo(int x, int y) {
   if (Begin(*this, bitmap_) && pen_.Style != psClear) {
     ZetPen();
     int x0 = pos_.X, y0 = pos_.Y;
-    if (std::max(pen_.Width, 1) == 1 && pen_.Style == psSolid) {
-      // The original's lines leave out their end point.
+    int w = std::max(pen_.Width, 1);
+    if (w == 1 && pen_.Style == psSolid && (x0 == x || y0 == y)) {
+      // A straight line is a filled strip, whole at any pixel ratio; the
+      // original's lines leave out their end point.
+      QColor k = NaarQColor(pen_.Color);
+      if (y0 == y && x0 != x) painter_->fillRect(QRect(std::min(x0, x + 1), y0, std::abs(x - x0), 1), k);
+      else if (x0 == x && y0 != y) painter_->fillRect(QRect(x0, std::min(y0, y + 1), 1, std::abs(y - y0)), k);
+    } else if (w == 1 && pen_.Style == psSolid && ApparaatSchaal(painter_) == 1.0) {
+      // Pixel for pixel as the original, without the end point.
       int dx = std::abs(x - x0), dy = -std::abs(y - y0);
       int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
       int fout = dx + dy;
@@ -478,6 +523,14 @@ void TCanvas::LineTo(int x, int y) {
         }
       }
       if (!punten.empty()) painter_->drawPoints(punten.data(), static_cast<int>(punten.size()));
+    } else if (w == 1 && pen_.Style == psSolid) {
+      // At another pixel ratio a slanted line is one line of the painter,
+      // a logical pixel wide, from centre to centre.
+      QPen p(NaarQColor(pen_.Color));
+      p.setWidthF(1.0);
+      p.setCapStyle(Qt::FlatCap);
+      painter_->setPen(p);
+      painter_->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
     } else {
       painter_->drawLine(QPoint(pos_.X, pos_.Y), QPoint(x, y));
     }
@@ -595,11 +648,38 @@ void TCanvas::DrawFocusRect(const TRect& r) {
   painter_->restore();
 }
 
+namespace {
+
+// Smooth resampling while a picture is drawn at another scale than its own.
+struct Herbemonster {
+  QPainter* p;
+  Herbemonster(QPainter* painter, const QImage& beeld) : p(painter) {
+    p->save();
+    if (ApparaatSchaal(p) != beeld.devicePixelRatio())
+      p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  }
+  ~Herbemonster() { p->restore(); }
+};
+
+QRect Apparaat(const TRect& r, double schaal) {
+  return QRect(static_cast<int>(r.Left * schaal + 0.5), static_cast<int>(r.Top * schaal + 0.5),
+               static_cast<int>(r.Width() * schaal + 0.5), static_cast<int>(r.Height() * schaal + 0.5));
+}
+
+}  // namespace
+
+double TCanvas::Schaal() const {
+  if (painter_) return ApparaatSchaal(painter_);
+  return bitmap_ ? bitmap_->Schaal() : 1.0;
+}
+
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (&bitmap == bitmap_ || !Begin(*this, bitmap_)) return;
   bitmap.Intern().Eind();
+  const QImage& beeld = bitmap.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QPoint(x, y), bitmap.Intern().beeld);
+  painter_->drawImage(QPoint(x, y), beeld);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
@@ -612,6 +692,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
     for (int i = 0; i < beeld.width(); ++i)
       if ((regel[i] & 0xFFFFFF) == weg) regel[i] = 0;
   }
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_->drawImage(QPoint(x, y), beeld);
 }
@@ -619,16 +700,21 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparant) {
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
   if (&bitmap == bitmap_ || !Begin(*this, bitmap_)) return;
   bitmap.Intern().Eind();
+  const QImage& beeld = bitmap.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), bitmap.Intern().beeld);
+  painter_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), beeld);
 }
 
 void TCanvas::CopyRect(const TRect& doel, const TBitmap& bron, const TRect& uit) {
   if (&bron == bitmap_ || !Begin(*this, bitmap_)) return;
   bron.Intern().Eind();
+  const QImage& beeld = bron.Intern().beeld;
+  Herbemonster h(painter_, beeld);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->drawImage(QRect(doel.Left, doel.Top, doel.Width(), doel.Height()), bron.Intern().beeld,
-                      QRect(uit.Left, uit.Top, uit.Width(), uit.Height()));
+  // The part taken is in drawing units of the source, its pixels at its scale.
+  painter_->drawImage(QRect(doel.Left, doel.Top, doel.Width(), doel.Height()), beeld,
+                      Apparaat(uit, beeld.devicePixelRatio()));
 }
 
 void TCanvas::ZetKlem(const TRect& r) {

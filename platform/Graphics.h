@@ -207,12 +207,18 @@ class TCanvas {
   int TextHeight(std::string_view tekst);
   TTextMetric TextMetrics();
   void DrawFocusRect(const TRect& r);
+  // Pictures are drawn at their size in drawing units, whatever their scale;
+  // one of another scale than the surface is resampled smoothly.
   void Draw(int x, int y, const TBitmap& bitmap);
   // Draws the bitmap leaving out its pixels of the colour `transparant`.
   void Draw(int x, int y, const TBitmap& bitmap, TColor transparant);
   void StretchDraw(const TRect& r, const TBitmap& bitmap);
   // Copies part of a bitmap into r.
   void CopyRect(const TRect& doel, const TBitmap& bron, const TRect& uit);
+
+  // Device pixels a drawing unit of the surface painted on now: a bitmap's
+  // scale, else 1 outside a paint.
+  double Schaal() const;
 
   // Drawing is clipped to r until the next call; an empty rectangle clears it.
   void ZetKlem(const TRect& r);
@@ -241,6 +247,9 @@ class TBitmap {
  public:
   TBitmap();
   TBitmap(int breedte, int hoogte);
+  // A picture of breedte x hoogte drawing units at `schaal` pixels a unit, as
+  // a screen with that device pixel ratio shows it.
+  TBitmap(int breedte, int hoogte, double schaal);
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
@@ -253,6 +262,12 @@ class TBitmap {
   bool Empty() const { return Width() == 0 || Height() == 0; }
   TCanvas& Canvas();
   TColor Pixel(int x, int y) const;
+  // Pixels a drawing unit (1 unless made with a scale).
+  double Schaal() const;
+  // The size and the colour of a pixel of the picture itself, whatever the scale.
+  int BeeldBreedte() const;
+  int BeeldHoogte() const;
+  TColor BeeldPixel(int x, int y) const;
   // Saves as PNG; false when it cannot be written.
   bool SaveToFile(const std::string& pad) const;
 

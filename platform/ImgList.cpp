@@ -18,25 +18,39 @@ void TCustomImageList::SetSize(int breedte, int hoogte) {
   beelden_.clear();
 }
 
-int TCustomImageList::AddMasked(const TBitmap& beeld, TColor transparant) {
-  auto b = std::make_unique<TBitmap>(breedte_, hoogte_);
+namespace {
+std::unique_ptr<TBitmap> Kopie(const TBitmap& beeld, int breedte, int hoogte, double schaal, TColor transparant) {
+  auto b = std::make_unique<TBitmap>(breedte, hoogte, schaal);
   b->Canvas().Brush().Color = transparant == clNone ? clWhite : transparant;
-  b->Canvas().FillRect(Rect(0, 0, breedte_, hoogte_));
+  b->Canvas().FillRect(Rect(0, 0, breedte, hoogte));
   b->Canvas().Draw(0, 0, beeld);
-  beelden_.push_back(Beeld{std::move(b), transparant});
+  return b;
+}
+}  // namespace
+
+int TCustomImageList::AddMasked(const TBitmap& beeld, TColor transparant, const TBitmap* hoog) {
+  Beeld b{Kopie(beeld, breedte_, hoogte_, 1.0, transparant), transparant, nullptr};
+  if (hoog) b.hoog = Kopie(*hoog, breedte_, hoogte_, hoog->Schaal(), transparant);
+  beelden_.push_back(std::move(b));
   return Count() - 1;
 }
 
 void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
   const Beeld& b = beelden_[static_cast<size_t>(index)];
-  if (b.transparant == clNone) canvas.Draw(x, y, *b.bitmap);
-  else canvas.Draw(x, y, *b.bitmap, b.transparant);
+  const TBitmap& beeld = b.hoog && canvas.Schaal() > 1.0 ? *b.hoog : *b.bitmap;
+  if (b.transparant == clNone) canvas.Draw(x, y, beeld);
+  else canvas.Draw(x, y, beeld, b.transparant);
 }
 
-bool TCustomImageList::GetBitmap(int index, TBitmap& doel) const {
+bool TCustomImageList::GetBitmap(int index, TBitmap& doel, TBitmap* hoog) const {
   if (index < 0 || index >= Count()) return false;
-  doel.Assign(*beelden_[static_cast<size_t>(index)].bitmap);
+  const Beeld& b = beelden_[static_cast<size_t>(index)];
+  doel.Assign(*b.bitmap);
+  if (hoog) {
+    if (b.hoog) hoog->Assign(*b.hoog);
+    else hoog->SetSize(0, 0);
+  }
   return true;
 }
 
@@ -86,21 +100,22 @@ void ZetPictogramThema(const std::string& map, const std::string& thema) {
 
 bool ThemaPictogram(std::initializer_list<const char*> namen, TBitmap& doel, TColor transparant) {
   if (!themaGezet) ZetPictogramThema("", "");
-  const int b = doel.Width(), h = doel.Height();
+  // Drawn at the picture's own pixels: a picture of scale 2 gets the icon at twice the size.
+  const double schaal = doel.Schaal();
+  const int b = doel.BeeldBreedte(), h = doel.BeeldHoogte();
   if (b <= 0 || h <= 0) return false;
   for (const char* naam : namen) {
     const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(naam));
     if (icoon.isNull()) continue;
     QImage beeld = icoon.pixmap(QSize(b, h), 1.0).toImage();
+    beeld.setDevicePixelRatio(1.0);
     if (beeld.isNull()) continue;
     if (beeld.width() > b || beeld.height() > h)
       beeld = beeld.scaled(b, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     beeld = beeld.convertToFormat(QImage::Format_ARGB32);
     const TColor weg = ColorToRGB(transparant);
-    TCanvas& c = doel.Canvas();
-    c.Brush().Style = bsSolid;
-    c.Brush().Color = weg;
-    c.FillRect(Rect(0, 0, b, h));
+    QImage uit(b, h, QImage::Format_RGB32);
+    uit.fill(NaarQColor(weg));
     const int x0 = (b - beeld.width()) / 2, y0 = (h - beeld.height()) / 2;
     for (int y = 0; y < beeld.height(); ++y)
       for (int x = 0; x < beeld.width(); ++x) {
@@ -108,8 +123,10 @@ bool ThemaPictogram(std::initializer_list<const char*> namen, TBitmap& doel, TCo
         if (qAlpha(p) < 128) continue;
         TColor kleur = RGB(qRed(p), qGreen(p), qBlue(p));
         if (kleur == weg) kleur = RGB(qRed(p) ^ 1, qGreen(p), qBlue(p));
-        c.SetPixel(x0 + x, y0 + y, kleur);
+        uit.setPixel(x0 + x, y0 + y, NaarQColor(kleur).rgb());
       }
+    uit.setDevicePixelRatio(schaal);
+    ZetBeeld(doel, uit);
     return true;
   }
   return false;

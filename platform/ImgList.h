@@ -24,14 +24,17 @@ class TCustomImageList : public TComponent {
   // Adds a copy of the picture, cut or padded to the list's size; when drawn,
   // its pixels of the colour `transparant` are left out (clNone: none).
   // Returns the picture's index.
-  int AddMasked(const TBitmap& beeld, TColor transparant);
+  // `hoog`, when given, is the same picture at a higher scale, drawn on
+  // surfaces of a pixel ratio above 1.
+  int AddMasked(const TBitmap& beeld, TColor transparant, const TBitmap* hoog = nullptr);
   int Add(const TBitmap& beeld) { return AddMasked(beeld, clNone); }
   void Clear() { beelden_.clear(); }
   // Draws picture `index` at (x, y); nothing for an index outside the list.
   void Draw(TCanvas& canvas, int x, int y, int index) const;
   // Copies picture `index` into the bitmap (the list's size, the transparent
-  // pixels in that colour); false for an index outside the list.
-  bool GetBitmap(int index, TBitmap& doel) const;
+  // pixels in that colour); false for an index outside the list. `hoog` gets
+  // the picture at its higher scale (empty when it has none).
+  bool GetBitmap(int index, TBitmap& doel, TBitmap* hoog = nullptr) const;
   // The transparent colour of picture `index` (clNone when it has none).
   TColor Transparant(int index) const;
 
@@ -39,6 +42,7 @@ class TCustomImageList : public TComponent {
   struct Beeld {
     std::unique_ptr<TBitmap> bitmap;
     TColor transparant = clNone;
+    std::unique_ptr<TBitmap> hoog;
   };
   int breedte_ = 16, hoogte_ = 16;
   std::vector<Beeld> beelden_;

@@ -80,7 +80,10 @@ void TPopupMenu::Popup(int x, int y) {
     QAction* a = qmenu_->addAction(QStr(item->Caption()));
     a->setEnabled(item->Enabled);
     a->setShortcut(QtSneltoets(item->ShortCut));
-    QObject::connect(a, &QAction::triggered, [item] { Veilig([item] { item->Click(); }); });
+    QObject::connect(a, &QAction::triggered, [item] {
+      FocusDoor door(TFocusReden::Popup);
+      Veilig([item] { item->Click(); });
+    });
   }
   qmenu_->popup(QPoint(x, y));
 }

@@ -23,6 +23,8 @@ void VerzekerApplicatie();
 QColor NaarQColor(TColor kleur);
 // The picture of a bitmap (a copy).
 QImage BeeldVan(const TBitmap& bitmap);
+// The bitmap becomes this picture (its size and scale with it).
+void ZetBeeld(TBitmap& bitmap, const QImage& beeld);
 TColor VanQColor(const QColor& kleur);
 QFont NaarQFont(const TFont& font);
 // A font of the family that is drawn for this name (GetekendeFamilie).
@@ -46,6 +48,11 @@ bool VerwerkEvent(KorWidgetBasis& w, QEvent* e);
 // The focus reached c: its form's focused control follows (enter and exit).
 void FocusBereikt(TWinControl* c);
 void VerwerkPaint(KorWidgetBasis& w, QPaintEvent* e);
+// The platform's look (Fusion with the original's flat edit fields); the
+// application takes it at start.
+QStyle* MaakKorStijl();
+// The Qt focus reason of the FocusDoor in force.
+Qt::FocusReason QtFocusReden();
 
 // A Qt widget class Basis whose events go to its control first. Qt's own tab
 // chain is off: the form moves the focus by the tab order.

@@ -1,6 +1,8 @@
 #include "platform/Simulatie.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -134,9 +136,24 @@ void Muis(QEvent::Type t, TControl& c, int x, int y, TMouseButton knop, TShiftSt
 }  // namespace
 
 void MuisNeer(TControl& c, int x, int y, TMouseButton knop, TShiftState shift) {
+  QPointer<QWidget> w = c.Widget();
   Muis(QEvent::MouseButtonPress, c, x, y, knop, shift);
+  if (knop != mbRight || !w || !w->rect().contains(x, y)) return;
+  // The window follows a right press with the request for a context menu, as
+  // the desktop does; the request goes up the parents until one takes it.
+  QPoint p(x, y);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p), Mods(0, shift));
+  QApplication::sendEvent(w, &e);
 }
 void MuisLos(TControl& c, int x, int y, TMouseButton knop, TShiftState shift) {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    // An open menu takes the mouse: the release goes to it, not to the control.
+    QPointF p = popup->mapFromGlobal(c.Widget()->mapToGlobal(QPointF(x, y)));
+    Qt::MouseButton b = knop == mbRight ? Qt::RightButton : knop == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+    QMouseEvent e(QEvent::MouseButtonRelease, p, popup->mapToGlobal(p), b, Qt::NoButton, Mods(0, shift));
+    QApplication::sendEvent(popup, &e);
+    return;
+  }
   Muis(QEvent::MouseButtonRelease, c, x, y, knop, shift);
 }
 void Klik(TControl& c, int x, int y, TMouseButton knop, TShiftState shift) {

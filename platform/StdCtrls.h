@@ -240,6 +240,9 @@ class TRadioButton : public TButtonControl {
   void SetCaption(const std::string& tekst) override;
   bool Checked() const { return aan_; }
   virtual void SetChecked(bool c);
+  // The width its caption may take: the button's width less the round mark
+  // and the space after it.
+  int CaptionRuimte() const;
 
  protected:
   // The user clicked the button: it is checked.
@@ -369,6 +372,8 @@ class TCustomComboBox : public TWinControl {
   // code still sets it and the user can still select and copy.
   bool TekstAlleenLezen() const;
   void SetTekstAlleenLezen(bool aan);
+  // The colours of the chosen line in the list (else the platform's own).
+  void ZetKeuzeKleuren(TColor achter, TColor tekst);
 
   TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
 

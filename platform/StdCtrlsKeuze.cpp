@@ -2,6 +2,7 @@
 // button, group box, memo, list box and combo box.
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -218,6 +221,15 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, MaakWidget
   Rondje(this)->setAutoExclusive(false);
   SetTabStop(false);
   SetBounds(0, 0, 113, 17);
+}
+
+int TRadioButton::CaptionRuimte() const {
+  QRadioButton* r = Rondje(this);
+  QStyleOptionButton o;
+  o.initFrom(r);
+  o.rect = QRect(0, 0, Width(), Height());
+  QRect tekst = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, r);
+  return std::max(Width() - tekst.left(), 0);
 }
 
 void TRadioButton::SetCaption(const std::string& tekst) {
@@ -431,6 +443,13 @@ class ComboQt : public QComboBox {
     if (!open) return;
     if (auto* c = ControlVan<TCustomComboBox>(this)) Veilig([c] { ComboMelding::CloseUp(c); });
   }
+
+ protected:
+  // Left, the text part shows the start of its text, as a text set by code does.
+  void focusOutEvent(QFocusEvent* e) override {
+    QComboBox::focusOutEvent(e);
+    if (lineEdit() && e->reason() != Qt::PopupFocusReason && !hasFocus()) lineEdit()->setCursorPosition(0);
+  }
 };
 
 QComboBox* Combo(const TControl* c) { return static_cast<QComboBox*>(c->Widget()); }
@@ -449,7 +468,10 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
   SetTabStop(true);
   // The text part's text, however it changed; only the user's edits are a Change.
   QObject::connect(ComboTekst(this), &QLineEdit::textChanged, [this](const QString& t) {
-    if (!Destroying()) ZetTekstIntern(StdStr(t));
+    if (Destroying()) return;
+    // A long text not being edited shows its start, not its end.
+    if (!Widget()->hasFocus()) ComboTekst(this)->setCursorPosition(0);
+    ZetTekstIntern(StdStr(t));
   });
   QObject::connect(ComboTekst(this), &QLineEdit::textEdited, [this](const QString& t) {
     if (Destroying() || zetten_) return;
@@ -582,6 +604,16 @@ void TCustomComboBox::SelectAll() { ComboTekst(this)->selectAll(); }
 
 bool TCustomComboBox::TekstAlleenLezen() const { return ComboTekst(this)->isReadOnly(); }
 void TCustomComboBox::SetTekstAlleenLezen(bool aan) { ComboTekst(this)->setReadOnly(aan); }
+
+void TCustomComboBox::ZetKeuzeKleuren(TColor achter, TColor tekst) {
+  QAbstractItemView* lijst = Combo(this)->view();
+  QPalette p = lijst->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Highlight, NaarQColor(achter));
+    p.setColor(g, QPalette::HighlightedText, NaarQColor(tekst));
+  }
+  lijst->setPalette(p);
+}
 
 void TCustomComboBox::Change() {
   if (OnChange) OnChange(this);

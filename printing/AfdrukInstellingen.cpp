@@ -10,7 +10,6 @@
 #include "framework/core/Mappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
-#include "framework/core/Editie.h"
 #include "platform/core/Exceptions.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"

@@ -9,7 +9,6 @@
 
 #include "platform/core/IniFile.h"
 #include "platform/core/ShortString.h"
-#include "platform/core/ShortString.h"
 
 struct TAfdrukInstellingen {
   platform::ShortString<40> HetFont;

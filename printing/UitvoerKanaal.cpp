@@ -4,8 +4,6 @@
 #include <map>
 
 #include "framework/core/Foutmelding.h"
-#include "framework/core/Foutmelding.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Exceptions.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"

@@ -10,14 +10,9 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/ProgrammaIni.h"
-#include "framework/core/HoofdvensterHaken.h"
-#include "framework/core/Instellingen.h"
-#include "framework/core/ProgrammaIni.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/TestPrinter.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/IniFile.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::LeesBestand;

@@ -105,7 +105,7 @@ TEST(Canvas, WindowsFamiliesAreDrawnInMetricCompatibleInstalledFamilies) {
       {"Arial", "Liberation Sans"},           {"arial", "Liberation Sans"},
       {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
       {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-      {"Courier", "Liberation Mono"},         {"Tahoma", "DejaVu Sans"},
+      {"Courier", "Liberation Mono"},         {"Tahoma", "Liberation Sans"},
       {"Verdana", "DejaVu Sans"},             {"Liberation Sans", "Liberation Sans"},
       {"Eigen Letter", "Eigen Letter"},
   };
