@@ -206,15 +206,12 @@ int TTypedFile::LeesRecords(void* records, int64_t maximum, int64_t& gelezen) {
   if (int f = TestFout(pad_, TBestandActie::Lees)) return f;
   const size_t n = static_cast<size_t>(maximum) * static_cast<size_t>(recordGrootte_);
   const off_t basis = static_cast<off_t>(positie_) * recordGrootte_;
-  auto* p = static_cast<char*>(records);
-  size_t gedaan = 0;
-  while (gedaan < n) {
-    ssize_t k = ::pread(fd_, p + gedaan, n - gedaan, basis + static_cast<off_t>(gedaan));
-    if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return errno == EIO ? ioLeesFout : SysteemFoutCode(errno);
-    if (k == 0) break;
-    gedaan += static_cast<size_t>(k);
-  }
+  ssize_t k;
+  do k = ::pread(fd_, records, n, basis);
+  while (k < 0 && errno == EINTR);
+  if (k < 0) return errno == EIO ? ioLeesFout : SysteemFoutCode(errno);
+  // A file gives fewer bytes than asked only at its end.
+  const auto gedaan = static_cast<size_t>(k);
   gelezen = static_cast<int64_t>(gedaan / static_cast<size_t>(recordGrootte_));
   positie_ += gelezen;
   return ioOk;

@@ -76,8 +76,9 @@ class TTypedFile {
   int Lees(void* record);
   // Writes the record at the position (extending the file) and moves one on.
   int Schrijf(const void* record);
-  // Reads up to `maximum` records from the position in one transfer and moves
-  // on by the number read (`gelezen`, fewer at the end of the file).
+  // Reads up to `maximum` records from the position in one transfer (a
+  // shorter transfer is the end of the file) and moves on by the number of
+  // whole records read (`gelezen`).
   int LeesRecords(void* records, int64_t maximum, int64_t& gelezen);
   // Writes `aantal` records at the position in one transfer and moves on.
   int SchrijfRecords(const void* records, int64_t aantal);

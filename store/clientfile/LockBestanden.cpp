@@ -47,19 +47,25 @@ uint32_t ProcesZaad() {
   return zaad;
 }
 
+// Reseeding is asked for on every take; the generator is seeded when a pause
+// first needs it, so a take without a pause costs nothing.
+bool zaaien = true;
+
 TSemafoorKlok EchteKlok() {
   TSemafoorKlok k;
   k.Pauze = [](int32_t ms) {
     if (ms > 0) platform::Slaap(ms);
   };
   k.Toeval = [](int32_t bereik) {
+    if (zaaien) {
+      zaaien = false;
+      Generator().seed(ProcesZaad() ^
+                       static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
     if (bereik <= 0) return int32_t{0};
     return std::uniform_int_distribution<int32_t>(0, bereik - 1)(Generator());
   };
-  k.Herzaai = [] {
-    Generator().seed(ProcesZaad() ^
-                     static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  };
+  k.Herzaai = [] { zaaien = true; };
   return k;
 }
 
@@ -81,15 +87,19 @@ int SchrijfEntry(int32_t waarde) {
   return tabel->Schrijf(b);
 }
 
-// Every entry of the open table, read in one transfer from its start.
+// Every entry of the open table, read from its start in one transfer into a
+// buffer that grows while the table fills it.
 int LeesTabel(std::vector<int32_t>& entries) {
   entries.clear();
-  int64_t aantal = 0;
-  if (int r = tabel->Grootte(aantal)) return r;
-  std::vector<unsigned char> b(static_cast<size_t>(aantal) * 4);
+  static std::vector<unsigned char> b(4096);
   int64_t gelezen = 0;
   int r = tabel->Seek(0);
-  if (r == 0) r = tabel->LeesRecords(b.data(), aantal, gelezen);
+  while (r == 0) {
+    r = tabel->LeesRecords(b.data(), static_cast<int64_t>(b.size() / 4), gelezen);
+    if (r != 0 || gelezen < static_cast<int64_t>(b.size() / 4)) break;
+    b.resize(b.size() * 2);
+    r = tabel->Seek(0);
+  }
   for (int64_t i = 0; i < gelezen; ++i) entries.push_back(AlsInt(b.data() + i * 4));
   return r;
 }

@@ -136,7 +136,8 @@ bool LockEnLeesUitfileRecord(int32_t recNr) {
     if (recNr <= 0 || recNr > AantalKlantRecords) return false;
     if (LockRecord(naam, recNr) != 0) return false;
     gelocked = true;
-    TKadRecord gelezen;
+    // Read aside first: a failed read leaves Kad as it was.
+    static TKadRecord gelezen;
     int r = UitstelBestand.Seek(recNr - 1);
     if (r == 0) r = UitstelBestand.Lees(gelezen.Data());
     if (r != 0) throw platform::EInOutError(r);
@@ -163,8 +164,8 @@ void MeldUitstelBestandTeGroot() {
 }
 
 bool SchrijfUitfileRecord(int32_t pos, const TKadRecord& record) {
-  // The record is passed by value: a copy, whatever happens to the caller's buffer.
-  const TKadRecord kopie = record;
+  // Nothing below changes the caller's record before it is written.
+  const TKadRecord& kopie = record;
   int64_t inBestand = 0;
   if (UitstelBestand.Grootte(inBestand) != 0) {
     MeldSchrijfFout("IO-fout bij zoeken record in uitstelbestand");
