@@ -114,6 +114,12 @@ void TKlantBestandProef::LeesAlles() {
   }
 }
 
+double TKlantBestandProef::MeetLezen() {
+  auto begin = std::chrono::steady_clock::now();
+  LeesAlles();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
 TKlantBestandProef& KlantBestandProef() {
   static TKlantBestandProef b;
   return b;
@@ -122,4 +128,8 @@ TKlantBestandProef& KlantBestandProef() {
 void ZetVerhouding(benchmark::State& state, double seconden) {
   state.counters["x_lezen"] =
       seconden / static_cast<double>(state.iterations()) / KlantBestandProef().leesSeconden;
+}
+
+void ZetVerhouding(benchmark::State& state, double seconden, double leesSeconden) {
+  state.counters["x_lezen"] = seconden / leesSeconden;
 }

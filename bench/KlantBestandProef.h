@@ -16,10 +16,14 @@ struct TKlantBestandProef {
   ~TKlantBestandProef();
   // A plain read of every record in record order.
   static void LeesAlles();
+  // The seconds of one LeesAlles: a pass measured beside it shares its load.
+  static double MeetLezen();
 };
 
 // Made at the first call, removed at the end of the run.
 TKlantBestandProef& KlantBestandProef();
 
-// Sets the counter x_lezen: seconds of one iteration against the plain read.
+// Sets the counter x_lezen: seconds of one iteration against the plain read
+// of the set-up, or against the plain reads measured beside the pass.
 void ZetVerhouding(benchmark::State& state, double seconden);
+void ZetVerhouding(benchmark::State& state, double seconden, double leesSeconden);

@@ -1,6 +1,6 @@
 // The locked passes and the VA computation on the 10,000-client file, each
-// against the plain sequential read of the same file in the same run (counter
-// x_lezen): a locked read and a write with unlock of every client (goal <= 4),
+// against a plain sequential read of the same file measured in each
+// iteration beside it (counter x_lezen): a locked read and a write with unlock of every client (goal <= 4),
 // BerekenVa on every client (goal <= 2; us_klant a client). BM_EenLockCyclus
 // marks one cycle for the system-call count of tel-lockcyclus.sh.
 #include <benchmark/benchmark.h>
@@ -24,23 +24,25 @@ double Seconden(Klok::time_point begin) { return std::chrono::duration<double>(K
 
 void BM_LockedLezenEnSchrijven(benchmark::State& state) {
   KlantBestandProef();
-  double totaal = 0;
+  double totaal = 0, lezen = 0;
   for (auto _ : state) {
+    lezen += TKlantBestandProef::MeetLezen();
     auto begin = Klok::now();
     for (int32_t recNr = 1; recNr <= AantalKlantRecords; ++recNr) {
       if (!LockEnLeesUitfileRecord(recNr) || !SchrijfEnUnlockUitfileRecord(recNr)) std::abort();
     }
     totaal += Seconden(begin);
   }
-  ZetVerhouding(state, totaal);
+  ZetVerhouding(state, totaal, lezen);
   state.counters["us_klant"] = totaal / static_cast<double>(state.iterations()) / AantalKlantRecords * 1e6;
 }
 
 // The floor of the locked pass: the same record reads and writes without any lock.
 void BM_LezenEnSchrijvenZonderLock(benchmark::State& state) {
   KlantBestandProef();
-  double totaal = 0;
+  double totaal = 0, lezen = 0;
   for (auto _ : state) {
+    lezen += TKlantBestandProef::MeetLezen();
     auto begin = Klok::now();
     for (int32_t pos = 0; pos < AantalKlantRecords; ++pos) {
       if (UitstelBestand.Seek(pos) != 0 || UitstelBestand.Lees(Kad.Data()) != 0) std::abort();
@@ -48,13 +50,14 @@ void BM_LezenEnSchrijvenZonderLock(benchmark::State& state) {
     }
     totaal += Seconden(begin);
   }
-  ZetVerhouding(state, totaal);
+  ZetVerhouding(state, totaal, lezen);
 }
 
 void BM_BerekenVaElkeKlant(benchmark::State& state) {
   KlantBestandProef();
-  double rekenen = 0;
+  double rekenen = 0, lezen = 0;
   for (auto _ : state) {
+    lezen += TKlantBestandProef::MeetLezen();
     UitstelBestand.Seek(0);
     for (int32_t i = 0; i < AantalKlantRecords; ++i) {
       if (UitstelBestand.Lees(Kad.Data()) != 0) std::abort();
@@ -64,7 +67,7 @@ void BM_BerekenVaElkeKlant(benchmark::State& state) {
       benchmark::DoNotOptimize(Kad.Data()[0]);
     }
   }
-  ZetVerhouding(state, rekenen);
+  ZetVerhouding(state, rekenen, lezen);
   state.counters["us_klant"] = rekenen / static_cast<double>(state.iterations()) / AantalKlantRecords * 1e6;
 }
 
