@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "platform/MessageDlg.h"
-#include "platform/SpecialFolders.h"
-#include "platform/TypedFile.h"
-#include "store/KadRecord.h"
-#include "store/KlantIndex.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "platform/core/SpecialFolders.h"
+#include "platform/core/TypedFile.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
+#include "store/record/KadRecord.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <filesystem>
 
 #include "bench/KlantBestandProef.h"
-#include "store/BerekenVa.h"
-#include "store/KadRecord.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
+#include "store/record/KadRecord.h"
+#include "store/va/BerekenVa.h"
 
 namespace {
 

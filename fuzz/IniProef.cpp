@@ -2,8 +2,8 @@
 
 #include "fuzz/BestandsProeven.h"
 #include "fuzz/ProefMap.h"
-#include "platform/IniFile.h"
-#include "platform/StringList.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/StringList.h"
 
 TIniProef LeesIniProef(const uint8_t* data, size_t grootte) {
   TIniProef proef;

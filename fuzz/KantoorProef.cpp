@@ -2,7 +2,7 @@
 
 #include "fuzz/BestandsProeven.h"
 #include "fuzz/ProefMap.h"
-#include "store/KantoorGegevens.h"
+#include "store/clientfile/KantoorGegevens.h"
 
 TKantoorProef LeesKantoorProef(const uint8_t* data, size_t grootte) {
   TKantoorProef proef;

@@ -3,13 +3,13 @@
 
 #include "fuzz/BestandsProeven.h"
 #include "fuzz/ProefMap.h"
-#include "store/BerekenVa.h"
-#include "store/KadRecord.h"
-#include "store/KadToegang.h"
-#include "store/KlantIndex.h"
-#include "store/LockBestanden.h"
-#include "store/UitstelBestand.h"
-#include "store/UitstelMappen.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
+#include "store/record/KadRecord.h"
+#include "store/va/BerekenVa.h"
 
 namespace {
 

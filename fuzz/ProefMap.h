@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/SpecialFolders.h"
+#include "platform/core/SpecialFolders.h"
 
 inline const std::string& ProefMap(const char* soort) {
   static const std::string wortel = platform::TempMap() + "/quilor-proef-" + std::to_string(std::random_device{}()) + "/";

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "filing/StatusLijst.h"
+#include "filing/sending/StatusLijst.h"
 #include "fuzz/BestandsProeven.h"
 #include "fuzz/ProefMap.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 uint8_t RekenFout = 0;
 

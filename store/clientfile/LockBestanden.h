@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/TypedFile.h"
+#include "platform/core/TypedFile.h"
 
 // The pauses and the random generator of the semaphore loop; tests replace them.
 struct TSemafoorKlok {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/TypedFile.h"
+#include "platform/core/Files.h"
+#include "platform/core/TypedFile.h"
 #include "tests/support/TestSupport.h"
 
 using namespace platform;

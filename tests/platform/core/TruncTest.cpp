@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 namespace {
 

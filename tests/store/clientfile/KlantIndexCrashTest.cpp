@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/store/Werkstation.h"
 
