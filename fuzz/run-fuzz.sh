@@ -10,10 +10,14 @@ corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
 run() {
   mkdir -p "$corpus/$1"
-  "build/fuzz-clang/fuzz/$1" -max_total_time="${2}" "$corpus/$1" "$3"
+  "build/fuzz-clang/fuzz/$1" -max_total_time="${2}" "${@:4}" "$corpus/$1" "$3"
 }
 run fuzz_korio "${1:-60}" tests/framework/fixtures/korio
 run fuzz_qeb "${1:-60}" tests/import/fixtures/qeb
 run fuzz_drav_hoofd "${1:-60}" tests/import/fixtures/drav/hoofd
 run fuzz_drav_metgezel "${1:-60}" tests/import/fixtures/drav/metgezel
 run fuzz_drav_import "${1:-60}" tests/import/fixtures/drav/import
+run fuzz_ini "${1:-60}" tests/platform/core/fixtures/ini
+run fuzz_kantoor "${1:-60}" tests/store/fixtures/kantoor
+run fuzz_statuslijst "${1:-60}" tests/filing/sending/fixtures/statuslijst
+run fuzz_klantbestand "${1:-60}" tests/store/fixtures/klantbestand -max_len=131072

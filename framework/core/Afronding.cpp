@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Checked.h"
+
 uint8_t RekenFout = 0;
 
 namespace {
@@ -35,8 +37,9 @@ int32_t Afkappen(long double x) {
 int32_t Entier(long double x) {
   RekenFout = 0;
   if (BuitenBereik(x)) return 0;
-  if (x >= 0) return static_cast<int32_t>(std::trunc(x + 0.00001L));
-  return static_cast<int32_t>(std::trunc(x - 0.00001L) - 1);
+  // platform::Trunc is std::trunc without the rounding-mode switch of a conversion.
+  if (x >= 0) return static_cast<int32_t>(platform::Trunc(x + 0.00001L));
+  return static_cast<int32_t>(platform::Trunc(x - 0.00001L) - 1);
 }
 
 bool IsGelijkBinnen(long double eps, long double a, long double b) { return std::fabs(b - a) <= eps; }

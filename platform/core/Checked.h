@@ -51,10 +51,22 @@ inline long double Deel(long double a, long double b) {
 }
 
 // Trunc: the integer part towards zero; EInvalidOp outside the 64-bit range.
+// A plain conversion switches the x87 rounding mode twice, which stalls; the
+// nearest integer (exact in a long double) moved one towards zero where it
+// lies beyond x is the same value without the switch, in any rounding mode.
 inline int64_t Trunc(long double x) {
   if (!std::isfinite(x) || x >= 9223372036854775808.0L || x < -9223372036854775808.0L)
     RaiseInvalidOp();
-  return static_cast<int64_t>(x);
+  if (x >= 4611686018427387904.0L || x <= -4611686018427387904.0L) return static_cast<int64_t>(x);
+#if defined(__x86_64__) || defined(__i386__)
+  int64_t r;
+  __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");  // llrint without the call
+#else
+  int64_t r = std::llrint(x);
+#endif
+  const auto lr = static_cast<long double>(r);
+  if (x >= 0) return lr > x ? r - 1 : r;
+  return lr < x ? r + 1 : r;
 }
 
 // A 64-bit value stored in a 32-bit integer: ERangeError when it does not fit.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -65,20 +66,59 @@ std::mt19937& Toeval() {
   return gen;
 }
 
+std::function<void(const std::string&)> voorHernoemen;
+
+// This workstation's part of a temporary name: the host name with anything
+// but letters, digits, "-" and "_" left out.
+const std::string& WerkstationDeel() {
+  static const std::string deel = [] {
+    char buf[256] = {};
+    std::string uit;
+    if (::gethostname(buf, sizeof buf - 1) == 0)
+      for (const char* p = buf; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)) || *p == '-' || *p == '_') uit += *p;
+    return uit.empty() ? std::string("werkstation") : uit;
+  }();
+  return deel;
+}
+
+// "." + name + "~" + workstation + "~" + 8 hex digits + ".tmp".
 std::string TijdelijkeNaam(const std::string& nativeDoel) {
   fs::path p(nativeDoel);
   std::uniform_int_distribution<uint32_t> d;
   char buf[16];
   std::snprintf(buf, sizeof buf, "%08x", d(Toeval()));
-  return (p.parent_path() / ("." + p.filename().string() + ".tmp" + buf)).string();
+  return (p.parent_path() / ("." + p.filename().string() + "~" + WerkstationDeel() + "~" + buf + ".tmp")).string();
 }
 
-// Creates a new temporary file next to the target; the fd or -1.
+bool IsEigenTijdelijkeNaam(const std::string& naam) {
+  const std::string midden = "~" + WerkstationDeel() + "~";
+  return naam.size() > midden.size() + 5 && naam[0] == '.' && naam.compare(naam.size() - 4, 4, ".tmp") == 0 &&
+         naam.find(midden) != std::string::npos;
+}
+
+// An exclusive lock on the whole file; false when another description holds one.
+bool LockHeel(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  int r;
+  do r = ::fcntl(fd, F_OFD_SETLK, &fl);
+  while (r < 0 && errno == EINTR);
+  return r == 0;
+}
+
+// Creates a new temporary file next to the target, locked for as long as its
+// writer has it open (so only a dead writer's file counts as stale); the fd or -1.
 int MaakTijdelijk(const std::string& nativeDoel, mode_t modus, std::string& tijdelijk) {
   for (int poging = 0; poging < 20; ++poging) {
     tijdelijk = TijdelijkeNaam(nativeDoel);
     int fd = ::open(tijdelijk.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modus);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) {
+      LockHeel(fd);  // a file system without these locks: the file is written unlocked
+      return fd;
+    }
+    if (errno != EEXIST) return fd;
   }
   return -1;
 }
@@ -110,7 +150,8 @@ bool LeesAlles(int fd, std::string& uit) {
   }
 }
 
-// Writes the temporary file completely and renames it over the target.
+// Writes the temporary file completely and renames it over the target; it
+// stays open (and locked) until it has its place.
 bool ZetOpPlaats(int fd, const std::string& tijdelijk, const std::string& nativeDoel, int& foutNummer) {
   if (::fsync(fd) != 0 && errno != EINVAL) {
     foutNummer = errno;
@@ -118,14 +159,15 @@ bool ZetOpPlaats(int fd, const std::string& tijdelijk, const std::string& native
     ::unlink(tijdelijk.c_str());
     return false;
   }
-  if (::close(fd) != 0) {
+  if (voorHernoemen) voorHernoemen(SysteemPad(tijdelijk));
+  if (::rename(tijdelijk.c_str(), nativeDoel.c_str()) != 0) {
     foutNummer = errno;
+    ::close(fd);
     ::unlink(tijdelijk.c_str());
     return false;
   }
-  if (::rename(tijdelijk.c_str(), nativeDoel.c_str()) != 0) {
+  if (::close(fd) != 0 && errno != EINTR) {
     foutNummer = errno;
-    ::unlink(tijdelijk.c_str());
     return false;
   }
   return true;
@@ -346,6 +388,46 @@ bool HerschrijfBestand(const std::string& pad,
   foutNummer = EBUSY;
   return false;
 }
+
+bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutNummer) {
+  const std::string n = NativePad(pad);
+  mode_t modus = 0666;
+  struct stat st;
+  if (::stat(n.c_str(), &st) == 0) modus = st.st_mode & 07777;
+  std::string tijdelijk;
+  int fd = MaakTijdelijk(n, 0666, tijdelijk);
+  if (fd < 0) {
+    foutNummer = errno;
+    return false;
+  }
+  if (::fchmod(fd, modus) != 0 || !SchrijfAlles(fd, bytes.data(), bytes.size())) {
+    Afbreken(fd, tijdelijk, foutNummer);
+    return false;
+  }
+  return ZetOpPlaats(fd, tijdelijk, n, foutNummer);
+}
+
+int RuimTijdelijkeBestandenOp(const std::string& map) {
+  DIR* d = ::opendir(NativePad(map).c_str());
+  if (!d) return 0;
+  int dfd = ::dirfd(d);
+  int weg = 0;
+  while (struct dirent* e = ::readdir(d)) {
+    if (!IsEigenTijdelijkeNaam(e->d_name)) continue;
+    int fd = ::openat(dfd, e->d_name, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st;
+    // A live writer holds its lock; a dead one's is gone.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockHeel(fd) && ::unlinkat(dfd, e->d_name, 0) == 0) ++weg;
+    ::close(fd);
+  }
+  ::closedir(d);
+  return weg;
+}
+
+namespace TijdelijkTest {
+void VoorHernoemen(std::function<void(const std::string& tijdelijk)> haak) { voorHernoemen = std::move(haak); }
+}  // namespace TijdelijkTest
 
 bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int& foutNummer) {
   const std::string nb = NativePad(bron), nd = NativePad(doel);

@@ -75,6 +75,23 @@ bool HerschrijfBestand(const std::string& pad,
                        const std::function<bool(const std::string& oud, bool bestond, std::string& nieuw)>& maak,
                        int& foutNummer);
 
+// Replaces a whole file (created when missing) with `bytes`, written at once
+// to a temporary file in the same folder that is renamed over it, so that a
+// crash leaves the old file whole. Permissions are kept. False with the errno value.
+bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutNummer);
+
+// Temporary files of these rewrites and copies are named "." + name + "~" +
+// this workstation + "~" + 8 hex digits + ".tmp" and locked while their writer
+// has them open. Removes this workstation's ones in the folder whose writer is
+// gone (killed before its rename); the number removed.
+int RuimTijdelijkeBestandenOp(const std::string& map);
+
+// Test hook: runs with the temporary file's path just before it is renamed
+// over its target (a test may end the process there); empty to remove.
+namespace TijdelijkTest {
+void VoorHernoemen(std::function<void(const std::string& tijdelijk)> haak);
+}  // namespace TijdelijkTest
+
 // Copies a file to a target (replaced when present, through a temporary file
 // and a rename), giving it the source's modification time.
 bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int& foutNummer);

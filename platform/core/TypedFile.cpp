@@ -51,9 +51,9 @@ bool MapBestaat(const std::string& naam) {
 // Not found (2) or path not found (3).
 int NietGevonden(const std::string& naam) { return MapBestaat(naam) ? ioNietGevonden : ioPadNietGevonden; }
 
-int ZetDeling(int fd, TDeling deling) {
+int ZetDeling(int fd, TDeling deling, bool vrij = false) {
   struct flock fl {};
-  fl.l_type = deling == TDeling::Exclusief ? F_WRLCK : F_RDLCK;
+  fl.l_type = vrij ? F_UNLCK : deling == TDeling::Exclusief ? F_WRLCK : F_RDLCK;
   fl.l_whence = SEEK_SET;
   fl.l_start = DelingByte;
   fl.l_len = 1;
@@ -77,12 +77,20 @@ TTypedFile::~TTypedFile() {
 }
 
 int TTypedFile::Open(const std::string& pad, TToegang toegang, TDeling deling) {
+  // An exclusive lock needs a descriptor open for writing.
+  return OpenMet(pad, toegang == TToegang::Lezen && deling == TDeling::DenyNone ? TToegang::Lezen
+                                                                                  : TToegang::LezenSchrijven,
+                 &deling);
+}
+
+int TTypedFile::OpenZonderDeling(const std::string& pad, TToegang toegang) { return OpenMet(pad, toegang, nullptr); }
+
+int TTypedFile::OpenMet(const std::string& pad, TToegang toegang, const TDeling* deling) {
   if (fd_ >= 0) Sluit();
   if (int f = TestFout(pad, TBestandActie::Open)) return f;
   std::string naam = NativePad(pad);
   if (naam.empty() || naam.find('\0') != std::string::npos) return ioNietGevonden;
-  // An exclusive lock needs a descriptor open for writing.
-  int vlaggen = O_CLOEXEC | (toegang == TToegang::Lezen && deling == TDeling::DenyNone ? O_RDONLY : O_RDWR);
+  int vlaggen = O_CLOEXEC | (toegang == TToegang::Lezen ? O_RDONLY : O_RDWR);
   int fd;
   do fd = ::open(naam.c_str(), vlaggen);
   while (fd < 0 && errno == EINTR);
@@ -94,14 +102,27 @@ int TTypedFile::Open(const std::string& pad, TToegang toegang, TDeling deling) {
     SluitFd(fd);
     return ioToegangGeweigerd;
   }
-  if (int r = ZetDeling(fd, deling)) {
-    SluitFd(fd);
-    return r;
+  if (deling) {
+    if (int r = ZetDeling(fd, *deling)) {
+      SluitFd(fd);
+      return r;
+    }
   }
   fd_ = fd;
   positie_ = 0;
   pad_ = pad;
   return ioOk;
+}
+
+int TTypedFile::NeemDeling(TDeling deling) {
+  if (fd_ < 0) return ioNietOpen;
+  if (int f = TestFout(pad_, TBestandActie::Open)) return f;
+  return ZetDeling(fd_, deling);
+}
+
+int TTypedFile::GeefDelingVrij() {
+  if (fd_ < 0) return ioNietOpen;
+  return ZetDeling(fd_, TDeling::DenyNone, true);
 }
 
 int TTypedFile::Maak(const std::string& pad, TDeling deling) {
@@ -175,6 +196,36 @@ int TTypedFile::Schrijf(const void* record) {
   int r = HeleRecord(fd_, static_cast<const char*>(record), static_cast<size_t>(recordGrootte_), basis, ::pwrite,
                      ioSchrijfFout);
   if (r == ioOk) ++positie_;
+  return r;
+}
+
+int TTypedFile::LeesRecords(void* records, int64_t maximum, int64_t& gelezen) {
+  gelezen = 0;
+  if (fd_ < 0) return ioNietOpen;
+  if (maximum <= 0) return ioOk;
+  if (int f = TestFout(pad_, TBestandActie::Lees)) return f;
+  const size_t n = static_cast<size_t>(maximum) * static_cast<size_t>(recordGrootte_);
+  const off_t basis = static_cast<off_t>(positie_) * recordGrootte_;
+  ssize_t k;
+  do k = ::pread(fd_, records, n, basis);
+  while (k < 0 && errno == EINTR);
+  if (k < 0) return errno == EIO ? ioLeesFout : SysteemFoutCode(errno);
+  // A file gives fewer bytes than asked only at its end.
+  const auto gedaan = static_cast<size_t>(k);
+  gelezen = static_cast<int64_t>(gedaan / static_cast<size_t>(recordGrootte_));
+  positie_ += gelezen;
+  return ioOk;
+}
+
+int TTypedFile::SchrijfRecords(const void* records, int64_t aantal) {
+  if (fd_ < 0) return ioNietOpen;
+  if (aantal <= 0) return ioOk;
+  if (int f = TestFout(pad_, TBestandActie::Schrijf)) return f;
+  off_t basis = static_cast<off_t>(positie_) * recordGrootte_;
+  int r = HeleRecord(fd_, static_cast<const char*>(records),
+                     static_cast<size_t>(aantal) * static_cast<size_t>(recordGrootte_), basis, ::pwrite,
+                     ioSchrijfFout);
+  if (r == ioOk) positie_ += aantal;
   return r;
 }
 

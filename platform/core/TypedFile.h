@@ -53,6 +53,16 @@ class TTypedFile {
   // Creates a new empty file (O_CREAT|O_EXCL: an existing file is never
   // emptied, the result is then ioBestaatAl) and opens it for reading and writing.
   int Maak(const std::string& pad, TDeling deling);
+  // Opens an existing file without taking any sharing: it excludes nobody,
+  // and nobody excludes it, until it takes its sharing with NeemDeling. For
+  // side files held open for a long time and taken for one operation at a
+  // time. An exclusive sharing needs LezenSchrijven.
+  int OpenZonderDeling(const std::string& pad, TToegang toegang);
+  // Takes the sharing on the open descriptor, as an opening with it would
+  // (ioToegangGeweigerd when another opening excludes it); GeefDelingVrij
+  // gives it back. Neither opens or closes anything.
+  int NeemDeling(TDeling deling);
+  int GeefDelingVrij();
   // Closes; ioNietOpen when nothing was open.
   int Sluit();
   bool IsOpen() const { return fd_ >= 0; }
@@ -66,12 +76,19 @@ class TTypedFile {
   int Lees(void* record);
   // Writes the record at the position (extending the file) and moves one on.
   int Schrijf(const void* record);
+  // Reads up to `maximum` records from the position in one transfer (a
+  // shorter transfer is the end of the file) and moves on by the number of
+  // whole records read (`gelezen`).
+  int LeesRecords(void* records, int64_t maximum, int64_t& gelezen);
+  // Writes `aantal` records at the position in one transfer and moves on.
+  int SchrijfRecords(const void* records, int64_t aantal);
   // The number of whole records in the file.
   int Grootte(int64_t& records) const;
   // Cuts the file at the position.
   int KapAf();
 
  private:
+  int OpenMet(const std::string& pad, TToegang toegang, const TDeling* deling);
   int32_t recordGrootte_;
   int fd_ = -1;
   int64_t positie_ = 0;

@@ -7,6 +7,7 @@
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "platform/core/Files.h"
 #include "store/tables/FiscaleCodes.h"
 #include "store/clientfile/LijstTeksten.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -39,11 +40,26 @@ int SchrijfEntry(int32_t waarde) {
   return Indexbestand.Schrijf(b);
 }
 
-// Writes the entries from the position on.
+std::string AlsBytes(const std::vector<int32_t>& waarden) {
+  std::string b(waarden.size() * 4, '\0');
+  for (size_t i = 0; i < waarden.size(); ++i) SchrijfKadInt(reinterpret_cast<unsigned char*>(&b[i * 4]), waarden[i]);
+  return b;
+}
+
+// Writes the entries from the position on, in one transfer.
 int SchrijfEntries(const std::vector<int32_t>& waarden) {
-  for (int32_t w : waarden)
-    if (int r = SchrijfEntry(w)) return r;
-  return 0;
+  std::string b = AlsBytes(waarden);
+  return Indexbestand.SchrijfRecords(b.data(), static_cast<int64_t>(waarden.size()));
+}
+
+// The whole index replaced by the entries: a new file renamed over the old
+// one, so that a crash leaves the old index whole; then opened again.
+void VervangIndex(const std::vector<int32_t>& waarden) {
+  const std::string pad = Indexbestand.IsOpen() ? Indexbestand.Pad() : IndexPad();
+  int fout = 0;
+  if (!platform::VervangBestand(pad, AlsBytes(waarden), fout))
+    throw platform::EInOutError(platform::SysteemFoutCode(fout));
+  if (int r = Indexbestand.Open(pad, TToegang::LezenSchrijven, TDeling::DenyNone)) throw platform::EInOutError(r);
 }
 
 bool Gevuld(const std::string& s) { return !s.empty(); }
@@ -212,10 +228,7 @@ int32_t SorteerIndex(int32_t kolom, const std::string& richting) {
     if (richting != "ASC") std::reverse(items.begin(), items.end());
     for (int32_t i = 0; i < aantal; ++i) volgorde[static_cast<size_t>(i)] = items[static_cast<size_t>(i)].recNr;
   }
-  int r = Indexbestand.Seek(0);
-  if (r == 0) r = Indexbestand.KapAf();
-  if (r == 0) r = SchrijfEntries(volgorde);
-  if (r != 0) throw platform::EInOutError(r);
+  VervangIndex(volgorde);
 
   const int32_t eigen = Kad.EigenIndex();
   auto it = std::find(volgorde.begin(), volgorde.end(), eigen);

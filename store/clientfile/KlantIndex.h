@@ -31,7 +31,8 @@ int32_t LeesIndexPositie(int32_t rij);
 // "ASC" from the lowest key, any other direction from the highest. Returns
 // the 0-based position of the current client (Kad's EigenIndex) in the new
 // index; 0 without records or when it is not there. I/O errors raise
-// platform::EInOutError; the index is only rewritten after every record was read.
+// platform::EInOutError; the index is only rewritten after every record was
+// read, as a new file renamed over the old one (the index is opened again).
 int32_t SorteerIndex(int32_t kolom, const std::string& richting);
 
 // The sort key of one record for a column (empty for column 1 and unknown columns).

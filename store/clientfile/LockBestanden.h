@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/TypedFile.h"
+
 // The pauses and the random generator of the semaphore loop; tests replace them.
 struct TSemafoorKlok {
   std::function<void(int32_t ms)> Pauze;
@@ -22,6 +24,14 @@ void HerstelSemafoorKlok();
 
 // Tries of the semaphore loop.
 constexpr int32_t SemafoorPogingen = 10;
+
+// Keeps the side files of the data file open while that file is open (its
+// TTypedFile open on the same path): each lock operation then takes and gives
+// back their sharing on the open descriptors instead of opening and closing
+// them. Without success nothing changes; the operations open them each time.
+void HoudLockBestandenOpen(const platform::TTypedFile& dataBestand);
+// Closes the side files held open.
+void SluitVasteLockBestanden();
 
 // The side-file names of the last lock operation.
 extern std::string LockSemafoor;

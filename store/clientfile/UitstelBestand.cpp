@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <exception>
+#include <set>
 
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
+#include "platform/core/Files.h"
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelMappen.h"
 
@@ -35,6 +37,14 @@ void MeldOpenFout(int fout, const std::string& naam) {
 }
 
 void MeldSchrijfFout(const char* tekst) { ToonMelding(tekst, platform::mtError, platform::mbOKOnly, 0); }
+
+// Once a run for each folder: this workstation's temporary files of rewrites
+// and copies killed before their rename, beside the client file and the index.
+void RuimOudeTijdelijkeBestandenOp() {
+  static std::set<std::string> gedaan;
+  for (const std::string& map : {UitstelMap.Str(), IndexMap.Str()})
+    if (!map.empty() && gedaan.insert(map).second) platform::RuimTijdelijkeBestandenOp(map);
+}
 
 }  // namespace
 
@@ -69,6 +79,8 @@ int32_t OpenUitstelBestand(int32_t modus) {
     int64_t n = 0;
     UitstelBestand.Grootte(n);
     AantalKlantRecords = static_cast<int32_t>(n);
+    HoudLockBestandenOpen(UitstelBestand);
+    RuimOudeTijdelijkeBestandenOp();
     return 0;
   }
   if (r1 != 0) {
@@ -81,6 +93,8 @@ int32_t OpenUitstelBestand(int32_t modus) {
     return mislukt(-r);
   }
   AantalKlantRecords = AantalInBestand();
+  HoudLockBestandenOpen(UitstelBestand);
+  RuimOudeTijdelijkeBestandenOp();
   return 0;
 }
 
@@ -88,6 +102,7 @@ bool OpenUitstelBestandOk(int32_t modus) { return OpenUitstelBestand(modus) == 0
 
 int32_t SluitUitstelBestand(int32_t modus) {
   int r = UitstelBestand.Sluit();
+  SluitVasteLockBestanden();
   int32_t resultaat = r == 0 ? 0 : -r;
   if (modus == 2) {
     if (int32_t u = UnlockHeleBestand(UitstelBestandsnaam())) return u;
@@ -121,7 +136,8 @@ bool LockEnLeesUitfileRecord(int32_t recNr) {
     if (recNr <= 0 || recNr > AantalKlantRecords) return false;
     if (LockRecord(naam, recNr) != 0) return false;
     gelocked = true;
-    TKadRecord gelezen;
+    // Read aside first: a failed read leaves Kad as it was.
+    static TKadRecord gelezen;
     int r = UitstelBestand.Seek(recNr - 1);
     if (r == 0) r = UitstelBestand.Lees(gelezen.Data());
     if (r != 0) throw platform::EInOutError(r);
@@ -148,8 +164,8 @@ void MeldUitstelBestandTeGroot() {
 }
 
 bool SchrijfUitfileRecord(int32_t pos, const TKadRecord& record) {
-  // The record is passed by value: a copy, whatever happens to the caller's buffer.
-  const TKadRecord kopie = record;
+  // Nothing below changes the caller's record before it is written.
+  const TKadRecord& kopie = record;
   int64_t inBestand = 0;
   if (UitstelBestand.Grootte(inBestand) != 0) {
     MeldSchrijfFout("IO-fout bij zoeken record in uitstelbestand");

@@ -1,0 +1,109 @@
+// Whole-file replacement through a temporary file, and the clearing of the
+// temporary files a killed writer left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Files.h"
+#include "platform/core/TypedFile.h"
+#include "tests/support/TestSupport.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> Namen(const std::string& map) {
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(map)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+TEST(TijdelijkeBestanden, AReplacementKeepsTheOldFileWholeUntilItsRenameAndCarriesTheWorkstation) {
+  std::string map = testsupport::NieuweMap("vervang");
+  std::string pad = map + "/index";
+  int nr = 0;
+  ASSERT_TRUE(VervangBestand(pad, "oud", nr));
+  std::string gezien, inhoudOud;
+  TijdelijkTest::VoorHernoemen([&](const std::string& tijdelijk) {
+    gezien = std::filesystem::path(tijdelijk).filename().string();
+    inhoudOud = testsupport::LeesBestand(pad);
+    EXPECT_EQ(testsupport::LeesBestand(tijdelijk), "nieuwe inhoud");
+  });
+  ASSERT_TRUE(VervangBestand(pad, "nieuwe inhoud", nr));
+  TijdelijkTest::VoorHernoemen(nullptr);
+  EXPECT_EQ(inhoudOud, "oud");
+  EXPECT_EQ(testsupport::LeesBestand(pad), "nieuwe inhoud");
+  // ".index~<workstation>~<8 hex>.tmp"
+  ASSERT_GT(gezien.size(), 20u);
+  EXPECT_EQ(gezien.rfind(".index~", 0), 0u);
+  EXPECT_EQ(gezien.substr(gezien.size() - 4), ".tmp");
+  EXPECT_EQ(gezien[gezien.size() - 13], '~');
+  EXPECT_EQ(Namen(map), std::vector<std::string>{"index"});
+}
+
+TEST(TijdelijkeBestanden, OnlyThisWorkstationsFilesWhoseWriterIsGoneAreRemoved) {
+  std::string map = testsupport::NieuweMap("stale");
+  std::string eigenNaam;
+  TijdelijkTest::VoorHernoemen([&](const std::string& tijdelijk) { eigenNaam = tijdelijk; });
+  int nr = 0;
+  ASSERT_TRUE(VervangBestand(map + "/proef", "x", nr));
+  TijdelijkTest::VoorHernoemen(nullptr);
+  const std::string deel = std::filesystem::path(eigenNaam).filename().string().substr(std::string(".proef").size());
+  // deel is "~<workstation>~<hex>.tmp": names like those of killed writers.
+  testsupport::SchrijfBestand(map + "/.UitSchat.21" + deel, std::string(1000, 'k'));
+  testsupport::SchrijfBestand(map + "/.lijst" + deel, "half");
+  testsupport::SchrijfBestand(map + "/.UitSchat.21~anderwerkstation~0badf00d.tmp", "van een ander");
+  testsupport::SchrijfBestand(map + "/gewoon.tmp", "niet van ons");
+  // A live writer holds its file: it stays.
+  std::string levend;
+  TijdelijkTest::VoorHernoemen([&](const std::string& tijdelijk) {
+    levend = std::filesystem::path(tijdelijk).filename().string();
+    EXPECT_EQ(RuimTijdelijkeBestandenOp(map), 2);
+    EXPECT_TRUE(std::filesystem::exists(tijdelijk));
+  });
+  ASSERT_TRUE(VervangBestand(map + "/instellingen", "ini", nr));
+  TijdelijkTest::VoorHernoemen(nullptr);
+  EXPECT_FALSE(levend.empty());
+  EXPECT_EQ(Namen(map), (std::vector<std::string>{".UitSchat.21~anderwerkstation~0badf00d.tmp", "gewoon.tmp",
+                                                  "instellingen", "proef"}));
+  EXPECT_EQ(RuimTijdelijkeBestandenOp(map), 0);
+  EXPECT_EQ(RuimTijdelijkeBestandenOp(map + "/geen"), 0);
+}
+
+TEST(TijdelijkeBestanden, AHeldDescriptorTakesAndGivesBackItsSharingWithoutReopening) {
+  std::string pad = testsupport::NieuweMap("deling") + "/semafoor";
+  int nr = 0;
+  ASSERT_TRUE(MaakNieuwBestand(pad, nr));
+  TTypedFile vast(4), ander(4);
+  ASSERT_EQ(vast.OpenZonderDeling(pad, TToegang::LezenSchrijven), ioOk);
+  // Held without sharing: it excludes nobody.
+  ASSERT_EQ(ander.Open(pad, TToegang::Lezen, TDeling::Exclusief), ioOk);
+  EXPECT_EQ(vast.NeemDeling(TDeling::Exclusief), ioToegangGeweigerd);
+  ander.Sluit();
+  ASSERT_EQ(vast.NeemDeling(TDeling::Exclusief), ioOk);
+  EXPECT_EQ(ander.Open(pad, TToegang::Lezen, TDeling::Exclusief), ioToegangGeweigerd);
+  EXPECT_EQ(ander.Open(pad, TToegang::Lezen, TDeling::DenyNone), ioToegangGeweigerd);
+  EXPECT_EQ(vast.GeefDelingVrij(), ioOk);
+  EXPECT_EQ(ander.Open(pad, TToegang::Lezen, TDeling::Exclusief), ioOk);
+  ander.Sluit();
+  // Records in one transfer each way.
+  ASSERT_EQ(vast.SchrijfRecords("aaaabbbbcccc", 3), ioOk);
+  EXPECT_EQ(vast.Positie(), 3);
+  char b[17] = {};
+  int64_t gelezen = 0;
+  ASSERT_EQ(vast.Seek(1), ioOk);
+  ASSERT_EQ(vast.LeesRecords(b, 4, gelezen), ioOk);
+  EXPECT_EQ(gelezen, 2);
+  EXPECT_STREQ(b, "bbbbcccc");
+  EXPECT_EQ(vast.Positie(), 3);
+  BestandTest::Faal("semafoor", TBestandActie::Open, ioToegangGeweigerd);
+  EXPECT_EQ(vast.NeemDeling(TDeling::Exclusief), ioToegangGeweigerd);
+  BestandTest::Wis();
+  vast.Sluit();
+  EXPECT_EQ(vast.NeemDeling(TDeling::Exclusief), ioNietOpen);
+}
+
+}  // namespace
