@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 #include "framework/core/AfdrukOpslag.h"
-#include "framework/core/Editie.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Mappen.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
+#include "printing/WinRtf.h"
 
 TAfdrukInstellingen AfdrukInstellingen;
 platform::ShortString<40> DefRKopIB;
@@ -183,6 +183,7 @@ void WinPrinterCalc() {
     }
     LinkerMargeTekst = std::string(static_cast<size_t>(std::clamp(a.LinkerM, 0, 15)), ' ');
     WysiwygAan = a.Wysiwyg == 1;
+    WinRtf.NeemInstellingenOver(a);
     NulBlanco = a.NulAfdruk == 0;
     NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
     if (TekstModus) {
