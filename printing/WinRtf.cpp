@@ -1,5 +1,6 @@
 #include "printing/WinRtf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
