@@ -12,22 +12,6 @@
 
 namespace {
 
-// Reasons of the shell's result codes.
-struct TShellFout {
-  int code;
-  const char* tekst;
-};
-const TShellFout kShellFouten[] = {
-    {0, "Te weinig geheugen of bronnen beschikbaar"},
-    {8, "Te weinig geheugen of bronnen beschikbaar"},
-    {2, "Bestand niet gevonden"},
-    {3, "Opslaggebied niet gevonden"},
-    {5, "Toegang tot het bestand geweigerd"},
-    {11, "ongeldige EXE-file"},
-    {26, "Inbreuk op gedeelde bestanden of apparaten bij openen programma"},
-    {31, "Er is geen programmma verbonden met bestand"},
-};
-
 std::string Opdracht(const std::string& programma, const std::vector<std::string>& argumenten) {
   std::string t = programma;
   for (const auto& a : argumenten) t += " " + a;
@@ -50,26 +34,7 @@ bool StartEnWacht(const std::string& programma, const std::vector<std::string>& 
   return true;
 }
 
-bool StartProgramma(const std::string& programma, const std::vector<std::string>& argumenten,
-                    platform::TProcesInfo& info) {
-  int nr = 0;
-  return platform::StartProces(programma, argumenten, info, nr);
-}
-
 int OpenMetShell(const std::string& bestand) { return platform::OpenMetOpener(bestand, true); }
-
-std::string ShellFoutTekst(int code) {
-  for (const auto& f : kShellFouten)
-    if (f.code == code) return f.tekst;
-  return "Fout bij opstarten programma";
-}
-
-bool GeefBijbehorendProgramma(const std::string& bestand, std::string& programma) {
-  int code = platform::ZoekBijbehorendProgramma(bestand, programma);
-  if (code > 32) return true;
-  MeldFout("Fout bij openen " + bestand + ":  \r\n" + ShellFoutTekst(code));
-  return false;
-}
 
 bool Browse(const std::string& url) {
   if (url.size() <= 4) return false;

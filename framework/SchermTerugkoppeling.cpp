@@ -5,6 +5,7 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/VoortgangsWeergave.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 
@@ -100,6 +101,8 @@ void TSchermTerugkoppeling::VoortgangEinde() {
 bool TSchermTerugkoppeling::VoortgangWeerTonen() {
   return !OpScherm() && (balk || (VoortgangsHaken().MaakVenster && !ModaalOpen()));
 }
+
+void TSchermTerugkoppeling::Piep() { platform::MessageBeep(0); }
 
 int TSchermTerugkoppeling::Melding(const std::string& tekst, platform::TMsgDlgType soort,
                                   platform::TMsgDlgButtons knoppen, int helpContext) {

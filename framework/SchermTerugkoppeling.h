@@ -50,6 +50,7 @@ class TSchermTerugkoppeling : public TTerugkoppeling {
   void VoortgangPositie(int32_t positie) override;
   void VoortgangEinde() override;
   bool VoortgangWeerTonen() override;
+  void Piep() override;
   int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
               int helpContext) override;
 };

@@ -4,15 +4,16 @@
 #include <filesystem>
 #include <vector>
 #include "framework/core/AfdrukOpslag.h"
-#include "framework/core/Editie.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Mappen.h"
 #include "framework/core/PadTeksten.h"
+#include "framework/core/Editie.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
+#include "printing/WinRtf.h"
 
 TAfdrukInstellingen AfdrukInstellingen;
 platform::ShortString<40> DefRKopIB;
@@ -182,6 +183,7 @@ void WinPrinterCalc() {
     }
     LinkerMargeTekst = std::string(static_cast<size_t>(std::clamp(a.LinkerM, 0, 15)), ' ');
     WysiwygAan = a.Wysiwyg == 1;
+    WinRtf.NeemInstellingenOver(a);
     NulBlanco = a.NulAfdruk == 0;
     NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
     if (TekstModus) {

@@ -13,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "printing/PdfWriter.h"
 #include "printing/RegelCodes.h"
+#include "printing/WinRtf.h"
 
 TSchermBeeld* SchermBeeld = nullptr;
 uintptr_t SchermAf = 0;
@@ -262,6 +263,7 @@ void KleinLettertype() {
   RapportLettertypen[rfStandaard].Grootte -= 2;
   KleinLetter = true;
   PasUitvoerAan();
+  if (UitvoerSoort == uvRtf) WinRtf.KleinerLettertype();
 }
 
 void NormaalLettertype() {
@@ -270,6 +272,7 @@ void NormaalLettertype() {
   RapportLettertypen[rfStandaard].Grootte += 2;
   KleinLetter = false;
   PasUitvoerAan();
+  if (UitvoerSoort == uvRtf) WinRtf.GroterLettertype();
 }
 
 void ZetVasteLetter(TRapportLettertype& font) { font = TRapportLettertype{VasteLetter, 10, false, false, false}; }

@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
+#include "printing/RtfUitvoer.h"
 #include "printing/SchermUitvoer.h"
 #include "printing/TekstUitvoer.h"
 
@@ -15,7 +16,7 @@ std::string UitvoerBestand;
 
 namespace {
 
-// The channels of the kinds; RTF registers itself.
+// The channels of the kinds.
 std::map<int, TUitvoerMaker>& Makers() {
   static std::map<int, TUitvoerMaker> makers = {
       {uvScherm,
@@ -27,6 +28,7 @@ std::map<int, TUitvoerMaker>& Makers() {
       {uvPdf, [] { return std::make_unique<TCanvasUitvoer>(uvPdf); }},
       {uvTekst, [] { return std::make_unique<TTekstUitvoer>(false); }},
       {uvTekstMetStijl, [] { return std::make_unique<TTekstUitvoer>(true); }},
+      {uvRtf, [] { return std::make_unique<TRtfUitvoer>(); }},
   };
   return makers;
 }

@@ -27,6 +27,10 @@ void HoudVensterLevend() {
   if (huidige) huidige->HoudLevend();
 }
 
+void SysteemPiep() {
+  if (huidige) huidige->Piep();
+}
+
 int TerugMelding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
                  int helpContext) {
   if (knoppen == 0) knoppen = platform::mbOKOnly;

@@ -25,6 +25,8 @@ class TTerugkoppeling {
   // True when the display of the run went away (closed by an inner run, kept
   // away by a modal dialog) and can be shown again now.
   virtual bool VoortgangWeerTonen() { return false; }
+  // The system's warning sound.
+  virtual void Piep() {}
   // A question or notice to the user; returns the modal result.
   virtual int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
                       int helpContext) = 0;
@@ -49,6 +51,9 @@ class TBezigCursor {
 
 // Keeps the window alive during a long pass.
 void HoudVensterLevend();
+
+// The system's warning sound through the service.
+void SysteemPiep();
 
 // The message through the service (the cancel button's result without one).
 int TerugMelding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,

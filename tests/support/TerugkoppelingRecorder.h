@@ -25,6 +25,7 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   int levendBezig = 0;   // ... of which inside a busy pass
   std::vector<std::string> voortgang;  // "begin <tekst> <max>", "<positie>", "einde"
   std::vector<std::string> meldingen;
+  int piepjes = 0;       // system beeps
   std::deque<int> antwoorden;
 
   void BezigBegin() override {
@@ -41,6 +42,7 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   }
   void VoortgangPositie(int32_t positie) override { voortgang.push_back(std::to_string(positie)); }
   void VoortgangEinde() override { voortgang.push_back("einde"); }
+  void Piep() override { ++piepjes; }
   int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
               int helpContext) override {
     meldingen.push_back(tekst);
