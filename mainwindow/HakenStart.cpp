@@ -3,6 +3,7 @@
 #include "controls/ControlsHaken.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
+#include "framework/ResultatenVenster.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -14,6 +15,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerVoortgangsVenster();
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
+  InstalleerResultatenVenster();
   instellingen.KoppelHaken();
 }
 
