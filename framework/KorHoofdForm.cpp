@@ -406,6 +406,14 @@ void TKorHoofdForm::WndProc(platform::TMessage& m) {
       return;
     }
     case WM_AUTOOPSLAAN: AutomatischOpslaan(); return;
+    case platform::WM_PARENTNOTIFY:
+      // A click in any child: it closes an open dialog chain, else commits the page's active control.
+      if (m.WParam == platform::WM_LBUTTONDOWN && HuidigeSubForm) {
+        if (ActieveDialoog) platform::PostMessage(Handle(), WM_NADIALOOG, 0, 0);
+        else HuidigeSubForm->VerwerkActieveControl();
+      }
+      TKorForm::WndProc(m);
+      return;
     default: TKorForm::WndProc(m);
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/Simulatie.h"
 #include "platform/StdCtrls.h"
 #include "tests/framework/TestHoofdvenster.h"
 
@@ -329,6 +330,20 @@ TEST_F(NavigatieTest, RegistreerActieveDialoogEnSluitDialogen) {
   EXPECT_FALSE(d->Visible());
   EXPECT_EQ(h->Huidig(), "Sub_Een/2");
   EXPECT_EQ(h->PaginaNaDialoog, -1);
+  d->Free();
+}
+
+TEST_F(NavigatieTest, EenKlikOpDePaginaSluitDeOpenDialoog) {
+  TKorDlgForm* d = nullptr;
+  h->Show();
+  ASSERT_TRUE(h->ActiveerDialoogZonderData(
+      d, [](platform::TComponent* o) -> TKorDlgForm* { return platform::Create<TTestDialoog>(o); }, false));
+  platform::Application().ProcessMessages();  // the dialog is activated and registers itself
+  ASSERT_EQ(h->ActieveDialoog, d);
+  platform::Simulatie::Klik(*h->Sub("Sub Een")->veld, 3, 3);
+  platform::Application().ProcessMessages();
+  EXPECT_EQ(h->ActieveDialoog, nullptr);
+  EXPECT_FALSE(d->Visible());
   d->Free();
 }
 
