@@ -40,6 +40,7 @@ class TInfoBar : public TInfoPanel, public IInfoMelding {
  public:
   explicit TInfoBar(platform::TComponent* owner);
   void ZetMelding(const std::string& tekst) override { SetMelding(tekst); }
+  void ZetSpeciaal(const std::string& tekst) override { SetSpeciaal(tekst); }
 
   int Aantal() const { return aantal_; }
   // Another number replaces the labels by new empty ones named "List0" ...

@@ -151,6 +151,8 @@ class IInfoMelding {
  public:
   virtual ~IInfoMelding() = default;
   virtual void ZetMelding(const std::string& tekst) = 0;
+  // The special text that covers the bar while a dialog is open; empty uncovers it.
+  virtual void ZetSpeciaal(const std::string& tekst) = 0;
 };
 
 // The main window's action tool bar (`TKorActionToolBar`).

@@ -103,6 +103,8 @@ void TKorHoofdForm::BeforeDestruction() {
   if (hakenGezet_) {
     HoofdvensterHaken().Versienummer = nullptr;
     HoofdvensterHaken().LogOpstart = nullptr;
+    HoofdvensterHaken().ZoekTocOpTitel = nullptr;
+    HoofdvensterHaken().ZoekTocOpSleutel = nullptr;
     hakenGezet_ = false;
   }
   OntkoppelHaken();
@@ -159,6 +161,8 @@ void TKorHoofdForm::BouwKor() {
     return v;
   };
   haken.LogOpstart = [this](const std::string& t) { LogOpstart(t); };
+  haken.ZoekTocOpTitel = [this](const std::string& t, int32_t& i) { return ZoekTocOpTitel(t, i); };
+  haken.ZoekTocOpSleutel = [this](const std::string& t, int32_t& i) { return ZoekTocOpSleutel(t, i); };
   hakenGezet_ = true;
   if (ProgrammaOpBureaublad())
     ToonMelding(
@@ -402,6 +406,14 @@ void TKorHoofdForm::WndProc(platform::TMessage& m) {
       return;
     }
     case WM_AUTOOPSLAAN: AutomatischOpslaan(); return;
+    case platform::WM_PARENTNOTIFY:
+      // A click in any child: it closes an open dialog chain, else commits the page's active control.
+      if (m.WParam == platform::WM_LBUTTONDOWN && HuidigeSubForm) {
+        if (ActieveDialoog) platform::PostMessage(Handle(), WM_NADIALOOG, 0, 0);
+        else HuidigeSubForm->VerwerkActieveControl();
+      }
+      TKorForm::WndProc(m);
+      return;
     default: TKorForm::WndProc(m);
   }
 }
@@ -440,7 +452,6 @@ void TKorHoofdForm::VerwerkWijziging() {
   else if (HuidigeSubForm) HuidigeSubForm->DataGewijzigd();
 }
 
-void TKorHoofdForm::RegistreerActieveDialoog(TKorDlgForm* dialoog) { ActieveDialoog = dialoog; }
 
 void TKorHoofdForm::Rekenmachine() { ToonRekenmachine(this, nullptr, 0, std::string()); }
 
@@ -461,11 +472,8 @@ int32_t TKorHoofdForm::UitgebreideNotities() { return 0; }
 void TKorHoofdForm::GeefHuidigBestand(std::string& bestandsNaam) { bestandsNaam = HuidigBestand; }
 void TKorHoofdForm::GeefWaarschuwingTekst(int32_t, std::string& tekst) { tekst.clear(); }
 void TKorHoofdForm::ZetDocumentID(int32_t id) { DocumentID = id; }
-void TKorHoofdForm::TabKlik(const std::string&) {}
-void TKorHoofdForm::GeefTocTitel(std::string& pad) { pad.clear(); }
 void TKorHoofdForm::PasInstellingenToe(const TVoorkeurenRec&) {}
 bool TKorHoofdForm::LeesHuidigePrinter() { return false; }
-void TKorHoofdForm::GaNaarTocNr(int32_t) {}
 bool TKorHoofdForm::MagOpenen(const std::string&) { return true; }
 void TKorHoofdForm::OpenAllesEnRekenDoor() {}
 bool TKorHoofdForm::AutoOpen(const std::string&, const std::string&, const std::string&, int32_t) { return false; }
@@ -475,39 +483,19 @@ void TKorHoofdForm::SchrijfNotities() {}
 void TKorHoofdForm::OpenNotities() {}
 void TKorHoofdForm::BepaalKleurSchema() {}
 bool TKorHoofdForm::AutomatischOpslaan() { return false; }
-void TKorHoofdForm::HeractiveerNaDialoog() {}
 void TKorHoofdForm::VerwerkWaarschuwingen() {}
 void TKorHoofdForm::ToonWaarschuwingKnop(int32_t) {}
 void TKorHoofdForm::Gebeurtenis(int32_t, int32_t) {}
 void TKorHoofdForm::GeefProgrammaNamen(std::string& namen) { namen.clear(); }
-TWinControl* TKorHoofdForm::GeefSubFormHouder() { return this; }
 void TKorHoofdForm::GeefHulpExtensie(std::string& ext) { ext.clear(); }
 void TKorHoofdForm::GeefExtensie(std::string& ext) { ext.clear(); }
 int32_t TKorHoofdForm::TelBestanden() { return 0; }
 void TKorHoofdForm::ResetAlles() {}
-void TKorHoofdForm::StartEersteSubForm() {}
 void TKorHoofdForm::WijzigVensterMaat() {}
-bool TKorHoofdForm::ActiveerSubForm(const std::string&, const std::string&, int32_t) { return false; }
-bool TKorHoofdForm::ActiveerDialoogZonderData(TKorDlgForm*&, const std::function<TKorDlgForm*(platform::TComponent*)>&,
-                                              bool) {
-  return false;
-}
-bool TKorHoofdForm::ActiveerDialoog(TKorDlgForm*&, const std::function<TKorDlgForm*(platform::TComponent*)>&, bool,
-                                    void*) {
-  return false;
-}
-bool TKorHoofdForm::GaNaarToc(TTocRec*) { return false; }
-void TKorHoofdForm::ZoekToc(const std::string&) {}
-void TKorHoofdForm::VoegTocToe(TTocRec&, int32_t) {}
-void TKorHoofdForm::SluitDialogen() {}
 void TKorHoofdForm::Verversen() {}
 void TKorHoofdForm::VoorzieVanNotities(const std::string&) {}
 void TKorHoofdForm::SchrijfNotitiesNaarStream(TKorIOStream&) {}
 void TKorHoofdForm::LeesNotitiesUitStream(TKorIOStream&) {}
-void TKorHoofdForm::VolgendeSubForm() {}
-void TKorHoofdForm::VorigeSubForm() {}
-bool TKorHoofdForm::HeeftVolgendeSubForm() { return false; }
-bool TKorHoofdForm::HeeftVorigeSubForm() { return false; }
 bool TKorHoofdForm::KanOpslaan() { return false; }
 bool TKorHoofdForm::HeeftBestand() { return !HuidigBestand.empty(); }
 bool TKorHoofdForm::VraagOpslaan() { return false; }
@@ -527,36 +515,11 @@ void TKorHoofdForm::Converteren() {}
 void TKorHoofdForm::Importeren(platform::TObject*) {}
 void TKorHoofdForm::Printerinstellingen() {}
 void TKorHoofdForm::Afdrukinstellingen() {}
-void TKorHoofdForm::Knippen() {}
-void TKorHoofdForm::Kopieren() {}
-void TKorHoofdForm::Plakken() {}
-bool TKorHoofdForm::KanOngedaanMaken() { return false; }
-void TKorHoofdForm::OngedaanMaken() {}
 void TKorHoofdForm::Notitie() {}
-bool TKorHoofdForm::GaNaarAdres(const std::string&) { return false; }
-void TKorHoofdForm::Terug() {}
-void TKorHoofdForm::Verder() {}
 void TKorHoofdForm::Afdrukken() {}
 void TKorHoofdForm::Schermafdruk() {}
-void TKorHoofdForm::HelpBijScherm() {}
 void TKorHoofdForm::ZetKleurEnFont(platform::TCustomForm&) {}
 void TKorHoofdForm::ZetKleurSchema(char) {}
-void TKorHoofdForm::RegistreerSubForm(const std::string&, std::function<TKorSubForm*(platform::TComponent*)>) {}
-int32_t TKorHoofdForm::CreateSubForm(const std::string&) { return -1; }
-void TKorHoofdForm::CreateTabSet() {}
-void TKorHoofdForm::SynchroniseerToc() {}
-void TKorHoofdForm::GaNaarTocIndex(int32_t) {}
-bool TKorHoofdForm::ZoekTocOpTitel(const std::string&, int32_t& index) {
-  index = -1;
-  return false;
-}
-bool TKorHoofdForm::ZoekTocOpSleutel(const std::string&, int32_t& index) {
-  index = -1;
-  return false;
-}
-bool TKorHoofdForm::HeeftVorigePagina() { return false; }
-bool TKorHoofdForm::HeeftVolgendePagina() { return false; }
-void TKorHoofdForm::HerbouwHuidigeSubForm(bool) {}
 void TKorHoofdForm::OnApplicationActivate(platform::TObject* sender) {
   ToetsHerhaling = false;
   if (OudeOnActivate) OudeOnActivate(sender);

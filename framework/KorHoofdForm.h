@@ -257,6 +257,23 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   virtual void HelpBijScherm();
   virtual void Info() = 0;
 
+  // ---- Modal dialogs over the main window ----
+  // Makes a dialog of class T owned by the main window, shows it modally with
+  // `data` and releases it; `dialoog` is nullptr afterwards, also after an
+  // error. 0, with no dialog made, when the current page may not be left;
+  // else the modal result.
+  template <class T>
+  int DoeModaleDialoog(T*& dialoog, void* data) {
+    return DoeModaleDialoogMet([](platform::TComponent* o) -> TKorDlgForm* { return platform::Create<T>(o); },
+                               [&dialoog](TKorDlgForm* d) { dialoog = static_cast<T*>(d); }, data);
+  }
+  template <class T>
+  int DoeModaleDialoogZonderData(T*& dialoog) {
+    return DoeModaleDialoog(dialoog, nullptr);
+  }
+  int DoeModaleDialoogMet(const std::function<TKorDlgForm*(platform::TComponent*)>& klasse,
+                          const std::function<void(TKorDlgForm*)>& zet, void* data);
+
   // ---- The dialog chain's side ----
   void RegistreerActieveDialoog(TKorDlgForm* dialoog) override;
   int FontGrootte() const override { return HuidigeFontGrootte; }

@@ -133,7 +133,8 @@ class TKorSubForm : public TKorChildForm {
   // of the page; raises "Fout bij Afdrukken" when the printer refuses it.
   static void DrukBitmapAf(const platform::TBitmap& beeld);
 
-  bool StartItem = false;
+  // The item (focus position) to start on; 0 none.
+  int32_t StartItem = 0;
 
  protected:
   // The paging keys, after the repeat guard.

@@ -49,3 +49,44 @@ class TTocList {
   std::vector<TTocRec*> items_;
   std::vector<std::unique_ptr<TTocRec>> kopieen_;
 };
+
+// The first entry whose path (ZoekTocOpPad) or key text (ZoekTocOpSleutel)
+// contains the text, case-sensitive: true and its index; false and the
+// list's count when none.
+bool ZoekTocOpPad(const TTocList& lijst, const std::string& tekst, int32_t& index);
+bool ZoekTocOpSleutel(const TTocList& lijst, const std::string& tekst, int32_t& index);
+
+// The entries in which every word of the text (cut at blanks, lower-cased over
+// all Windows-1252 letters) occurs in the lower-cased caption, key text or
+// address, in list order; nothing for a text of blanks only.
+void ZoekTocWoorden(const TTocList& lijst, const std::string& tekst, std::vector<TTocRec*>& gevonden);
+// Windows-1252 lower case of every letter, accented ones included.
+std::string KleineLetters1252(const std::string& tekst);
+
+// The back and forward history over entries of the contents: the back list
+// newest first with at most 25 entries, the forward list newest first with at
+// most 20. A step back or forward is taken first and undone when going to its
+// entry fails, so the history stays in step with the page shown.
+class TTocGeschiedenis {
+ public:
+  static constexpr int MaxTerug = 25;
+  static constexpr int MaxVerder = 20;
+  TTocGeschiedenis(TTocList& terug, TTocList& verder) : terug_(terug), verder_(verder) {}
+
+  // A page became current: at the front of the back list unless it is there already.
+  void Bezocht(TTocRec* rec);
+  // Steps back: the current entry moves to the forward list; the entry to go
+  // to, or nullptr (nothing changed) with fewer than two back entries.
+  TTocRec* BeginTerug();
+  // Steps forward: the entry to go to, taken off the forward list; nullptr when empty.
+  TTocRec* BeginVerder();
+  // The last step failed: the lists as they were before it.
+  void Herstel();
+
+ private:
+  TTocList& terug_;
+  TTocList& verder_;
+  enum class Stap { Geen, Terug, Verder } stap_ = Stap::Geen;
+  TTocRec* verplaatst_ = nullptr;
+  TTocRec* afgekapt_ = nullptr;
+};

@@ -3,6 +3,7 @@
 #include "controls/ControlsHaken.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
+#include "framework/ResultatenVenster.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -16,6 +17,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   platform::InstalleerQtPrinter();
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
+  InstalleerResultatenVenster();
   instellingen.KoppelHaken();
 }
 

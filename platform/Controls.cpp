@@ -992,12 +992,21 @@ struct EventVerwerker {
     TShiftState shift = ShiftVan(m->modifiers(), m->buttons());
     FocusDoor door(TFocusReden::Muis);
     switch (e->type()) {
-      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonPress: {
         w.StandaardEvent(e);
+        if (c->Destroying()) return true;
+        const WPARAM bericht = knop == mbRight ? WM_RBUTTONDOWN : knop == mbMiddle ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+        // The windowed parents hear of the press first; a graphic control's
+        // own parent is the window clicked.
+        TWinControl* ouder = c->Parent();
+        if (!c->IsWindowed() && ouder) ouder = ouder->Parent();
+        for (; ouder && !c->Destroying(); ouder = ouder->Parent())
+          Veilig([&] { ouder->Perform(WM_PARENTNOTIFY, bericht, 0); });
         if (c->Destroying()) return true;
         if (knop == mbLeft) c->muisNeer_ = true;
         Veilig([&] { c->MouseDown(knop, shift, p.x(), p.y()); });
         return true;
+      }
       case QEvent::MouseButtonDblClick:
         w.StandaardEvent(e);
         if (c->Destroying()) return true;

@@ -33,6 +33,11 @@ constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT EM_CANUNDO = 0x00C6;  // an edit control: can its last change be undone
 constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303, WM_UNDO = 0x0304;
+// A mouse button was pressed in a child: sent to every windowed parent up the
+// chain before the child handles the press; wParam the button message
+// (WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN), lParam 0.
+constexpr UINT WM_PARENTNOTIFY = 0x0210;
+constexpr UINT WM_LBUTTONDOWN = 0x0201, WM_RBUTTONDOWN = 0x0204, WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_USER = 0x0400;
 
 // Component messages of the class library, delivered to a control's WndProc.

@@ -69,7 +69,8 @@ TEST_F(KorHoofdFormTest, EenGoedeStartZetDeVeldenEnMarkeertDeRunAlsBezig) {
   ASSERT_EQ(h->BestandsLijst.Count(), 3);
   EXPECT_EQ(h->BestandsLijst[0], "");
   EXPECT_EQ(h->BestandsLijst[1], "/data/a");
-  EXPECT_EQ(h->HuidigeToc, -1);
+  // The page on view is the first subform's first page.
+  EXPECT_EQ(h->HuidigeToc, 1);
   EXPECT_EQ(h->PaginaNaDialoog, -1);
   EXPECT_EQ(h->KleurSchema, ' ');
   EXPECT_EQ(h->VoorkeurKleurSchema, 'G');
@@ -185,7 +186,7 @@ TEST_F(KorHoofdFormTest, MetLogTimeToontDeStartDeStappenMetHunDuur) {
   std::vector<std::string> stappen;
   for (int i = 0; i + 1 < resultaten.Count(); ++i) stappen.push_back(resultaten[i].substr(10));
   std::vector<std::string> verwacht = {"TKorHoofdForm.create",           "TKorHoofdForm.BouwKor",
-                                       "TKorHoofdForm.CreateIniBestanden", "TKorHoofdForm.VerwerkIniBestand",
+                                       "TKorHoofdForm.CreateTabSet",       "TKorHoofdForm.CreateIniBestanden", "TKorHoofdForm.VerwerkIniBestand",
                                        "TKorHoofdForm.HaalBestandsNamen",  "TTestHoofd.InitInfoBalk",
                                        "TTestHoofd.WijzigBestandsMenu",     "TKorHoofdForm.StartHetProgramma"};
   EXPECT_EQ(stappen, verwacht);

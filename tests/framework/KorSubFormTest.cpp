@@ -333,6 +333,7 @@ class KorSubFormTocTest : public KorSubFormTest {
     detail.Niveau = 3;
     detail.Pagina = 0;
     detail.Item = 5;
+    h->TocLijst->Clear();
     for (TTestSub* s : {een, twee})
       for (int i = 0; i < s->EigenToc().Count(); ++i) {
         h->TocLijst->Add(s->EigenToc().GetTocRec(i));

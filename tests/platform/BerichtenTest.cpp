@@ -188,3 +188,41 @@ TEST(Berichten, ATimerTicksWhileEnabledAndStopsWhenDisabled) {
   EXPECT_EQ(tikken, 3);
   timer->Free();
 }
+
+namespace {
+
+// A panel that records the parent notifications it gets.
+class Ouder : public TPanel {
+ public:
+  using TPanel::TPanel;
+  std::vector<WPARAM> meldingen;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_PARENTNOTIFY) meldingen.push_back(m.WParam);
+    TPanel::WndProc(m);
+  }
+};
+
+}  // namespace
+
+TEST(Berichten, EenKlikInEenKindWordtAanElkeOuderGemeld) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetBounds(0, 0, 300, 200);
+  auto* buiten = Create<Ouder>(form);
+  buiten->SetParent(form);
+  buiten->SetBounds(0, 0, 300, 200);
+  auto* binnen = Create<Ouder>(form);
+  binnen->SetParent(buiten);
+  binnen->SetBounds(10, 10, 200, 100);
+  auto* veld = Create<TEdit>(form);
+  veld->SetParent(binnen);
+  veld->SetBounds(5, 5, 100, 20);
+  auto* label = Create<TLabel>(form);
+  label->SetParent(binnen);
+  label->SetBounds(5, 40, 100, 20);
+  form->Show();
+  Simulatie::Klik(*veld, 3, 3);
+  Simulatie::Klik(*label, 3, 3, mbRight);
+  EXPECT_EQ(binnen->meldingen, (std::vector<WPARAM>{WM_LBUTTONDOWN}));
+  EXPECT_EQ(buiten->meldingen, (std::vector<WPARAM>{WM_LBUTTONDOWN, WM_RBUTTONDOWN}));
+  form->Free();
+}
