@@ -9,6 +9,7 @@
 #include "controls/KorLabel.h"
 #include "controls/KorPanel.h"
 #include "platform/FileDialog.h"
+#include "platform/SchermMaten.h"
 #include "platform/Simulatie.h"
 #include "printing/ui/FrmSchermPrtStrList.h"
 #include "printing/ui/VoorbeeldVlak.h"
@@ -27,8 +28,10 @@ class TTestLijstAf : public TfrmSchermPrtStrList {
   explicit TTestLijstAf(TComponent* owner) : TfrmSchermPrtStrList(owner) {}
   std::vector<int> paginas{2, 2, 1};
   int vullingen = 0;
+  uint8_t opties = 0;
   TfrmSchermPrtStrList* VulVoorbeeld() override {
     ++vullingen;
+    Opties = opties;
     LijstModus = true;
     NieuweLijst = true;
     UitvoerSoort = uvScherm;
@@ -52,9 +55,11 @@ class TTestLijstAf : public TfrmSchermPrtStrList {
 class LijstVoorbeeldTest : public VoorbeeldTest {
  protected:
   // Shows the preview modally; the action runs while it is shown, then OK.
-  int Toon(const std::function<void(TTestLijstAf&)>& actie, std::vector<int> paginas = {2, 2, 1}) {
+  int Toon(const std::function<void(TTestLijstAf&)>& actie, std::vector<int> paginas = {2, 2, 1},
+           uint8_t opties = 0) {
     auto* f = Create<TTestLijstAf>(nullptr);
     f->paginas = std::move(paginas);
+    f->opties = opties;
     ModaalTest::Actie([&](TCustomForm&) {
       actie(*f);
       f->SetModalResult(mrOk);
@@ -144,6 +149,54 @@ TEST_F(LijstVoorbeeldTest, APageIsDrawnFromTheLinesAndTheMessageSizesThePanels) 
     EXPECT_EQ(PrinterTitel, "rapport.pdf");
     EXPECT_FALSE(Outputopen);
   });
+}
+
+TEST_F(LijstVoorbeeldTest, SmallFontAndLandscapeOptionsHoldWhileShownAndArePutBack) {
+  Toon([&](TTestLijstAf& f) {
+    EXPECT_EQ(printer_.Orientatie(), poLandscape);
+    EXPECT_FALSE(KleinLetter);
+    EXPECT_EQ(RapportLettertypen[rfStandaard].Grootte, 10);
+    Simulatie::Klik(*f.btnPrinten, 5, 5);
+    EXPECT_EQ(printer_.paginas, 2);
+    // Drawn in the small font, 2 points less.
+    bool klein = false;
+    for (const TAfdrukItem& i : printer_.getekend)
+      if (i.Soort == "tekst" && i.Tekst == "Document 1 pagina 1") klein = i.Font.Grootte == 8;
+    EXPECT_TRUE(klein);
+    EXPECT_EQ(RapportLettertypen[rfStandaard].Grootte, 10);
+  }, {2, 1}, 2 | 8);
+  EXPECT_EQ(printer_.Orientatie(), poPortrait);
+}
+
+TEST_F(LijstVoorbeeldTest, TheWindowFitsThePageInTheWorkArea) {
+  VasteSchermMaten maten(1600, 1300, 96);
+  maten.ZetWerkGebied(Bounds(0, 40, 1600, 1260));
+  ZetSchermMaten(&maten);
+  Toon([&](TTestLijstAf& f) {
+    // Too small: the whole area less 15 pixels. (The window system may shift
+    // a window by its frame; positions are compared with each other.)
+    maten.ZetWerkGebied(Bounds(0, 0, 700, 500));
+    f.PasVensterAan();
+    EXPECT_EQ(f.Width(), 670);
+    EXPECT_EQ(f.Height(), 470);
+    const int links = f.Left(), boven = f.Top();
+    // The page is wider than the box: the horizontal bar moves the page.
+    TControlScrollBar& h = f.Vlak().ScrollBox->HorzScrollBar();
+    ASSERT_TRUE(h.IsScrollBarVisible());
+    f.Vlak().Horizontaal(1);
+    EXPECT_EQ(h.Position(), h.Increment);
+    EXPECT_EQ(f.Vlak().pBackGround->Left(), -h.Increment);
+    // Large enough: the wanted size, centred.
+    maten.ZetWerkGebied(Bounds(0, 40, 1600, 1260));
+    f.PasVensterAan();
+    const int breedte = 804 + ScrollBalkBreedte() + 2;
+    const int hoogte = f.pOnder->Height() + 1094 + ScrollBalkBreedte() + 2;
+    EXPECT_EQ(f.Width(), breedte);
+    EXPECT_EQ(f.Height(), hoogte);
+    EXPECT_EQ(f.Left() - links, (1570 - breedte) / 2);
+    EXPECT_EQ(f.Top() - boven, 40 + (1230 - hoogte) / 2);
+  });
+  ZetSchermMaten(nullptr);
 }
 
 TEST_F(LijstVoorbeeldTest, ZoomStepsAndTheFontClampedAt160) {
