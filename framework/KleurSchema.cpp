@@ -15,3 +15,5 @@ platform::TColor KleurAttentie = 0x000080;
 platform::TColor KleurMuisOver = 0xFF0000;
 platform::TColor KleurSelectie = 0xB0B0B0;
 platform::TColor KleurSelectieTekst = 0x000000;
+
+platform::TColor PaneelKleur = 0xF6F6F6;

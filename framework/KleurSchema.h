@@ -19,3 +19,6 @@ extern platform::TColor KleurAttentie;       // attention labels
 extern platform::TColor KleurMuisOver;       // mouse-over text of labels, special buttons and check lists
 extern platform::TColor KleurSelectie;       // selection background
 extern platform::TColor KleurSelectieTekst;  // selection text
+
+// The colour that forms give their button panels.
+extern platform::TColor PaneelKleur;

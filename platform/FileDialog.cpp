@@ -49,8 +49,9 @@ bool TOpenDialog::Execute() {
     return true;
   }
   QFileDialog dlg(nullptr, QString(), QStr(InitialDir), QtFilter(Filter));
-  dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  dlg.setFileMode(FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setAcceptMode(Opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(FileMustExist && !Opslaan ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!FileName.empty()) dlg.selectFile(QStr(FileName));
   if (!DefaultExt.empty()) dlg.setDefaultSuffix(QStr(DefaultExt));
   dlg.setOption(QFileDialog::ReadOnly, HideReadOnly);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;

@@ -1,6 +1,6 @@
-// TOpenDialog: the platform's open-file dialog, with a test hook like the
-// message dialog's: a test queues the chosen file (or a cancel) and reads back
-// the options of every dialog that was shown.
+// TOpenDialog and TSaveDialog: the platform's open-file and save-file dialogs,
+// with a test hook like the message dialog's: a test queues the chosen file
+// (or a cancel) and reads back the options of every dialog that was shown.
 #pragma once
 #include <functional>
 #include <string>
@@ -19,9 +19,16 @@ struct TOpenDialog {
   bool ShowHelp = false;
   int HelpContext = 0;
 
-  // Shows the dialog; true with FileName on OK.
+  // Shows the dialog; true with FileName on OK. A FileName set before is
+  // the name the dialog proposes.
   bool Execute();
   std::string FileName;
+  // A save dialog: the file need not exist.
+  bool Opslaan = false;
+};
+
+struct TSaveDialog : TOpenDialog {
+  TSaveDialog() { Opslaan = true; }
 };
 
 namespace BestandDialoogTest {

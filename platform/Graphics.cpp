@@ -80,6 +80,11 @@ class EchteSchermMaten : public ISchermMaten {
   int Hoogte() override { return S() ? S()->geometry().height() : 768; }
   int PixelsPerInch() override { return S() ? static_cast<int>(S()->logicalDotsPerInch() + 0.5) : 96; }
   int BitsPerPixel() override { return S() ? S()->depth() : 32; }
+  TRect WerkGebied() override {
+    if (!S()) return Rect(0, 0, 1024, 768);
+    const QRect r = S()->availableGeometry();
+    return Bounds(r.x(), r.y(), r.width(), r.height());
+  }
 };
 
 EchteSchermMaten echteMaten;

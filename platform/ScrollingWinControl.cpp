@@ -19,23 +19,32 @@ void TControlScrollBar::SetRange(int r) {
   control_.Schik();
 }
 
+int ScrollBalkBreedte() { return BalkBreedte(); }
+
+int TControlScrollBar::Client() const { return horizontaal_ ? control_.ClientWidth() : control_.ClientHeight(); }
+
 void TControlScrollBar::SetPosition(int p) {
-  int max = std::max(0, bereik_ - control_.ClientHeight());
+  int max = std::max(0, bereik_ - Client());
   p = std::clamp(p, 0, max);
   if (p == positie_) return;
   int oud = positie_;
   positie_ = p;
-  control_.ScrollBy(0, oud - p);
-  if (control_.balk_ && control_.balk_->value() != p) {
+  if (horizontaal_) control_.ScrollBy(oud - p, 0);
+  else control_.ScrollBy(0, oud - p);
+  QScrollBar* balk = horizontaal_ ? control_.balkH_ : control_.balk_;
+  if (balk && balk->value() != p) {
     control_.zetten_ = true;
-    control_.balk_->setValue(p);
+    balk->setValue(p);
     control_.zetten_ = false;
   }
 }
 
-bool TControlScrollBar::IsScrollBarVisible() const { return control_.balkZichtbaar_; }
+bool TControlScrollBar::IsScrollBarVisible() const {
+  return horizontaal_ ? control_.balkHZichtbaar_ : control_.balkZichtbaar_;
+}
 
-TScrollingWinControl::TScrollingWinControl(TComponent* owner) : TWinControl(owner), vert_(*this) {
+TScrollingWinControl::TScrollingWinControl(TComponent* owner)
+    : TWinControl(owner), vert_(*this, false), horz_(*this, true) {
   QWidget* w = Widget();
   client_ = new QWidget(w);
   client_->setAutoFillBackground(true);
@@ -44,6 +53,12 @@ TScrollingWinControl::TScrollingWinControl(TComponent* owner) : TWinControl(owne
   balk_->hide();
   QObject::connect(balk_, &QScrollBar::valueChanged, [this](int v) {
     if (!Destroying() && !zetten_) Veilig([this, v] { vert_.SetPosition(v); });
+  });
+  balkH_ = new QScrollBar(Qt::Horizontal, w);
+  balkH_->setFocusPolicy(Qt::NoFocus);
+  balkH_->hide();
+  QObject::connect(balkH_, &QScrollBar::valueChanged, [this](int v) {
+    if (!Destroying() && !zetten_) Veilig([this, v] { horz_.SetPosition(v); });
   });
   SetBounds(0, 0, 185, 41);
   Schik();
@@ -63,7 +78,9 @@ int TScrollingWinControl::ClientWidth() const {
   return std::max(0, Width() - 2 * Rand() - (balkZichtbaar_ ? BalkBreedte() : 0));
 }
 
-int TScrollingWinControl::ClientHeight() const { return std::max(0, Height() - 2 * Rand()); }
+int TScrollingWinControl::ClientHeight() const {
+  return std::max(0, Height() - 2 * Rand() - (balkHZichtbaar_ ? BalkBreedte() : 0));
+}
 
 void TScrollingWinControl::ScrollBy(int dx, int dy) {
   if (dx == 0 && dy == 0) return;
@@ -75,20 +92,32 @@ void TScrollingWinControl::ScrollBy(int dx, int dy) {
 
 void TScrollingWinControl::Schik() {
   if (!client_) return;
-  bool nodig = vert_.zichtbaar_ && vert_.bereik_ > ClientHeight();
-  bool veranderd = nodig != balkZichtbaar_;
+  const int r = Rand();
+  const int hoogte = std::max(0, Height() - 2 * r), breedte = std::max(0, Width() - 2 * r);
+  // Each bar that shows takes room from the other direction.
+  bool nodig = vert_.zichtbaar_ && vert_.bereik_ > hoogte;
+  const bool nodigH = horz_.zichtbaar_ && horz_.bereik_ > breedte - (nodig ? BalkBreedte() : 0);
+  if (nodigH && !nodig) nodig = vert_.zichtbaar_ && vert_.bereik_ > hoogte - BalkBreedte();
+  bool veranderd = nodig != balkZichtbaar_ || nodigH != balkHZichtbaar_;
   balkZichtbaar_ = nodig;
-  int r = Rand();
+  balkHZichtbaar_ = nodigH;
   client_->setGeometry(r, r, ClientWidth(), ClientHeight());
   balk_->setGeometry(Width() - r - BalkBreedte(), r, BalkBreedte(), ClientHeight());
   balk_->setVisible(nodig);
+  balkH_->setGeometry(r, Height() - r - BalkBreedte(), ClientWidth(), BalkBreedte());
+  balkH_->setVisible(nodigH);
   int max = std::max(0, vert_.bereik_ - ClientHeight());
+  int maxH = std::max(0, horz_.bereik_ - ClientWidth());
   zetten_ = true;
   balk_->setRange(0, max);
   balk_->setPageStep(std::max(1, ClientHeight()));
   balk_->setSingleStep(std::max(1, vert_.Increment));
+  balkH_->setRange(0, maxH);
+  balkH_->setPageStep(std::max(1, ClientWidth()));
+  balkH_->setSingleStep(std::max(1, horz_.Increment));
   zetten_ = false;
   if (vert_.positie_ > max) vert_.SetPosition(max);
+  if (horz_.positie_ > maxH) horz_.SetPosition(maxH);
   if (veranderd) Resize();
 }
 

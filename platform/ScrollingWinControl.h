@@ -1,6 +1,6 @@
-// A windowed control whose child controls scroll vertically inside a border:
-// the scroll bar appears when the content's range exceeds the client height,
-// and scrolling moves the child controls as in the original.
+// A windowed control whose child controls scroll inside a border: a scroll bar
+// appears when the content's range exceeds the client height (width), and
+// scrolling moves the child controls as in the original.
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -11,13 +11,13 @@ namespace platform {
 
 class TScrollingWinControl;
 
-// The vertical scroll bar of a scrolling control.
+// A scroll bar of a scrolling control.
 class TControlScrollBar {
  public:
-  // The content height; the bar shows when it exceeds the client height.
+  // The content height (width); the bar shows when it exceeds the client's.
   int Range() const { return bereik_; }
   void SetRange(int r);
-  // The scrolled distance, 0 .. Range - client height.
+  // The scrolled distance, 0 .. Range - client height (width).
   int Position() const { return positie_; }
   void SetPosition(int p);
   int Increment = 8;
@@ -28,8 +28,10 @@ class TControlScrollBar {
 
  private:
   friend class TScrollingWinControl;
-  explicit TControlScrollBar(TScrollingWinControl& c) : control_(c) {}
+  TControlScrollBar(TScrollingWinControl& c, bool horizontaal) : control_(c), horizontaal_(horizontaal) {}
+  int Client() const;
   TScrollingWinControl& control_;
+  bool horizontaal_;
   int bereik_ = 0, positie_ = 0;
   bool zichtbaar_ = true;
 };
@@ -39,6 +41,7 @@ class TScrollingWinControl : public TWinControl {
   explicit TScrollingWinControl(TComponent* owner);
   ~TScrollingWinControl() override;
   TControlScrollBar& VertScrollBar() { return vert_; }
+  TControlScrollBar& HorzScrollBar() { return horz_; }
   TFormBorderStyle BorderStyle() const { return rand_; }
   // bsSingle draws a sunken frame of two pixels; other values none.
   void SetBorderStyle(TFormBorderStyle s);
@@ -58,13 +61,18 @@ class TScrollingWinControl : public TWinControl {
   friend class TControlScrollBar;
   int Rand() const { return rand_ == bsSingle ? 2 : 0; }
   void Schik();
-  TControlScrollBar vert_;
+  TControlScrollBar vert_, horz_;
   TFormBorderStyle rand_ = bsNone;
   QWidget* client_ = nullptr;
   QScrollBar* balk_ = nullptr;
+  QScrollBar* balkH_ = nullptr;
   bool balkZichtbaar_ = false;
+  bool balkHZichtbaar_ = false;
   bool zetten_ = false;
 };
+
+// The width of a vertical scroll bar (the height of a horizontal one).
+int ScrollBalkBreedte();
 
 class TScrollBox : public TScrollingWinControl {
  public:

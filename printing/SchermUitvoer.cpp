@@ -16,10 +16,22 @@ bool TSchermLijstUitvoer::Open() {
     MeldFout("Fout in OpenSchermOutput\r\n" + GeenPaginaBeeld);
     return false;
   }
+  if (SchermBeeld) {
+    beeld_ = std::make_unique<TCanvasUitvoer>(uvScherm);
+    return beeld_->Open();
+  }
   return true;
 }
 
-void TSchermLijstUitvoer::StuurRegel(const std::string&) { throw platform::Exception(GeenPaginaBeeld); }
+void TSchermLijstUitvoer::Sluit() {
+  if (beeld_) beeld_->Sluit();
+  beeld_.reset();
+}
+
+void TSchermLijstUitvoer::StuurRegel(const std::string& regel) {
+  if (!beeld_) throw platform::Exception(GeenPaginaBeeld);
+  beeld_->StuurRegel(regel);
+}
 
 void TSchermLijstUitvoer::EindePagina(int rest) {
   if (!LijstModus) return;
