@@ -22,7 +22,6 @@
 std::string HuidigBestand;
 std::string RssAdres;
 int32_t* GewerkteTijd = nullptr;
-std::string SchermValutaTeken;
 bool OpenViaParameter = true;
 int32_t AantalRecenteBestanden = 9;
 bool ToetsHerhaling = false;
@@ -76,6 +75,8 @@ TKorHoofdForm::TKorHoofdForm(platform::TComponent* owner)
   VorigLogMoment = platform::Now();
   OpstartLog->Add("TKorHoofdForm.create");
   ActiviteitMoment = platform::Now();
+  HerbouwScherm = [this] { HerbouwHuidigeSubForm(true); };
+  PasKleurenToe = [this] { PasKleurSchemaToe(); };
 }
 
 TKorHoofdForm::~TKorHoofdForm() = default;
@@ -99,6 +100,7 @@ void TKorHoofdForm::AfterConstruction() {
 }
 
 void TKorHoofdForm::BeforeDestruction() {
+  vernietigen_ = true;
   if (HoofdForm == this) HoofdForm = nullptr;
   if (hakenGezet_) {
     HoofdvensterHaken().Versienummer = nullptr;
@@ -463,8 +465,6 @@ void TKorHoofdForm::GeefWaarschuwingTekst(int32_t, std::string& tekst) { tekst.c
 void TKorHoofdForm::ZetDocumentID(int32_t id) { DocumentID = id; }
 void TKorHoofdForm::TabKlik(const std::string&) {}
 void TKorHoofdForm::GeefTocTitel(std::string& pad) { pad.clear(); }
-void TKorHoofdForm::PasInstellingenToe(const TVoorkeurenRec&) {}
-bool TKorHoofdForm::LeesHuidigePrinter() { return false; }
 void TKorHoofdForm::GaNaarTocNr(int32_t) {}
 bool TKorHoofdForm::MagOpenen(const std::string&) { return true; }
 void TKorHoofdForm::OpenAllesEnRekenDoor() {}
@@ -473,7 +473,6 @@ bool TKorHoofdForm::OpenGecontroleerd(const std::string&) { return false; }
 void TKorHoofdForm::OpenBestand(const std::string&) {}
 void TKorHoofdForm::SchrijfNotities() {}
 void TKorHoofdForm::OpenNotities() {}
-void TKorHoofdForm::BepaalKleurSchema() {}
 bool TKorHoofdForm::AutomatischOpslaan() { return false; }
 void TKorHoofdForm::HeractiveerNaDialoog() {}
 void TKorHoofdForm::VerwerkWaarschuwingen() {}
@@ -486,7 +485,6 @@ void TKorHoofdForm::GeefExtensie(std::string& ext) { ext.clear(); }
 int32_t TKorHoofdForm::TelBestanden() { return 0; }
 void TKorHoofdForm::ResetAlles() {}
 void TKorHoofdForm::StartEersteSubForm() {}
-void TKorHoofdForm::WijzigVensterMaat() {}
 bool TKorHoofdForm::ActiveerSubForm(const std::string&, const std::string&, int32_t) { return false; }
 bool TKorHoofdForm::ActiveerDialoogZonderData(TKorDlgForm*&, const std::function<TKorDlgForm*(platform::TComponent*)>&,
                                               bool) {
@@ -525,8 +523,6 @@ bool TKorHoofdForm::Opslaan() { return false; }
 bool TKorHoofdForm::OpslaanAls() { return false; }
 void TKorHoofdForm::Converteren() {}
 void TKorHoofdForm::Importeren(platform::TObject*) {}
-void TKorHoofdForm::Printerinstellingen() {}
-void TKorHoofdForm::Afdrukinstellingen() {}
 void TKorHoofdForm::Knippen() {}
 void TKorHoofdForm::Kopieren() {}
 void TKorHoofdForm::Plakken() {}
@@ -536,11 +532,7 @@ void TKorHoofdForm::Notitie() {}
 bool TKorHoofdForm::GaNaarAdres(const std::string&) { return false; }
 void TKorHoofdForm::Terug() {}
 void TKorHoofdForm::Verder() {}
-void TKorHoofdForm::Afdrukken() {}
-void TKorHoofdForm::Schermafdruk() {}
 void TKorHoofdForm::HelpBijScherm() {}
-void TKorHoofdForm::ZetKleurEnFont(platform::TCustomForm&) {}
-void TKorHoofdForm::ZetKleurSchema(char) {}
 void TKorHoofdForm::RegistreerSubForm(const std::string&, std::function<TKorSubForm*(platform::TComponent*)>) {}
 int32_t TKorHoofdForm::CreateSubForm(const std::string&) { return -1; }
 void TKorHoofdForm::CreateTabSet() {}
@@ -566,8 +558,6 @@ void TKorHoofdForm::OnApplicationDeActivate(platform::TObject* sender) {
 }
 void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
 bool TKorHoofdForm::CheckAutoOpenBestand() { return false; }
-void TKorHoofdForm::HaalPersoonlijkeInstellingen(const std::string&) {}
-void TKorHoofdForm::SetOpslagPrinter() {}
 void TKorHoofdForm::WisNotities() {}
 void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}
 void TKorHoofdForm::WijzigBestandsMenu() {}

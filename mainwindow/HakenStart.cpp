@@ -1,8 +1,10 @@
 #include "mainwindow/HakenStart.h"
 
 #include "controls/ControlsHaken.h"
+#include "controls/KleurRegels.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
+#include "framework/KleurEnFont.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -16,6 +18,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   platform::InstalleerQtPrinter();
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
+  RegistreerKleurRegels();
   instellingen.KoppelHaken();
 }
 
@@ -24,4 +27,5 @@ void LeegHaken() {
   HerstelOpslagHaken();
   HerstelControlsHaken();
   VoortgangsHaken() = {};
+  WisKleurRegels();
 }
