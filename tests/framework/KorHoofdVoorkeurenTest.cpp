@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "framework/KleurSchema.h"
@@ -7,7 +8,12 @@
 #include "framework/Voorkeuren.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "platform/MessageDlg.h"
+#include "platform/PrinterAfbeelding.h"
 #include "platform/SchermMaten.h"
+#include "platform/StdCtrls.h"
+#include "platform/core/TestPrinter.h"
+#include "framework/core/AfdrukOpslag.h"
+#include "framework/core/Wijzigvlaggen.h"
 #include "tests/framework/TestHoofdvenster.h"
 
 using namespace testhoofd;
@@ -155,6 +161,123 @@ TEST_F(KorHoofdVoorkeurenTest, AFontSizeScalesTheWindowAndItsPagePanel) {
   h->WijzigVensterMaat();
   EXPECT_EQ(h->Width(), 950 + 56);
   EXPECT_FALSE(h->VensterMaatWijzigt);
+}
+
+TEST_F(KorHoofdVoorkeurenTest, TheScreenFontReachesTheWindowAndItsSubforms) {
+  Start();
+  auto* vink = Create<TCheckBox>(h);
+  vink->SetParent(h);
+  auto* opSub = Create<TCheckBox>(h->Sub(1));
+  opSub->SetParent(h->Sub(1));
+  TVoorkeurenRec v = StandaardVoorkeuren();
+  v.Font = "Times New Roman";
+  v.Kleur = "Z";
+  h->PasInstellingenToe(v);
+  EXPECT_EQ(vink->Font().Name(), "Times New Roman");
+  EXPECT_EQ(vink->Font().Color(), 0xF6F6F6);
+  // A scheme change re-applies the window's own font, on every subform too.
+  TFont f = h->Font();
+  f.SetName("Courier New");
+  h->ZetFont(f);
+  EXPECT_EQ(h->Font().Name(), "Courier New");
+  EXPECT_EQ(opSub->Font().Name(), "Courier New");
+  h->ZetKleurSchema('G');
+  EXPECT_EQ(vink->Font().Color(), 0x000000);
+  EXPECT_EQ(vink->Font().Name(), "Courier New");
+  // Dialogs take the preferred font.
+  auto* dlg = Create<TForm>(nullptr);
+  auto* dlgVink = Create<TCheckBox>(dlg);
+  dlgVink->SetParent(dlg);
+  h->ZetKleurEnFont(*dlg);
+  EXPECT_EQ(dlgVink->Font().Name(), "Times New Roman");
+  dlg->Free();
+}
+
+class KorHoofdPrinterTest : public KorHoofdVoorkeurenTest {
+ protected:
+  void SetUp() override {
+    KorHoofdVoorkeurenTest::SetUp();
+    oudePrinter_ = ZetPrinter(&printer_);
+    ModaalTest::Wis();
+  }
+  void TearDown() override {
+    KorHoofdVoorkeurenTest::TearDown();
+    ZetPrinter(oudePrinter_);
+  }
+  TTestPrinter printer_;
+  TPrinter* oudePrinter_ = nullptr;
+};
+
+TEST_F(KorHoofdPrinterTest, TheStoredPrinterIsSelectedAndAVanishedOneGivesTheDefault) {
+  Start("HuidigePrinter=tweede PRINTER\r\n");
+  EXPECT_EQ(h->HuidigePrinterNaam(), "Tweede printer");
+  h->IniBestand().WriteString("Quilor2022Veltra", "HuidigePrinter", "Weg");
+  EXPECT_TRUE(h->LeesHuidigePrinter());
+  EXPECT_EQ(h->HuidigePrinterNaam(), "Testprinter");
+  EXPECT_TRUE(MeldingTest::Getoond().empty());
+  // Without a printer object the error goes to the log only.
+  ZetPrinter(nullptr);
+  EXPECT_FALSE(h->LeesHuidigePrinter());
+  EXPECT_TRUE(MeldingTest::Getoond().empty());
+  ZetPrinter(&printer_);
+}
+
+TEST_F(KorHoofdPrinterTest, PrinterinstellingenWritesTheChosenPrinterAlsoAfterCancel) {
+  Start();
+  ModaalTest::Actie([](TCustomForm& f) {
+    EXPECT_EQ(f.Name(), "PrinterSetup");
+    auto* lijst = dynamic_cast<TComboBox*>(f.FindComponent("Printer"));
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->ItemIndex(), 0);
+    lijst->SetItemIndex(1);
+    f.SetModalResult(mrOk);
+  });
+  h->Printerinstellingen();
+  EXPECT_EQ(h->HuidigePrinterNaam(), "Tweede printer");
+  EXPECT_EQ(h->IniBestand().ReadString("Quilor2022Veltra", "HuidigePrinter", ""), "Tweede printer");
+  ModaalTest::Actie([](TCustomForm& f) {
+    dynamic_cast<TComboBox*>(f.FindComponent("Printer"))->SetItemIndex(0);
+    f.SetModalResult(mrCancel);
+  });
+  h->IniBestand().WriteString("Quilor2022Veltra", "HuidigePrinter", "");
+  h->Printerinstellingen();
+  EXPECT_EQ(h->HuidigePrinterNaam(), "Tweede printer");
+  EXPECT_EQ(h->IniBestand().ReadString("Quilor2022Veltra", "HuidigePrinter", ""), "Tweede printer");
+}
+
+TEST_F(KorHoofdPrinterTest, AfdrukinstellingenKeepsTheDocumentsModifiedFlag) {
+  Start();
+  int getoond = 0;
+  HoofdvensterHaken().AfdrukinstellingenDialoog = [&] {
+    ++getoond;
+    EXPECT_FALSE(AfdrukBestand.empty());
+    BestandGewijzigd = true;
+  };
+  BestandGewijzigd = false;
+  h->Afdrukinstellingen();
+  EXPECT_EQ(getoond, 1);
+  EXPECT_FALSE(BestandGewijzigd);
+  HoofdvensterHaken().AfdrukinstellingenDialoog = [] { throw std::runtime_error("mis"); };
+  BestandGewijzigd = true;
+  EXPECT_THROW(h->Afdrukinstellingen(), std::runtime_error);
+  EXPECT_TRUE(BestandGewijzigd);
+  BestandGewijzigd = false;
+}
+
+TEST_F(KorHoofdPrinterTest, SchermafdrukPrintsTheWindowAndRestoresTheCursorAlsoAfterAnError) {
+  Start();
+  PrinterAfbeeldingTest::Vang(true, "Testprinter", 4800, 6600);
+  MeldingTest::Antwoord(mrOk);
+  h->Schermafdruk();
+  ASSERT_EQ(PrinterAfbeeldingTest::Gevangen().size(), 1u);
+  EXPECT_EQ(PrinterAfbeeldingTest::Gevangen()[0].beeldBreedte, h->Width());
+  EXPECT_EQ(MeldingTest::Getoond().at(0).tekst, "Afdruk scherm naar Testprinter?");
+  // No printer: the error passes on, the cursor is back.
+  PrinterAfbeeldingTest::Vang(true, "", 4800, 6600);
+  EXPECT_THROW(h->Schermafdruk(), std::exception);
+  EXPECT_EQ(Screen().Cursor(), crDefault);
+  PrinterAfbeeldingTest::Wis();
+  PrinterAfbeeldingTest::Vang(false);
 }
 
 }  // namespace
