@@ -322,6 +322,7 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void KeyUp(uint16_t& key, platform::TShiftState shift) override;
   void KeyPress(char& key) override;
   void Resize() override;
+  void Resizing(platform::TWindowState staat) override;
 
  private:
   // The colour steps of ZetKleurSchema after the letters are set.

@@ -144,6 +144,11 @@ void TKorHoofdForm::Resize() {
   PasSubFormsAan();
 }
 
+void TKorHoofdForm::Resizing(platform::TWindowState staat) {
+  TKorForm::Resizing(staat);
+  if (OpVensterStatus) OpVensterStatus(staat);
+}
+
 void TKorHoofdForm::PasSubFormsAan() {
   if (vernietigen_) return;
   if (FormulierPaneel) {

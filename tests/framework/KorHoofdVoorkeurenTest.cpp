@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/KleurSchema.h"
 #include "framework/KorHoofdForm.h"
@@ -161,6 +162,12 @@ TEST_F(KorHoofdVoorkeurenTest, AFontSizeScalesTheWindowAndItsPagePanel) {
   h->WijzigVensterMaat();
   EXPECT_EQ(h->Width(), 950 + 56);
   EXPECT_FALSE(h->VensterMaatWijzigt);
+  // A change of the window state reaches the frame.
+  std::vector<TWindowState> staten;
+  h->OpVensterStatus = [&](TWindowState s) { staten.push_back(s); };
+  h->SetWindowState(wsMaximized);
+  h->SetWindowState(wsNormal);
+  EXPECT_EQ(staten, (std::vector<TWindowState>{wsMaximized, wsNormal}));
 }
 
 TEST_F(KorHoofdVoorkeurenTest, TheScreenFontReachesTheWindowAndItsSubforms) {
