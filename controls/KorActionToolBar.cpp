@@ -35,3 +35,10 @@ void TKorActionToolBar::Paint() {
   TCustomActionToolBar::Paint();
   if (gradient_) TekenVerloop(Canvas(), ClientRect(), hoog_, laag_);
 }
+
+void TKorActionToolBar::ZetVerloop(platform::TColor hoog, platform::TColor laag) {
+  SetGradient(true);
+  SetColorHigh(hoog);
+  SetColorLow(laag);
+  Invalidate();
+}

@@ -16,6 +16,7 @@ class TKorActionToolBar : public platform::TCustomActionToolBar, public IActieBa
   void SetColorLow(platform::TColor kleur);
   // Every button made on the bar is transparent.
   void ControlCreated(platform::TCustomActionControl* control) override;
+  void ZetVerloop(platform::TColor hoog, platform::TColor laag) override;
 
  protected:
   void Paint() override;

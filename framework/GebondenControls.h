@@ -159,4 +159,6 @@ class IInfoMelding {
 class IActieBalk {
  public:
   virtual ~IActieBalk() = default;
+  // The scheme's gradient: on, from `hoog` to `laag`, and repainted.
+  virtual void ZetVerloop(platform::TColor /*hoog*/, platform::TColor /*laag*/) {}
 };

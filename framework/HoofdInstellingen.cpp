@@ -17,6 +17,7 @@
 
 std::string DirDitJaar;
 std::string DirVorigJaar;
+std::string SchermValutaTeken = "\x80";
 
 TKorHoofdInstellingen::TKorHoofdInstellingen() = default;
 
@@ -190,9 +191,11 @@ std::string TKorHoofdInstellingen::HuidigePrinterNaam() {
 void TKorHoofdInstellingen::ZetEenvoudigValutaSymbool(bool aan) {
   if (aan == EenvoudigValutaSymbool) return;
   EenvoudigValutaSymbool = aan;
-  SchermValutaTeken = aan ? " " : "\x80";
+  ZetValutaTeken();
   if (HerbouwScherm) HerbouwScherm();
 }
+
+void TKorHoofdInstellingen::ZetValutaTeken() { SchermValutaTeken.assign(1, EenvoudigValutaSymbool ? ' ' : '\x80'); }
 
 void TKorHoofdInstellingen::ZetKleurSchema(char letter) {
   if (letter == KleurSchema) return;

@@ -16,6 +16,8 @@ extern std::string DirDitJaar;
 extern std::string DirVorigJaar;
 // The help file's name (Toepassing + ".html"); empty until ZoekHelpBestand fills it.
 extern std::string HelpBestandsNaam;
+// The currency text on screens: the euro sign, or a blank with the simple symbol.
+extern std::string SchermValutaTeken;
 
 class TKorHoofdInstellingen {
  public:
@@ -81,11 +83,13 @@ class TKorHoofdInstellingen {
   // rebuilt (HerbouwScherm) when it changes.
   void ZetEenvoudigValutaSymbool(bool aan);
   bool EenvoudigValutaSymbool = false;
-  std::string SchermValutaTeken = "\x80";
+  // SchermValutaTeken by EenvoudigValutaSymbool.
+  void ZetValutaTeken();
   // The colour-scheme letter; "R" (read-only) leaves the preferred one.
+  // Nothing when the letter is in force.
   void ZetKleurSchema(char letter);
-  char KleurSchema = 'S';
-  char VoorkeurKleurSchema = 'S';
+  char KleurSchema = ' ';
+  char VoorkeurKleurSchema = 'G';
   // Filled by the windowing side: rebuild the current screen, apply the colours.
   std::function<void()> HerbouwScherm;
   std::function<void()> PasKleurenToe;

@@ -1,7 +1,10 @@
 // The fifteen scheme colours every window, control and printout of the
-// system reads. They hold these start values until the main window applies
-// the colour scheme in force.
+// system reads, and the colour schemes that fill them. The colours hold
+// their start values until the main window applies the colour scheme in force.
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "platform/Graphics.h"
 
 extern platform::TColor KleurAchtergrond;    // windows and pages, card boxes, a pressed special button
@@ -22,3 +25,15 @@ extern platform::TColor KleurSelectieTekst;  // selection text
 
 // The colour that forms give their button panels.
 extern platform::TColor PaneelKleur;
+
+// The fifteen colours in the order above.
+using TSchemaKleuren = std::array<platform::TColor, 15>;
+
+// The colours of scheme `letter` ("G", "N", "W", "Z", "S", "R") on a screen of
+// more than 8 bits per pixel or of at most 8; "R" by the read-only reason (2:
+// in use by someone else, any other: locked), "S" from the system colours as
+// plain RGB values. False for any other letter.
+bool GeefSchemaKleuren(char letter, bool meerDan8Bits, uint8_t alleenLezenReden, TSchemaKleuren& kleuren);
+// The global colours in the order above.
+TSchemaKleuren HuidigeSchemaKleuren();
+void ZetSchemaKleuren(const TSchemaKleuren& kleuren);

@@ -22,7 +22,6 @@
 std::string HuidigBestand;
 std::string RssAdres;
 int32_t* GewerkteTijd = nullptr;
-std::string SchermValutaTeken;
 bool OpenViaParameter = true;
 int32_t AantalRecenteBestanden = 9;
 bool ToetsHerhaling = false;
@@ -76,6 +75,8 @@ TKorHoofdForm::TKorHoofdForm(platform::TComponent* owner)
   VorigLogMoment = platform::Now();
   OpstartLog->Add("TKorHoofdForm.create");
   ActiviteitMoment = platform::Now();
+  HerbouwScherm = [this] { HerbouwHuidigeSubForm(true); };
+  PasKleurenToe = [this] { PasKleurSchemaToe(); };
 }
 
 TKorHoofdForm::~TKorHoofdForm() = default;
@@ -99,6 +100,7 @@ void TKorHoofdForm::AfterConstruction() {
 }
 
 void TKorHoofdForm::BeforeDestruction() {
+  vernietigen_ = true;
   if (HoofdForm == this) HoofdForm = nullptr;
   if (hakenGezet_) {
     HoofdvensterHaken().Versienummer = nullptr;
@@ -472,8 +474,6 @@ int32_t TKorHoofdForm::UitgebreideNotities() { return 0; }
 void TKorHoofdForm::GeefHuidigBestand(std::string& bestandsNaam) { bestandsNaam = HuidigBestand; }
 void TKorHoofdForm::GeefWaarschuwingTekst(int32_t, std::string& tekst) { tekst.clear(); }
 void TKorHoofdForm::ZetDocumentID(int32_t id) { DocumentID = id; }
-void TKorHoofdForm::PasInstellingenToe(const TVoorkeurenRec&) {}
-bool TKorHoofdForm::LeesHuidigePrinter() { return false; }
 bool TKorHoofdForm::MagOpenen(const std::string&) { return true; }
 void TKorHoofdForm::OpenAllesEnRekenDoor() {}
 bool TKorHoofdForm::AutoOpen(const std::string&, const std::string&, const std::string&, int32_t) { return false; }
@@ -481,7 +481,6 @@ bool TKorHoofdForm::OpenGecontroleerd(const std::string&) { return false; }
 void TKorHoofdForm::OpenBestand(const std::string&) {}
 void TKorHoofdForm::SchrijfNotities() {}
 void TKorHoofdForm::OpenNotities() {}
-void TKorHoofdForm::BepaalKleurSchema() {}
 bool TKorHoofdForm::AutomatischOpslaan() { return false; }
 void TKorHoofdForm::VerwerkWaarschuwingen() {}
 void TKorHoofdForm::ToonWaarschuwingKnop(int32_t) {}
@@ -491,7 +490,6 @@ void TKorHoofdForm::GeefHulpExtensie(std::string& ext) { ext.clear(); }
 void TKorHoofdForm::GeefExtensie(std::string& ext) { ext.clear(); }
 int32_t TKorHoofdForm::TelBestanden() { return 0; }
 void TKorHoofdForm::ResetAlles() {}
-void TKorHoofdForm::WijzigVensterMaat() {}
 void TKorHoofdForm::Verversen() {}
 void TKorHoofdForm::VoorzieVanNotities(const std::string&) {}
 void TKorHoofdForm::SchrijfNotitiesNaarStream(TKorIOStream&) {}
@@ -513,13 +511,7 @@ bool TKorHoofdForm::Opslaan() { return false; }
 bool TKorHoofdForm::OpslaanAls() { return false; }
 void TKorHoofdForm::Converteren() {}
 void TKorHoofdForm::Importeren(platform::TObject*) {}
-void TKorHoofdForm::Printerinstellingen() {}
-void TKorHoofdForm::Afdrukinstellingen() {}
 void TKorHoofdForm::Notitie() {}
-void TKorHoofdForm::Afdrukken() {}
-void TKorHoofdForm::Schermafdruk() {}
-void TKorHoofdForm::ZetKleurEnFont(platform::TCustomForm&) {}
-void TKorHoofdForm::ZetKleurSchema(char) {}
 void TKorHoofdForm::OnApplicationActivate(platform::TObject* sender) {
   ToetsHerhaling = false;
   if (OudeOnActivate) OudeOnActivate(sender);
@@ -529,8 +521,6 @@ void TKorHoofdForm::OnApplicationDeActivate(platform::TObject* sender) {
 }
 void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
 bool TKorHoofdForm::CheckAutoOpenBestand() { return false; }
-void TKorHoofdForm::HaalPersoonlijkeInstellingen(const std::string&) {}
-void TKorHoofdForm::SetOpslagPrinter() {}
 void TKorHoofdForm::WisNotities() {}
 void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}
 void TKorHoofdForm::WijzigBestandsMenu() {}

@@ -38,7 +38,6 @@ constexpr platform::UINT WM_AUTOOPSLAAN = platform::WM_USER + 431;        // 145
 extern std::string HuidigBestand;        // the current document without extension; empty when none
 extern std::string RssAdres;             // the news-feed address of the connection message
 extern int32_t* GewerkteTijd;            // worked-time counter (ms) of the open document; nullptr when none
-extern std::string SchermValutaTeken;    // the currency text on screens
 constexpr int HelpContextBestand = 205;  // help context of the file dialogs and file messages
 extern bool OpenViaParameter;            // a document named on the command line is opened at start-up
 extern int32_t AantalRecenteBestanden;   // recent-file entries beyond the current one
@@ -73,10 +72,8 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   bool BestandsModus = false;
   TKorSubForm* HuidigeSubForm = nullptr;
   TKorDlgForm* ActieveDialoog = nullptr;
-  char KleurSchema = ' ';
-  char VoorkeurKleurSchema = 'G';
+  // KleurSchema, VoorkeurKleurSchema and EenvoudigValutaSymbool live in the settings base.
   bool AutoOpslag = false;
-  bool EenvoudigValutaSymbool = false;
   bool Overstrikemode = false;
   int32_t RssModus = 0;
   platform::TTimer* OpslagTimer = nullptr;
@@ -288,7 +285,6 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void HaalBestandsNamen();
   // Opens the document named on the command line; false when none was opened.
   bool OpenDocumentViaParameter();
-  void ZetKleurSchema(char schema);
   // Of the subforms and contents.
   void RegistreerSubForm(const std::string& naam, std::function<TKorSubForm*(platform::TComponent*)> klasse);
   int32_t CreateSubForm(const std::string& naam);
@@ -307,7 +303,22 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void OnRSSTimer(platform::TObject* sender);
   bool CheckAutoOpenBestand();
   void HaalPersoonlijkeInstellingen(const std::string& sectie);
-  void SetOpslagPrinter();
+  // Of the preferences, the screen font and the printer.
+  void PasVensterEnFontToe(const TVoorkeurenRec& instellingen);
+  void PasVoorkeurenToeEnBewaar(const TVoorkeurenRec& instellingen);
+  void ZetFont(const platform::TFont& font);
+  void ZetAutomatischeOpslag(bool aan) { AutoOpslag = aan; }
+  void ZetHints(bool aan);
+  bool HintsAan() const { return ShowHint; }
+  void ZetOverstrikemode(bool aan);
+  void ZetRssModus(int32_t modus) { RssModus = modus; }
+  void ZetAfdrukwijze(int32_t modus) { Afdrukwijze = modus; }
+  void ZetGebruikWord(bool aan) { GebruikWord = aan; }
+  void ZetMetPdf(bool aan) { MetPDF = aan; }
+  bool GeefMetPdf() const { return MetPDF; }
+  // An unknown name selects the default printer.
+  void SelecteerPrinter(const std::string& naam);
+  void PasSubFormsAan();
   void WisNotities();
   void ShowRSSProductServicePlus(bool tonen, bool controleren, const std::string& productNaam);
   void WijzigBestandsMenu();
@@ -327,13 +338,18 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void KeyDown(uint16_t& key, platform::TShiftState shift) override;
   void KeyUp(uint16_t& key, platform::TShiftState shift) override;
   void KeyPress(char& key) override;
+  void Resize() override;
+  void Resizing(platform::TWindowState staat) override;
 
  private:
+  // The colour steps of ZetKleurSchema after the letters are set.
+  void PasKleurSchemaToe();
   // The trapped sub-steps of step 9 of BouwKor.
   void BouwKorInstellingen();
   void MeldSchrijfFout();
   // The version and start-up log hooks point at this window.
   bool hakenGezet_ = false;
+  bool vernietigen_ = false;
 };
 
 // The main window as its base; nullptr without one.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <exception>
 
+#include "framework/BitmapAfdruk.h"
 #include "framework/DebugDlg.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/GebondenControls.h"
@@ -495,17 +496,13 @@ void TKorSubForm::DoApplicationActivate() {
 
 void TKorSubForm::DrukBitmapAf(const platform::TBitmap& beeld) {
   BezigeCursor bezig;
-  if (beeld.Width() <= 0 || beeld.Height() <= 0) return;
   int pb = 0, ph = 0;
   try {
     platform::PrinterPaginaMaat(pb, ph);
-    double schaal = std::min(0.8 * pb / beeld.Width(), 0.8 * ph / beeld.Height());
-    platform::TRect doel = platform::Rect(0, 0, static_cast<int>(beeld.Width() * schaal),
-                                          static_cast<int>(beeld.Height() * schaal));
-    platform::DrukAfbeeldingAf(beeld, doel);
   } catch (const std::exception&) {
     throw EKorFouten("Fout bij Afdrukken");
   }
+  DrukBitmapAfOp(beeld, 0, 0, AfdrukSchaal(pb, ph, beeld.Width(), beeld.Height(), 100));
 }
 
 void TKorSubForm::AfdrukkenScherm() {

@@ -1,8 +1,10 @@
 #include "mainwindow/HakenStart.h"
 
 #include "controls/ControlsHaken.h"
+#include "controls/KleurRegels.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
+#include "framework/KleurEnFont.h"
 #include "framework/ResultatenVenster.h"
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
@@ -18,6 +20,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
+  RegistreerKleurRegels();
   instellingen.KoppelHaken();
 }
 
@@ -26,4 +29,5 @@ void LeegHaken() {
   HerstelOpslagHaken();
   HerstelControlsHaken();
   VoortgangsHaken() = {};
+  WisKleurRegels();
 }

@@ -41,6 +41,8 @@ class TApplication {
 
   // The application became active or inactive (another program took over).
   TNotifyEvent OnActivate, OnDeactivate;
+  // Milliseconds before a hint shows.
+  int HintPause = 500;
 
   // Called with every exception that escapes a handler. Without one, the
   // exception's text is shown in an error dialog (an EAbort is silent).

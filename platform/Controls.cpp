@@ -1133,6 +1133,11 @@ struct EventVerwerker {
           e->ignore();
           Veilig([&] { f->Close(); });
           return true;
+        case QEvent::WindowStateChange: {
+          bool r = w.StandaardEvent(e);
+          Veilig([&] { f->Resizing(f->WindowState()); });
+          return r;
+        }
         default: break;
       }
     }

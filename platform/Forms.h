@@ -86,6 +86,8 @@ class TCustomForm : public TWinControl {
   TBorderIcons BorderIcons() const { return randIconen_; }
   void SetWindowState(TWindowState s);
   TWindowState WindowState() const;
+  // After the window state changed (normal, minimised, maximised), by code or by the user.
+  virtual void Resizing(TWindowState /*staat*/) {}
   void SetMinimaleGrootte(int breedte, int hoogte);
 
   // The form's shortcuts: OnShortCut, then the actions of its action lists

@@ -44,6 +44,9 @@ struct THoofdvensterHaken {
   std::function<platform::TCustomForm*(platform::TComponent* eigenaar, platform::TWinControl* plakDoel,
                                        char operatorTeken, const std::string& tekst)>
       Rekenmachine;
+  // Reads the print settings (from AfdrukMap/AfdrukBestand) and runs the
+  // print-settings dialog modally; filled by the program, which has printing.
+  std::function<void()> AfdrukinstellingenDialoog;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.

@@ -6,6 +6,7 @@
 #include "framework/EnkeleInstantie.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/core/Editie.h"
+#include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "mainwindow/HakenStart.h"
@@ -13,6 +14,8 @@
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/ui/FrmPrIns.h"
 #include "screens/Controles.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +34,13 @@ int main(int argc, char** argv) {
   VulHaken(instellingen);
   // The screens sit above the main window: their checks fill the store's hook here.
   InstalleerVaControles();
+  // Printing sits above the framework too: the main window's print-settings action.
+  HoofdvensterHaken().AfdrukinstellingenDialoog = [] {
+    WinPrinterLees();
+    auto* dialoog = platform::Create<TfrmPrIns>(HoofdForm);
+    dialoog->ShowModal();
+    dialoog->Free();
+  };
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 

@@ -299,10 +299,11 @@ TEST_F(HoofdInstellingenTest, PreferencesOfThePrintSettingsDialog) {
   int herbouwd = 0, gekleurd = 0;
   h_.HerbouwScherm = [&] { ++herbouwd; };
   h_.PasKleurenToe = [&] { ++gekleurd; };
-  EXPECT_EQ(h_.SchermValutaTeken, "\x80");
+  h_.ZetValutaTeken();
+  EXPECT_EQ(SchermValutaTeken, "\x80");
   h_.ZetEenvoudigValutaSymbool(true);
   h_.ZetEenvoudigValutaSymbool(true);
-  EXPECT_EQ(h_.SchermValutaTeken, " ");
+  EXPECT_EQ(SchermValutaTeken, " ");
   EXPECT_EQ(herbouwd, 1);
   h_.ZetKleurSchema('B');
   h_.ZetKleurSchema('R');

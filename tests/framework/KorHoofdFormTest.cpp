@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/KorHoofdForm.h"
+#include "framework/SchermHulp.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
 #include "tests/framework/TestHoofdvenster.h"
@@ -72,10 +74,12 @@ TEST_F(KorHoofdFormTest, EenGoedeStartZetDeVeldenEnMarkeertDeRunAlsBezig) {
   // The page on view is the first subform's first page.
   EXPECT_EQ(h->HuidigeToc, 1);
   EXPECT_EQ(h->PaginaNaDialoog, -1);
-  EXPECT_EQ(h->KleurSchema, ' ');
-  EXPECT_EQ(h->VoorkeurKleurSchema, 'G');
-  EXPECT_EQ(h->HuidigeFontGrootte, 9);
-  EXPECT_EQ(h->FontGrootte(), 9);
+  // The default preferences' scheme.
+  EXPECT_EQ(h->KleurSchema, 'W');
+  EXPECT_EQ(h->VoorkeurKleurSchema, 'W');
+  // Size 9, unless the screen is too small for it.
+  EXPECT_EQ(h->HuidigeFontGrootte, std::max(1, std::min(9, SchermSchaal())));
+  EXPECT_EQ(h->FontGrootte(), h->HuidigeFontGrootte);
   EXPECT_TRUE(h->OpslagTimer->Enabled());
   EXPECT_EQ(h->OpslagTimer->Interval(), 300000u);
   EXPECT_FALSE(h->RssTimer->Enabled());
@@ -186,8 +190,10 @@ TEST_F(KorHoofdFormTest, MetLogTimeToontDeStartDeStappenMetHunDuur) {
   std::vector<std::string> stappen;
   for (int i = 0; i + 1 < resultaten.Count(); ++i) stappen.push_back(resultaten[i].substr(10));
   std::vector<std::string> verwacht = {"TKorHoofdForm.create",           "TKorHoofdForm.BouwKor",
-                                       "TKorHoofdForm.CreateTabSet",       "TKorHoofdForm.CreateIniBestanden", "TKorHoofdForm.VerwerkIniBestand",
-                                       "TKorHoofdForm.HaalBestandsNamen",  "TTestHoofd.InitInfoBalk",
+                                       "TKorHoofdForm.CreateTabSet",       "TKorHoofdForm.CreateIniBestanden",
+                                       "TKorHoofdForm.VerwerkIniBestand",  "TKorHoofdForm.HaalBestandsNamen",
+                                       "TKorHoofdForm.HaalPersoonlijkeInstellingen", "TKorHoofdForm.SetOpslagPrinter",
+                                       "TTestHoofd.InitInfoBalk",
                                        "TTestHoofd.WijzigBestandsMenu",     "TKorHoofdForm.StartHetProgramma"};
   EXPECT_EQ(stappen, verwacht);
   EXPECT_FALSE(h->LogTijd);
