@@ -1,6 +1,9 @@
 #include "fuzz/QebProef.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "framework/core/KorReader.h"
@@ -13,7 +16,11 @@
 #include "import/solmer/QebEvcRecords.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
 #include "import/solmer/QebIOBase.h"
+#include "import/solmer/QebIOStream.h"
+#include "import/solmer/QebInnovatiebox.h"
+#include "import/solmer/QebInvesteringen.h"
 #include "import/solmer/QebKostenLijsten.h"
+#include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliesverrekening.h"
 #include "import/solmer/QebWillekeurigeAfschrijving.h"
 #include "import/solmer/QebZeescheepvaart.h"
@@ -195,6 +202,54 @@ void LeesSchemas(const uint8_t* data, size_t grootte, TQebProef& proef) {
   }
 }
 
+// The set as its reset leaves it, in the parts a read fills.
+bool IsAlsNaReset(const TQebVariabelen& s) {
+  for (int i = 1; i <= 500; ++i)
+    if (s.VpArray[i] != 0 || s.VpVjArray[i] != 0) return false;
+  for (int i = 1; i <= 60; ++i)
+    if (i != 7 && i != 8 && s.Strings[i].lengte != 0) return false;
+  return s.Strings[7].Str() == "01012021" && s.KopWaarde1 == -1 && s.KopWaarde2 == -1 &&
+         s.JaNee[1].lengte == 0 && s.BiljetArray[175] == 0 && s.MemoRegels[QebTaalNL][1][1].lengte == 0 &&
+         s.BestuurderEVC[1].Nummer() == 1 && s.InvList->Count() == 0 && s.Innovatiebox->Count() == 0 &&
+         s.CarryBackList->Count() == 10 && s.CarryBackList->IsLeeg() && s.CarryForwardFeRabList->Count() == 10 &&
+         s.Apv->Count() == 1 && s.Apv->IsLeeg();
+}
+
+// The bytes as a return file of this year, read through the file system as
+// the import reads one.
+void LeesAangifte(const uint8_t* data, size_t grootte, TQebProef& proef) {
+  // Reserved for this read unless the caller holds the sets already.
+  std::optional<TQebReservering> reservering;
+  if (!QebHuidig.Gereserveerd()) reservering.emplace();
+  const char* root = std::getenv("QUILOR_ROOT");
+  const std::filesystem::path map = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+  const std::string naam = (map / "fuzz_aangifte").string();
+  {
+    platform::TMemoryStream bestand;
+    bestand.WriteBuffer(data, static_cast<int64_t>(grootte));
+    bestand.SaveToFile(naam + ".V22A");
+  }
+  TQEBReader lezer;
+  try {
+    proef.aangifte = lezer.Lees(naam) ? 1 : 0;
+  } catch (const platform::Exception&) {
+    proef.aangifte = 2;
+  }
+  const TQebVariabelen& s = QebHuidig;
+  if (proef.aangifte != 1) {
+    if (!IsAlsNaReset(s) || lezer.LeesFout.empty()) proef.fout = true;
+    return;
+  }
+  if (lezer.Size() != 0) proef.fout = true;
+  const std::string fiscaal = s.Strings[4].Str();
+  if (!fiscaal.empty() && (fiscaal.size() < 9 || fiscaal.find_first_not_of("0123456789") != std::string::npos))
+    proef.fout = true;
+  if (s.CarryBackList->Count() < 10 || s.CFDochterList->Count() < 10 || s.CFMoederList->Count() < 10)
+    proef.fout = true;
+  for (int i = 0; i < s.Innovatiebox->Count(); ++i)
+    if (s.Innovatiebox->Regel(i).Bedrag != 0) proef.fout = true;
+}
+
 }  // namespace
 
 TQebProef LeesQebProef(const uint8_t* data, size_t grootte) {
@@ -202,5 +257,6 @@ TQebProef LeesQebProef(const uint8_t* data, size_t grootte) {
   LeesWaarden(data, grootte, proef);
   LeesBestand(data, grootte, proef);
   LeesSchemas(data, grootte, proef);
+  LeesAangifte(data, grootte, proef);
   return proef;
 }

@@ -1,6 +1,6 @@
 // Reads any byte string as the binary filer's values, as a corporate-tax
 // return file with a small body of texts, flags, amounts and director
-// records, and as a run of schedules: the entry point of the return-file fuzzer, and of the tests that
+// records, as a run of schedules and as a whole return file of this year: the entry point of the return-file fuzzer, and of the tests that
 // run it over its seed files.
 #pragma once
 #include <cstddef>
@@ -17,9 +17,13 @@ struct TQebProef {
   int schemas = 0;
   // Computations of the schedules read that met an amount no integer holds.
   int rekenFouten = 0;
+  // The bytes as a whole return file of this year read into QebHuidig: 0 Lees
+  // false, 1 true, 2 an error raised (the prechecks, the container).
+  int aangifte = 0;
   // Faults: a read that consumed nothing, a stream left at another place than
   // the last value read, a buffer not emptied after a successful read, a
-  // schedule read out of its normal shape.
+  // schedule read out of its normal shape, a return that failed and left the
+  // variable set otherwise than its reset, one read out of its shape.
   bool fout = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
 #include "import/solmer/QebVariabelen.h"
 #include "platform/core/Checked.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr long double Grens64 = 9223372036854775808.0L;  // 2^63
+// The change of the general rate, from 25 % to 25.8 %.
+constexpr const char* WijzigingsDatum = "31122021";
 
 bool FunctioneelAan(const TQebVariabelen& set) {
   return set.JaNee[QebJnFunctioneel].Str() == "j" && set.BiljetArray[QebKoersFunctioneel] != 0;
@@ -77,4 +80,12 @@ bool EenJaNeeGezet(const TQebVariabelen& set, int van, int tot) {
 
 void ZetJaNeeUitTabel(TQebVariabelen& set, int i, int k) {
   set.JaNee[k] = set.LaatsteRegel[QebTaalNL][i] > 0 ? "j" : "";
+}
+
+TQebBoekjaarDagen BoekjaarDagen(const TQebVariabelen& set) {
+  return {DagNummer(set.Strings[7].Str()), DagNummer(set.Strings[8].Str()), DagNummer(WijzigingsDatum)};
+}
+
+bool BoekjaarLooptNaWijziging(const TQebVariabelen& set) {
+  return set.Strings[7].lengte > 0 && DatumVoor(WijzigingsDatum, set.Strings[8].Str());
 }

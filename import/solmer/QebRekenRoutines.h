@@ -55,6 +55,17 @@ long double JaNeeGetal(bool vlag);
 // One of JaNee[van..tot] is not empty.
 bool EenJaNeeGezet(const TQebVariabelen& set, int van, int tot);
 
+// The day numbers of the book year's begin (Strings[7]) and end (Strings[8])
+// and of the rate change, 31 December 2021; 0 for a date that is not valid.
+struct TQebBoekjaarDagen {
+  int32_t begin = 0;
+  int32_t einde = 0;
+  int32_t wijziging = 0;
+};
+TQebBoekjaarDagen BoekjaarDagen(const TQebVariabelen& set);
+// The book year has a begin date and 31 December 2021 lies before its end.
+bool BoekjaarLooptNaWijziging(const TQebVariabelen& set);
+
 // JaNee[k] := "j" when memo block i has a Dutch text (its last line is set),
 // else empty.
 void ZetJaNeeUitTabel(TQebVariabelen& set, int i, int k);

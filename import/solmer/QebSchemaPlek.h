@@ -10,9 +10,11 @@
 template <class T>
 class TQebSchemaPlek {
  public:
-  T& Maak() {
+  // `args` go to the constructor (a schedule that knows its variable set).
+  template <class... A>
+  T& Maak(A&... args) {
     p_.reset();
-    p_ = Eigen(new T(), [](T* t) { delete t; });
+    p_ = Eigen(new T(args...), [](T* t) { delete t; });
     return *p_;
   }
   void GeefVrij() { p_.reset(); }

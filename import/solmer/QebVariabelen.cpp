@@ -9,6 +9,8 @@
 #include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
+#include "import/solmer/QebInnovatiebox.h"
+#include "import/solmer/QebInvesteringen.h"
 #include "import/solmer/QebKostenLijsten.h"
 #include "import/solmer/QebVerliesverrekening.h"
 #include "import/solmer/QebWillekeurigeAfschrijving.h"
@@ -100,10 +102,13 @@ void TQebVariabelen::Reset() {
 }
 
 void TQebVariabelen::MaakSchemas() {
-  // Made again, in the order of the body. Not made here: the investment and
-  // innovation-box schedules (InvList, DesList, IVJList, Innovatiebox).
+  // Made again, in the order of the body.
+  InvList.Maak();
+  DesList.Maak();
+  IVJList.Maak();
   AandeelList.Maak();
   Deelneming.Maak();
+  Innovatiebox.Maak(*this);
   ModelB.Maak();
   ModelC.Maak();
   BuitOvergang.Maak();
@@ -132,6 +137,8 @@ void TQebVariabelen::LeegSchemas() {
   WillekList->Clear();
   BoeteLijst->Clear();
   NietAfLijst->Clear();
+  InvList->Clear();
+  DesList->Clear();
   DivTaxList->Clear();
   CarryBackList->Clear();
   CarryBackList->VulAan();
@@ -141,6 +148,7 @@ void TQebVariabelen::LeegSchemas() {
   CFMoederList->VulAan();
   CarryForwardFeRabList->Clear();
   CarryForwardFeRabList->VulAan();
+  IVJList->Clear();
 }
 
 void TQebVariabelen::GeefSchemasVrij() {
@@ -222,10 +230,11 @@ long double TQebVariabelen::AandeelOnderneming(int n) const {
 }
 
 std::string NormaliseerFiscaalNummer(const std::string& tekst) {
-  if (tekst.find_first_not_of(' ') == std::string::npos) return "";
   std::string cijfers;
   for (char c : tekst)
     if (c >= '0' && c <= '9') cijfers += c;
+  // Without digits there is no number: no key that every such company shares.
+  if (cijfers.empty()) return "";
   while (cijfers.size() <= 8) cijfers.insert(cijfers.begin(), '0');
   return cijfers;
 }

@@ -152,8 +152,8 @@ class TQebVariabelen {
   bool huidig_;
 };
 
-// The digits of the text, "0" prepended while it has at most 8; a blank text
-// gives an empty result.
+// The digits of the text, "0" prepended while it has at most 8; a text
+// without digits gives an empty result.
 std::string NormaliseerFiscaalNummer(const std::string& tekst);
 
 extern TQebVariabelen QebHuidig;

@@ -11,6 +11,7 @@
 #include "import/solmer/QebBuitenlandseResultaten.h"
 #include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebEvcRecords.h"
+#include "tests/import/solmer/QebAangifteCodeerder.h"
 #include "tests/import/solmer/QebCodeerder.h"
 #include "tests/import/solmer/QebRijCodeerder.h"
 #include "tests/support/TestSupport.h"
@@ -96,6 +97,7 @@ struct TZaad {
   int container;  // 0 false, 1 true, 2 error
   int bestuurders;
   int schemas;
+  int aangifte = -1;  // how the whole-return read ends; -1 not looked at
 };
 
 std::vector<TZaad> Zaden() {
@@ -155,6 +157,9 @@ std::vector<TZaad> Zaden() {
   aantal.Ext(0).Ext(0).Ext(0).Ext(0).Ext(0).Str("").Str("").Str("").Str("").Ext(0).Ext(0).Ext(0).Ext(0).Ext(0);
   aantal.Int(2147483647).Str("Zeemeeuw");
   zaden.push_back({"aantal_te_groot.bin", aantal.bytes, 2, 0, 1});
+  // Whole returns of this year: their container is not the small body's.
+  for (const qebtest::TAangifteBestand& b : qebtest::AangifteBestanden())
+    zaden.push_back({b.naam, b.bytes, 2, 0, 0, b.aangifte});
   return zaden;
 }
 
@@ -174,6 +179,9 @@ TEST(QebFuzzZaden, SeedsReplayAsMade) {
     EXPECT_EQ(p.container, z.container) << z.naam;
     EXPECT_EQ(p.bestuurders, z.bestuurders) << z.naam;
     EXPECT_EQ(p.schemas, z.schemas) << z.naam;
+    if (z.aangifte >= 0) {
+      EXPECT_EQ(p.aangifte, z.aangifte) << z.naam;
+    }
   }
 }
 

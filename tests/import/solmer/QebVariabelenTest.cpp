@@ -10,6 +10,8 @@
 #include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
 #include "import/solmer/QebHoudsteractiviteiten.h"
+#include "import/solmer/QebInnovatiebox.h"
+#include "import/solmer/QebInvesteringen.h"
 #include "import/solmer/QebKostenLijsten.h"
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliesverrekening.h"
@@ -148,6 +150,8 @@ TEST_F(QebVariabelen, ResetMakesTheSchedulesAgain) {
     v.Deelneming->NieuweRegel().Naam = "Dochter BV";
     v.AandeelList->NieuweRegel().Naam = "Jansen";
     v.BuitenBelast->Innov().NieuweRegel().LandCode = "USA";
+    v.InvList->NieuweRegel().Omschr = "Machine";
+    v.Innovatiebox->NieuweRegel().Omsch = "Octrooi";
     v.Reset();
     struct Geval {
       const char* naam;
@@ -173,15 +177,16 @@ TEST_F(QebVariabelen, ResetMakesTheSchedulesAgain) {
         {"TObjVrij", v.ObjVrij->Count(), true},
         {"TAandeelList", v.AandeelList->Count(), v.AandeelList->IsLeeg()},
         {"TDeelneming", v.Deelneming->Count(), true},
+        {"TInvList", v.InvList->Count(), true},
+        {"TDesList", v.DesList->Count(), true},
+        {"TIVJList", v.IVJList->Count(), true},
+        {"TInnovatiebox", v.Innovatiebox->Count(), true},
     };
-    const int verwacht[] = {10, 10, 10, 10, 0, 0, 0, 0, 3, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0};
+    const int verwacht[] = {10, 10, 10, 10, 0, 0, 0, 0, 3, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < std::size(gevallen); ++i) {
       EXPECT_EQ(gevallen[i].rijen, verwacht[i]) << gevallen[i].naam;
       EXPECT_TRUE(gevallen[i].leeg) << gevallen[i].naam;
     }
-    // A place whose schedule the reset does not make raises when used.
-    EXPECT_FALSE(v.InvList.Gemaakt());
-    EXPECT_THROW(*v.Innovatiebox, platform::Exception);
   }
 }
 
@@ -265,7 +270,8 @@ TEST(QebVariabelenOpslag, NormalisedFiscalNumbers) {
     const char* nummer;
   } gevallen[] = {
       {"12.34.56.789", "123456789"}, {"1234567", "001234567"}, {"12345678901", "12345678901"},
-      {"", ""},                      {"   ", ""},             {"geen cijfers", "000000000"},
+      {"", ""},                      {"   ", ""},             {"geen cijfers", ""},
+      {"n.v.t.", ""},
   };
   for (const auto& g : gevallen) EXPECT_EQ(NormaliseerFiscaalNummer(g.tekst), g.nummer) << g.tekst;
 }

@@ -1,0 +1,61 @@
+// TQEB_IOStream: the body of a corporate-tax return file of this year, read
+// into QebHuidig and its schedules; TQEBReader is the class the Solmer import
+// creates. After the application name, the version and the header the body
+// holds twenty blocks, each closed by a section mark; block 12 holds the
+// schedule lists.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "import/solmer/QebIOBase.h"
+
+class TQebVariabelen;
+
+class TQEB_IOStream : public TQEB_IOBase {
+ public:
+  static constexpr int32_t Versie = 2022001;
+  static constexpr int32_t Jaar = 2022;
+
+  TQEB_IOStream(const std::string& prefix, const std::string& jaardeel, TLeesExtra onLeesExtra = {});
+
+  // The carry-over factor of a previous-year read; 0 is no conversion.
+  long double Factor = 0;
+  // Header text 7 when writing; not set in this system.
+  std::string Omschrijving;
+  // The return period; 40 for files before 2009002.
+  int32_t AangiftePeriode = 0;
+  // Why the last Lees failed, for the caller to report; empty after success.
+  std::string LeesFout;
+
+  // Resets QebHuidig and reads the file naam (or naam + ".V22A"). The
+  // prechecks of the body raise: "Er is een update nodig om de gegevens te
+  // lezen", "Bestand formaat is niet bekend" and "Fout. Data is van het jaar
+  // <jaar> en niet van 2022". On any failure, also a raised one, QebHuidig is
+  // left as the reset left it and LeesFout tells why.
+  bool Lees(const std::string& naam);
+
+  // The body: the prechecks (raised), then the blocks; a read error, a count
+  // beyond its table or a missing section mark ends it with false.
+  bool StreamInhoud() override;
+
+  // The schedule lists of block 12 into `set`, gated by the reader's file
+  // version. False when a list gives false; a read error is raised.
+  static bool LeesSchemas(TQebVariabelen& set, TQebReader& lezer);
+
+ protected:
+  // The previous-year layout, read by the carry-over; this class reads only
+  // the current year's and gives false.
+  virtual bool StreamInhoudVorigJaar();
+
+ private:
+  bool LeesBlokken(TQebVariabelen& set);
+  // A count of at most `max` items; false (with LeesFout) for one outside 0..max.
+  bool LeesAantal(int32_t& n, int max, const char* blok);
+  bool Sectie(const char* blok);
+};
+
+class TQEBReader : public TQEB_IOStream {
+ public:
+  TQEBReader() : TQEB_IOStream("V", "22A") {}
+  using TQEB_IOStream::TQEB_IOStream;
+};
