@@ -368,7 +368,7 @@ bool TJDeclDJ::EldersBelast() {
   auto land = [&](int32_t grid, int32_t rij) { return r.InkomensgridLand(grid, rij); };
   auto omschrijving = [&](int32_t grid, int32_t rij) { return r.InkomensgridOmschrijving(grid, rij); };
   auto bedrag = [&](int32_t grid, int32_t rij, int32_t kolom) { return GridBedrag(r, grid, rij, kolom); };
-  // One specification: ten tuples over the rows of an income grid, facts
+  // One itemised list (specificatie): ten tuples over the rows of an income grid, facts
   // only in a row whose amount (`bedragKolom`) is not zero.
   auto specificatie = [&](std::string_view tuple, int32_t grid, int32_t bedragKolom, auto feiten) {
     for (int32_t rij = 1; rij <= 10; ++rij)
