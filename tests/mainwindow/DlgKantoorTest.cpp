@@ -13,6 +13,7 @@
 #include "framework/KorBasis.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
+#include "framework/core/StrTypes.h"
 #include "framework/core/TressomaIni.h"
 #include "platform/Forms.h"
 #include "store/clientfile/KantoorGegevens.h"
@@ -130,6 +131,12 @@ TEST_F(DlgKantoorTest, ShowingKeepsTheModifiedFlagAndClosingWritesTheFile) {
   BestandGewijzigd = true;
   platform::ModaalTest::Actie([](platform::TCustomForm& f) {
     EXPECT_FALSE(BestandGewijzigd);
+    // The bound grids show the office data.
+    auto& d = dynamic_cast<TdlgKantoor&>(f);
+    EXPECT_EQ(TrimSpaties(d.kgKantoorNaam->Cells(0, 0)), "Kantoor de Vries");
+    EXPECT_EQ(TrimSpaties(d.kgKantoorNaam->Cells(0, 1)), "Belastingadvies");
+    EXPECT_EQ(TrimSpaties(d.kgVerzend_Achternaam->Cells(0, 0)), "Vries");
+    EXPECT_EQ(TrimSpaties(d.kgLocPost->Cells(0, 1)), "Nederland");
     KantoorGegevens.Email = "info@devries.nl";
     f.SetModalResult(platform::mrOk);
   });
