@@ -137,6 +137,13 @@ TEST_F(DlgKantoorTest, ShowingKeepsTheModifiedFlagAndClosingWritesTheFile) {
     EXPECT_EQ(TrimSpaties(d.kgKantoorNaam->Cells(0, 1)), "Belastingadvies");
     EXPECT_EQ(TrimSpaties(d.kgVerzend_Achternaam->Cells(0, 0)), "Vries");
     EXPECT_EQ(TrimSpaties(d.kgLocPost->Cells(0, 1)), "Nederland");
+    // The update cycle after a change runs the checks again.
+    KantoorGegevens.ContactBecon = "123457";
+    KantoorGegevens.Inspectie1Code = 23;
+    d.UpdateScherm();
+    EXPECT_TRUE(d.lblBeconVerzendFout->Visible());
+    EXPECT_EQ(KantoorGegevens.Inspectie1Naam.Str(), std::string("Almelo") + std::string(16, ' '));
+    EXPECT_EQ(TrimSpaties(d.KgVerzend_Becon->Cells(0, 0)), "123457");
     KantoorGegevens.Email = "info@devries.nl";
     f.SetModalResult(platform::mrOk);
   });
@@ -145,7 +152,7 @@ TEST_F(DlgKantoorTest, ShowingKeepsTheModifiedFlagAndClosingWritesTheFile) {
   const std::vector<std::string> regels = Regels();
   ASSERT_EQ(regels.size(), 39u);
   EXPECT_EQ(regels[19], "info@devries.nl");
-  EXPECT_EQ(regels[15], std::string("Amsterdam") + std::string(13, ' '));
+  EXPECT_EQ(regels[15], std::string("Almelo") + std::string(16, ' '));
   BestandGewijzigd = false;
 }
 
