@@ -7,6 +7,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/TressomaIni.h"
 #include "store/va/FiscParameters.h"
+#include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/allowances/Toeslagen.h"
@@ -56,4 +57,18 @@ bool StartKlantOpslag(TTressomaINI& ini) {
 void StopKlantOpslag() {
   SluitIndexBestand();
   SluitKlantBestand(0);
+}
+
+bool HeropenKlantOpslag() {
+  if (AantalKlantRecords > 0 && KlantGelocked) SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+  KlantGelocked = false;
+  StopKlantOpslag();
+  if (!OpenUitstelBestandOk(0)) return false;
+  if (int32_t r = OpenIndexBestand(); r != 0) {
+    MeldFout("Indexbestand " + IndexMap.Str() + IndexBestandNaam + " niet te openen (I/O-fout " + std::to_string(r) +
+             ")");
+    SluitKlantBestand(0);
+    return false;
+  }
+  return true;
 }

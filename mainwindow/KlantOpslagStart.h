@@ -12,3 +12,9 @@ class TTressomaINI;
 // the store has shown its message) when either cannot be opened.
 bool StartKlantOpslag(TTressomaINI& ini);
 void StopKlantOpslag();
+
+// After the storage-folder dialog: the held client is written back with
+// unlock (when the file holds records), the lock state cleared, and the
+// client file and the index closed and opened again from the (possibly new)
+// folders; false when either cannot be opened (reported).
+bool HeropenKlantOpslag();
