@@ -10,7 +10,7 @@
 #include "import/solmer/QebRekenRoutines.h"
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliezen.h"
-#include "store/va/VpbTarieven.h"
+#include "platform/core/Checked.h"
 
 namespace {
 
@@ -205,7 +205,8 @@ void BerekenBelastbaarBedrag(TQebVariabelen& set) {
   const long double laag = set.BuitLaag->TotWinstEuroFuntValLaagBelWinst;
   if (laag < 0) {
     B[190] = laag;
-    B[189] = DeelDoorTarief25(0.05L, laag);
+    // The 25 % share of the loss, as an integer; out of range is the range error.
+    B[189] = platform::NaarInt32(static_cast<int64_t>(QebInt(laag * 0.05L / 0.25L - 0.001L)));
   }
   const long double c = set.BuitControlled->TOTSaldoVoordelenControlled;
   B[191] = B[189] + c - B[188];

@@ -5,6 +5,7 @@
 #include "import/solmer/QebRekenRoutines.h"
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliesverrekening.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -142,4 +143,32 @@ TEST_F(QebFiscaleWinst, ChangeOfControl) {
   EXPECT_EQ(set.BiljetArray[226], 30000);
   EXPECT_EQ(set.BiljetArray[61], 70000);
   EXPECT_EQ(set.BiljetArray[64], 70000);
+}
+
+// A return filled with extreme values computes or ends with the range error.
+TEST_F(QebFiscaleWinst, ExtremeValuesEndWithTheRangeError) {
+  const long double waarden[] = {1e4000L, -1e4000L, 1e30L, -1e30L, 0};
+  for (long double w : waarden) {
+    set.Reset();
+    set.Strings[QebStrBeginBoekjaar] = "01072021";
+    set.Strings[QebStrEindeBoekjaar] = "30062022";
+    for (int i = 1; i <= 500; ++i) set.VpArray[i] = set.VpVjArray[i] = w;
+    for (int i = 1; i <= 300; ++i) set.BiljetArray[i] = w;
+    for (int i = 1; i <= 150; ++i) set.GwwArray[i] = w;
+    for (int i = 1; i <= 50; ++i) set.GwwVjArray[i] = w;
+    set.CFMoederList->Regel(0).VerliesDochter = w;
+    set.CFDochterList->Regel(0).Verrekening = w;
+    set.CarryBackList->Regel(0).VerliesDochter = w;
+    set.CarryForwardFeRabList->Regel(0).VerrekeningRente = w;
+    for (const char* jn : {"", "j"}) {
+      set.JaNee[13] = jn;
+      set.JaNee[29] = jn;
+      set.JaNee[30] = jn;
+      try {
+        BerekenVpbAangifteGeforceerd(set);
+      } catch (const platform::ERangeError&) {
+      }
+    }
+  }
+  SUCCEED();
 }
