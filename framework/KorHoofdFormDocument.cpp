@@ -301,6 +301,7 @@ bool TKorHoofdForm::OpslaanAls() {
       }
       const bool andereNaam = HoofdLetters(gekozen) != HoofdLetters(vorigeNaam);
       const bool wasAlleenLezen = AlleenLezen;
+      const uint8_t vorigeReden = AlleenLezenReden;
       if (andereNaam) {
         // The claim is asked for as a writable document; a claimed file is
         // never taken over read-only and then written.
@@ -313,7 +314,7 @@ bool TKorHoofdForm::OpslaanAls() {
             AlleenLezen = true;
             ZetAlleenLezen(false);
           }
-          AlleenLezenReden = 0;
+          AlleenLezenReden = vorigeReden;
           geweigerd = true;
           continue;
         }

@@ -318,4 +318,54 @@ TEST_F(KorHoofdFormDocumentTest, AFailedSaveReportsAndKeepsTheDocumentModified) 
   EXPECT_TRUE(BestandGewijzigd);
 }
 
+TEST_F(KorHoofdFormDocumentTest, AFileWithoutWritePermissionOpensReadOnly) {
+  std::string doc = Document("Jansen");
+  int fout = 0;
+  ASSERT_TRUE(platform::ZetKenmerken(doc + ".qlr", platform::faReadOnly, fout));
+  Antwoord(platform::mrOk);
+  ASSERT_TRUE(h->Leesgegevens(doc));
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, doc + ".qlr\r\nDit is een alleen-lezen bestand.\r\nVeranderingen die u maakt kunnen "
+                                      "niet worden opgeslagen. ");
+  EXPECT_TRUE(h->AlleenLezen);
+  EXPECT_TRUE(h->Sub()->IsAlleenLezen());
+  EXPECT_EQ(h->Caption(), "Quilor2022 Veltra 22.3.1  " + doc + " (Vergrendeld)");
+  // A read-only document makes no claim.
+  EXPECT_FALSE(platform::BestaatBestand(doc + ".qlr$"));
+  EXPECT_EQ(h->TelBestanden(), 1);
+  h->ResetAlles();
+  EXPECT_FALSE(h->AlleenLezen);
+  EXPECT_EQ(h->Caption(), "Quilor2022 Veltra 22.3.1  (naamloos)");
+}
+
+TEST_F(KorHoofdFormDocumentTest, GivingUpAModifiedDocumentAsksAndNoDropsTheChanges) {
+  std::string doc = Document("Jansen");
+  ASSERT_TRUE(h->Leesgegevens(doc));
+  BestandGewijzigd = true;
+  Antwoord(platform::mrCancel);
+  EXPECT_FALSE(h->VraagOpslaan());
+  EXPECT_TRUE(platform::BestaatBestand(doc + ".qlr$"));
+  Antwoord(platform::mrNo);
+  EXPECT_TRUE(h->VraagOpslaan());
+  EXPECT_FALSE(BestandGewijzigd);
+  ASSERT_EQ(Getoond().size(), 2u);
+  EXPECT_EQ(Getoond()[0].tekst, "Quilor2022 Veltra : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet "
+                                "opgeslagen.\n\rWilt u het bestand opslaan?");
+  EXPECT_EQ(Getoond()[0].helpContext, 205);
+  EXPECT_FALSE(platform::BestaatBestand(doc + ".qlr$"));
+}
+
+TEST_F(KorHoofdFormDocumentTest, TheTickSavesAModifiedDocumentOnlyWithAutomaticSaving) {
+  std::string doc = Document("Jansen");
+  ASSERT_TRUE(h->Leesgegevens(doc));
+  logboek.clear();
+  BestandGewijzigd = true;
+  EXPECT_FALSE(h->AutomatischOpslaan());
+  EXPECT_TRUE(logboek.empty());
+  h->ZetAutomatischeOpslag(true);
+  EXPECT_TRUE(h->AutomatischOpslaan());
+  EXPECT_FALSE(BestandGewijzigd);
+  EXPECT_EQ(logboek, (std::vector<std::string>{"hoofd.Calc", "Sub_Een.VoorOpslaan"}));
+}
+
 }  // namespace
