@@ -338,6 +338,8 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void BijwerkenGewerkteTijd();
   // The window brought to the foreground.
   void BrengNaarVoren();
+  // The command-line arguments; the application's when not set (tests set it).
+  std::function<std::vector<std::string>()> GeefArgumenten;
 
   bool CloseQuery() override;
   void VerwerkWijziging() override;

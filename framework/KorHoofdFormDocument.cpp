@@ -593,7 +593,7 @@ bool TKorHoofdForm::CheckAutoOpenBestand() {
   LogOpstart("TKorHoofdForm.CheckAutoOpenBestand");
   try {
     if (ModaleDialoogOpen()) return true;
-    std::vector<std::string> args = platform::Application().Argumenten();
+    std::vector<std::string> args = GeefArgumenten ? GeefArgumenten() : platform::Application().Argumenten();
     if (args.empty() || KleineLetters(args[0]).find("/s") == std::string::npos) return false;
     std::string bestand, subform, pagina;
     if (args.size() > 1) {

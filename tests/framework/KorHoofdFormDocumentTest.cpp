@@ -368,4 +368,23 @@ TEST_F(KorHoofdFormDocumentTest, TheTickSavesAModifiedDocumentOnlyWithAutomaticS
   EXPECT_EQ(logboek, (std::vector<std::string>{"hoofd.Calc", "Sub_Een.VoorOpslaan"}));
 }
 
+TEST_F(KorHoofdFormDocumentTest, SlashSOpensTheNamedFileOrTheRequestFromTheSettings) {
+  std::string doc = Document("Jansen");
+  h->GeefArgumenten = [&doc] { return std::vector<std::string>{"/S", doc + ".qlr"}; };
+  EXPECT_TRUE(h->CheckAutoOpenBestand());
+  EXPECT_EQ(HuidigBestand, doc);
+  // Without a second argument the request comes from the settings, here too old.
+  h->GeefArgumenten = [] { return std::vector<std::string>{"/s"}; };
+  const platform::TDateTime nu = platform::EncodeDate(2022, 5, 3) + platform::EncodeTime(10, 0, 0, 0);
+  platform::KlokTest::Zet(nu);
+  h->IniBestand().WriteString("Quilor2022Veltra", "OpenAangifteBestand", map + "/Ander");
+  h->IniBestand().WriteString("Quilor2022Veltra", "OpenAangifteTijd",
+                              platform::FormatDateTime("dd-mm-yyyy hh:nn:ss", nu - 90 / 86400.0));
+  EXPECT_FALSE(h->CheckAutoOpenBestand());
+  EXPECT_EQ(HuidigBestand, doc);
+  EXPECT_FALSE(h->IniBestand().ValueExists("Quilor2022Veltra", "OpenAangifteBestand"));
+  h->GeefArgumenten = [] { return std::vector<std::string>{"x"}; };
+  EXPECT_FALSE(h->CheckAutoOpenBestand());
+}
+
 }  // namespace
