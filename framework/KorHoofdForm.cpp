@@ -467,62 +467,27 @@ TKorSubForm* TKorHoofdForm::GeefSubForm(const std::string& naam) const {
 
 // ---- Operations whose bodies the other parts of the main-window base fill --------------
 
-void TKorHoofdForm::ZetAlleenLezen(bool) {}
 bool TKorHoofdForm::GeefBestandsModus() { return BestandsModus; }
 void TKorHoofdForm::ZetBestandsModus(bool aan) { BestandsModus = aan; }
 int32_t TKorHoofdForm::UitgebreideNotities() { return 0; }
 void TKorHoofdForm::GeefHuidigBestand(std::string& bestandsNaam) { bestandsNaam = HuidigBestand; }
 void TKorHoofdForm::GeefWaarschuwingTekst(int32_t, std::string& tekst) { tekst.clear(); }
 void TKorHoofdForm::ZetDocumentID(int32_t id) { DocumentID = id; }
-bool TKorHoofdForm::MagOpenen(const std::string&) { return true; }
-void TKorHoofdForm::OpenAllesEnRekenDoor() {}
-bool TKorHoofdForm::AutoOpen(const std::string&, const std::string&, const std::string&, int32_t) { return false; }
-bool TKorHoofdForm::OpenGecontroleerd(const std::string&) { return false; }
-void TKorHoofdForm::OpenBestand(const std::string&) {}
 void TKorHoofdForm::SchrijfNotities() {}
 void TKorHoofdForm::OpenNotities() {}
-bool TKorHoofdForm::AutomatischOpslaan() { return false; }
 void TKorHoofdForm::VerwerkWaarschuwingen() {}
 void TKorHoofdForm::ToonWaarschuwingKnop(int32_t) {}
 void TKorHoofdForm::Gebeurtenis(int32_t, int32_t) {}
 void TKorHoofdForm::GeefProgrammaNamen(std::string& namen) { namen.clear(); }
-void TKorHoofdForm::GeefHulpExtensie(std::string& ext) { ext.clear(); }
-void TKorHoofdForm::GeefExtensie(std::string& ext) { ext.clear(); }
-int32_t TKorHoofdForm::TelBestanden() { return 0; }
-void TKorHoofdForm::ResetAlles() {}
 void TKorHoofdForm::Verversen() {}
 void TKorHoofdForm::VoorzieVanNotities(const std::string&) {}
 void TKorHoofdForm::SchrijfNotitiesNaarStream(TKorIOStream&) {}
 void TKorHoofdForm::LeesNotitiesUitStream(TKorIOStream&) {}
-bool TKorHoofdForm::KanOpslaan() { return false; }
-bool TKorHoofdForm::HeeftBestand() { return !HuidigBestand.empty(); }
-bool TKorHoofdForm::VraagOpslaan() { return false; }
-void TKorHoofdForm::VulCaption() {}
-bool TKorHoofdForm::ControleerBestand(const std::string&) { return false; }
 void TKorHoofdForm::ToonFoutmeldingen() {}
 void TKorHoofdForm::ToonZendraVenster(int32_t a, int32_t b) {
   if (OpToonZendra) OpToonZendra(a, b);
 }
-bool TKorHoofdForm::Nieuw() { return false; }
-bool TKorHoofdForm::Openen() { return false; }
-bool TKorHoofdForm::OpenenOpNaam(const std::string&) { return false; }
-bool TKorHoofdForm::Heropenen(int32_t) { return false; }
-bool TKorHoofdForm::Opslaan() { return false; }
-bool TKorHoofdForm::OpslaanAls() { return false; }
-void TKorHoofdForm::Converteren() {}
-void TKorHoofdForm::Importeren(platform::TObject*) {}
 void TKorHoofdForm::Notitie() {}
-void TKorHoofdForm::OnApplicationActivate(platform::TObject* sender) {
-  ToetsHerhaling = false;
-  if (OudeOnActivate) OudeOnActivate(sender);
-}
-void TKorHoofdForm::OnApplicationDeActivate(platform::TObject* sender) {
-  if (OudeOnDeactivate) OudeOnDeactivate(sender);
-}
 void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
-bool TKorHoofdForm::CheckAutoOpenBestand() { return false; }
 void TKorHoofdForm::WisNotities() {}
 void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}
-void TKorHoofdForm::WijzigBestandsMenu() {}
-bool TKorHoofdForm::Leesgegevens(const std::string&) { return false; }
-std::string TKorHoofdForm::ZonderExtensie(const std::string& bestandsNaam) { return bestandsNaam; }

@@ -326,6 +326,20 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   bool Leesgegevens(const std::string& bestandsNaam);
   // The document extension removed.
   std::string ZonderExtensie(const std::string& bestandsNaam);
+  // Of the current document.
+  void ZonderRetourExtensie(const std::string& bestandsNaam, std::string& naam);
+  bool ControleerBestandsNaam(const std::string& naam);
+  void BewaarDocument();
+  void VoorOpslaanSubForms();
+  void NaOpenenSubForms();
+  void BijwerkenBestandsLijst();
+  void SchrijfBestandsNamen();
+  bool ReadNewAangifteUitINI(std::string& bestandsNaam, std::string& subformNaam, std::string& paginaNaam);
+  void BijwerkenGewerkteTijd();
+  // The window brought to the foreground.
+  void BrengNaarVoren();
+  // The command-line arguments; the application's when not set (tests set it).
+  std::function<std::vector<std::string>()> GeefArgumenten;
 
   bool CloseQuery() override;
   void VerwerkWijziging() override;

@@ -52,12 +52,19 @@ class KorHoofdFormTest : public ::testing::Test {
     return ini.ReadString("Quilor2022Veltra", sleutel, "<geen>");
   }
   TTestHoofd* h = nullptr;
+  // A recent file that exists (the test window's extension is empty).
+  static std::string Recent(const std::string& naam) {
+    const std::string pad = testsupport::NieuweMap("recent") + "/" + naam;
+    testsupport::SchrijfBestand(pad + ".", "");
+    return pad;
+  }
   platform::TStringList resultaten;
   std::string resultaatTitel;
 };
 
 TEST_F(KorHoofdFormTest, EenGoedeStartZetDeVeldenEnMarkeertDeRunAlsBezig) {
-  Start(std::string(kSectie) + "Versie=22.3.1\r\nBestandsnaam0=/data/a\r\nBestandsnaam1=/data/b\r\n");
+  const std::string a = Recent("a"), b = Recent("b");
+  Start(std::string(kSectie) + "Versie=22.3.1\r\nBestandsnaam0=" + a + "\r\nBestandsnaam1=" + b + "\r\n");
   EXPECT_TRUE(Getoond().empty());
   EXPECT_EQ(HoofdForm, h);
   EXPECT_EQ(HoofdVenster(), h);
@@ -70,7 +77,7 @@ TEST_F(KorHoofdFormTest, EenGoedeStartZetDeVeldenEnMarkeertDeRunAlsBezig) {
   // Entry 0 is the current document's place, the recent files follow.
   ASSERT_EQ(h->BestandsLijst.Count(), 3);
   EXPECT_EQ(h->BestandsLijst[0], "");
-  EXPECT_EQ(h->BestandsLijst[1], "/data/a");
+  EXPECT_EQ(h->BestandsLijst[1], a);
   // The page on view is the first subform's first page.
   EXPECT_EQ(h->HuidigeToc, 1);
   EXPECT_EQ(h->PaginaNaDialoog, -1);
@@ -102,8 +109,11 @@ TEST_F(KorHoofdFormTest, EenGoedeStartZetDeVeldenEnMarkeertDeRunAlsBezig) {
 
 TEST_F(KorHoofdFormTest, NaEenOnjuisteAfsluitingWordtHetBestandGenoemdEnHeropend) {
   Antwoord(platform::mrOk);
+  Antwoord(platform::mrOk);
   Start(std::string(kSectie) + "Correct_afgesloten=0\r\nHuidige_Bestand=/data/klant\r\nBestandsnaam0=/data/a\r\n");
-  ASSERT_EQ(Getoond().size(), 1u);
+  // The reopen finds no file.
+  ASSERT_EQ(Getoond().size(), 2u);
+  EXPECT_EQ(Getoond()[1].tekst, "Bestand /data/klant. niet gevonden");
   EXPECT_EQ(Getoond()[0].tekst,
             "Quilor2022 Veltra werd niet correct afgesloten.\r\nHet desbetreffende bestand wordt nu heropend: "
             "\r\n/data/klant\r\nControleer of er gegevens verloren zijn gegaan.");
@@ -113,11 +123,12 @@ TEST_F(KorHoofdFormTest, NaEenOnjuisteAfsluitingWordtHetBestandGenoemdEnHeropend
 
 // Entry 0 stays the current document's place also after an incorrect close.
 TEST_F(KorHoofdFormTest, NaEenOnjuisteAfsluitingZonderBestandIsEntry0DeLegePlaats) {
-  Start(std::string(kSectie) + "Correct_afgesloten=0\r\nHuidige_Bestand=\r\nBestandsnaam0=/data/a\r\n");
+  const std::string a = Recent("a");
+  Start(std::string(kSectie) + "Correct_afgesloten=0\r\nHuidige_Bestand=\r\nBestandsnaam0=" + a + "\r\n");
   EXPECT_TRUE(Getoond().empty());
   ASSERT_EQ(h->BestandsLijst.Count(), 2);
   EXPECT_EQ(h->BestandsLijst[0], "");
-  EXPECT_EQ(h->BestandsLijst[1], "/data/a");
+  EXPECT_EQ(h->BestandsLijst[1], a);
 }
 
 TEST_F(KorHoofdFormTest, EenHogereVersieInDeInstellingenGeeftDeVersieWaarschuwing) {
@@ -193,17 +204,19 @@ TEST_F(KorHoofdFormTest, MetLogTimeToontDeStartDeStappenMetHunDuur) {
                                        "TKorHoofdForm.CreateTabSet",       "TKorHoofdForm.CreateIniBestanden",
                                        "TKorHoofdForm.VerwerkIniBestand",  "TKorHoofdForm.HaalBestandsNamen",
                                        "TKorHoofdForm.HaalPersoonlijkeInstellingen", "TKorHoofdForm.SetOpslagPrinter",
-                                       "TTestHoofd.InitInfoBalk",
-                                       "TTestHoofd.WijzigBestandsMenu",     "TKorHoofdForm.StartHetProgramma"};
+                                       "TTestHoofd.InitInfoBalk",          "TKorHoofdForm.VulCaption",
+                                       "TTestHoofd.WijzigBestandsMenu",     "TKorHoofdForm.StartHetProgramma",
+                                       "TKorHoofdForm.CheckAutoOpenBestand"};
   EXPECT_EQ(stappen, verwacht);
   EXPECT_FALSE(h->LogTijd);
 }
 
 TEST_F(KorHoofdFormTest, ZonderRecenteBestandenWordtAlleenBestandsnaam0Gelezen) {
   AantalRecenteBestanden = 0;
-  Start(std::string(kSectie) + "Bestandsnaam0=/data/a\r\nBestandsnaam1=/data/b\r\n");
+  const std::string a = Recent("a"), b = Recent("b");
+  Start(std::string(kSectie) + "Bestandsnaam0=" + a + "\r\nBestandsnaam1=" + b + "\r\n");
   ASSERT_EQ(h->BestandsLijst.Count(), 2);
-  EXPECT_EQ(h->BestandsLijst[1], "/data/a");
+  EXPECT_EQ(h->BestandsLijst[1], a);
 }
 
 TEST_F(KorHoofdFormTest, SluitenWordtGeweigerdAlsEenSubformWeigertNaDatAllenGevraagdZijn) {
