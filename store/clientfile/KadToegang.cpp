@@ -21,8 +21,14 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t
     bool gelezen = LockEnLeesUitfileRecord(recNr + 1);
     std::string soort = Kad.KlantSoort();
     if (!soort.empty() && soort != "b") {
-      if (!BerekenVaHaak) throw platform::Exception("BerekenVa is niet beschikbaar");
-      BerekenVaHaak();
+      try {
+        if (!BerekenVaHaak) throw platform::Exception("BerekenVa is niet beschikbaar");
+        BerekenVaHaak();
+      } catch (...) {
+        // The caller never learns that it holds the lock: release it.
+        if (gelezen) UnlockRecord(UitstelBestandsnaam(), recNr + 1);
+        throw;
+      }
     }
     return gelezen;
   }

@@ -59,6 +59,18 @@ TEST_F(KadToegangTest, WithoutTheComputationALockedReadOfAPersonRaises) {
   EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::Exception);
 }
 
+TEST_F(KadToegangTest, AComputationThatFailsAfterTheLockLeavesNoLockBehind) {
+  OpenKlanten(1);
+  BerekenVaHaak = [] { throw platform::ERangeError("te groot"); };
+  TKadRecord buffer;
+  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::ERangeError);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));  // the released slot
+  // Someone else's lock stays when the read was refused.
+  ASSERT_EQ(LockRecord(naam_, 1), 0);
+  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::ERangeError);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
+}
+
 TEST_F(KadToegangTest, AReadWithoutLockFillsTheBufferThroughTheIndex) {
   OpenKlanten(3);
   ASSERT_EQ(SorteerIndex(3, "DESC"), 2);  // Kad (cleared) has own index 0
