@@ -1,4 +1,4 @@
-#include "import/dialogs/DlgUitstelTot.h"
+#include "mainwindow/DlgUitstelTot.h"
 
 #include "platform/core/StringList.h"
 #include "store/clientfile/UitstelMappen.h"

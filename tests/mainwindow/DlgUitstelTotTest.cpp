@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/KorForm.h"
-#include "import/dialogs/DlgUitstelTot.h"
+#include "mainwindow/DlgUitstelTot.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Help.h"
