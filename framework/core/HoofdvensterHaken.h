@@ -12,6 +12,8 @@
 #include "platform/core/StringList.h"
 
 class TTressomaINI;
+class TKorTarvokKoppeling;
+class TKorUpdateKoppeling;
 class TKorHoofdInstellingen;
 namespace platform {
 class TComponent;
@@ -47,6 +49,12 @@ struct THoofdvensterHaken {
   // Reads the print settings (from AfdrukMap/AfdrukBestand) and runs the
   // print-settings dialog modally; filled by the program, which has printing.
   std::function<void()> AfdrukinstellingenDialoog;
+  // The reference links and the savings calculator, which sit above the
+  // framework (framework/core/Naslag.h). The makers return a component owned
+  // by `eigenaar`; ToonSpaarRekenmachine runs the savings calculator modally.
+  std::function<TKorTarvokKoppeling*(platform::TComponent* eigenaar)> MaakTarvok;
+  std::function<TKorUpdateKoppeling*(platform::TComponent* eigenaar)> MaakUpdate;
+  std::function<void(platform::TComponent* eigenaar)> ToonSpaarRekenmachine;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.
