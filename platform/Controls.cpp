@@ -306,8 +306,10 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  if (grenzen_.MaxWidth > 0) width = std::min(width, grenzen_.MaxWidth);
+  if (grenzen_.MaxHeight > 0) height = std::min(height, grenzen_.MaxHeight);
+  width = std::max({width, grenzen_.MinWidth, 0});
+  height = std::max({height, grenzen_.MinHeight, 0});
   bool maat = width != breedte_ || height != hoogte_;
   bool plaats = left != links_ || top != boven_;
   if (!maat && !plaats) return;
@@ -319,6 +321,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (!plaatsen_) AnkerAfstandenBewaren();
   if (maat) Resize();
   if (parent_ && align_ != alNone && !plaatsen_) parent_->AlignControls();
+}
+
+void TControl::SetConstraints(const TSizeConstraints& c) {
+  grenzen_ = c;
+  SetBounds(links_, boven_, breedte_, hoogte_);
 }
 
 void TControl::AnkerAfstandenBewaren() {
@@ -1136,6 +1143,11 @@ struct EventVerwerker {
         case QEvent::WindowStateChange: {
           bool r = w.StandaardEvent(e);
           Veilig([&] { f->Resizing(f->WindowState()); });
+          return r;
+        }
+        case QEvent::ApplicationPaletteChange: {
+          bool r = w.StandaardEvent(e);
+          Veilig([&] { f->SysteemKleurWissel(); });
           return r;
         }
         default: break;
