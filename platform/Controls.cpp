@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -935,6 +936,17 @@ void TCustomControl::Teken() {
 namespace {
 // The shift state of the key being handled; -1 outside key handling.
 int toetsShift = -1;
+
+// The context menu of a right press opens when the button is released, as on
+// the original desktop, so the pressed control sees the whole click first.
+struct UitgesteldMenu {
+  QPointer<QWidget> gedrukt;  // the widget that took the right press
+  QPointer<QWidget> eigenaar;  // the widget whose control has the menu
+  TControl* control = nullptr;
+  QPoint plek;
+  bool wacht = false;
+};
+UitgesteldMenu uitgesteld;
 }  // namespace
 
 TShiftState HuidigeShiftState() {
@@ -1011,6 +1023,7 @@ struct EventVerwerker {
           Veilig([&] { ouder->Perform(WM_PARENTNOTIFY, bericht, 0); });
         if (c->Destroying()) return true;
         if (knop == mbLeft) c->muisNeer_ = true;
+        if (knop == mbRight) uitgesteld = UitgesteldMenu{w.W(), nullptr, nullptr, QPoint(), false};
         Veilig([&] { c->MouseDown(knop, shift, p.x(), p.y()); });
         return true;
       }
@@ -1031,6 +1044,13 @@ struct EventVerwerker {
           if (klik && c->KlikBijLoslaten() && c->ClientRect().Contains(Point(p.x(), p.y()))) c->Click();
           if (!c->Destroying()) c->MouseUp(knop, shift, p.x(), p.y());
         });
+        if (knop == mbRight && uitgesteld.gedrukt == w.W()) {
+          UitgesteldMenu wacht = uitgesteld;
+          uitgesteld = UitgesteldMenu{};
+          if (wacht.wacht && wacht.eigenaar && !wacht.control->Destroying())
+            if (TPopupMenu* menu = wacht.control->PopupMenu())
+              Veilig([&] { menu->Popup(wacht.plek.x(), wacht.plek.y()); });
+        }
         return true;
       }
       case QEvent::MouseMove:
@@ -1082,8 +1102,16 @@ struct EventVerwerker {
       case QEvent::ContextMenu:
         // A control without a menu leaves the request to its parent.
         if (TPopupMenu* menu = c->PopupMenu()) {
-          QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
-          Veilig([&] { menu->Popup(p.x(), p.y()); });
+          auto* ce = static_cast<QContextMenuEvent*>(e);
+          QPoint p = ce->globalPos();
+          if (ce->reason() == QContextMenuEvent::Mouse && uitgesteld.gedrukt) {
+            uitgesteld.eigenaar = w.W();
+            uitgesteld.control = c;
+            uitgesteld.plek = p;
+            uitgesteld.wacht = true;
+          } else {
+            Veilig([&] { menu->Popup(p.x(), p.y()); });
+          }
           e->accept();
           return true;
         }
