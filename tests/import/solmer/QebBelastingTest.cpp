@@ -269,3 +269,39 @@ TEST_F(QebBelasting, TwoRunsGiveTheSameFigures) {
   EXPECT_NE(set.VpArray[314], 0);
   EXPECT_NE(set.BiljetArray[188], 0);
 }
+
+// Low-taxed foreign profits: 5 % of the profit, at most the Dutch tax on it,
+// or the tax paid abroad when that is chosen.
+TEST_F(QebBelasting, LowTaxedProfits) {
+  TBuitLaagData& rij = set.BuitLaag->NieuweRegel();
+  rij.LandCode = "DEU";
+  rij.WinstEuroOfFV = 10000;
+  rij.GehevenBelasting = 300;
+  Bereken(100000);
+  EXPECT_EQ(set.GwwArray[135], 10000);
+  EXPECT_EQ(set.GwwArray[136], 500);
+  EXPECT_EQ(set.GwwArray[137], 1500);
+  EXPECT_EQ(set.GwwArray[140], 500);
+  EXPECT_EQ(set.BiljetArray[231], 500);
+  EXPECT_EQ(set.BiljetArray[96], 14500);
+  set.JaNee[75] = "j";
+  Bereken(100000);
+  EXPECT_EQ(set.GwwArray[141], 300);
+  EXPECT_EQ(set.BiljetArray[231], 300);
+  EXPECT_EQ(set.BiljetArray[110], 14700);
+}
+
+// A controlled foreign company's tax is credited up to the Dutch tax burden
+// on its balance.
+TEST_F(QebBelasting, ControlledForeignCompany) {
+  TBuitControlledData& rij = set.BuitControlled->NieuweRegel();
+  rij.LandCode = "CYM";
+  rij.ControlledWinstInput = 1000;
+  rij.BuitBronControlledInput = 400;
+  Bereken(100000);
+  EXPECT_DOUBLE_EQ(static_cast<double>(set.GwwArray[57]), 0.15);
+  EXPECT_EQ(set.BiljetArray[212], 150);
+  EXPECT_EQ(set.BiljetArray[97], 150);
+  EXPECT_EQ(set.BiljetArray[95], 14850);
+  EXPECT_EQ(set.BiljetArray[92], 150);
+}

@@ -7,6 +7,7 @@
 #include "import/solmer/QebBerekening.h"
 #include "import/solmer/QebBuitenlandseResultaten.h"
 #include "import/solmer/QebIndicatoren.h"
+#include "import/solmer/QebInnovatiebox.h"
 #include "import/solmer/QebSchemaControles.h"
 #include "import/solmer/QebVariabelen.h"
 
@@ -167,6 +168,12 @@ TEST_F(QebSchemaControles, IndicatorsInOneRun) {
   obj.WinstValuta = 100;
   set.JaNee[4] = "Ja";
   set.MemoRegels[QebTaalNL][3][2] = "Toelichting";
+  set.VpArray[36] = 18000;
+  set.AandeelList->Regel(0).Naam = "Jansen";
+  set.AandeelList->Regel(0).NominaleWaarde = 6000;
+  TInnovData& octrooi = set.Innovatiebox->NieuweRegel();
+  octrooi.Omsch = "Octrooi";
+  octrooi.VoordeelDJActivumSec = 1000;
   BerekenVpbAangifteGeforceerd(set);
   const auto& G = set.GwwArray;
   EXPECT_EQ(G[81], 1);
@@ -178,6 +185,10 @@ TEST_F(QebSchemaControles, IndicatorsInOneRun) {
   EXPECT_EQ(G[83], 1);
   EXPECT_EQ(set.JaNee[26].Str(), "n");
   EXPECT_EQ(set.JaNee[89].Str(), "n");
-  EXPECT_EQ(set.JaNee[132].Str(), "n");
-  EXPECT_EQ(G[133], 0);
+  EXPECT_EQ(set.JaNee[23].Str(), "j");
+  EXPECT_EQ(G[96], 1);
+  EXPECT_EQ(G[75], 12000);
+  EXPECT_EQ(G[100], 1);
+  EXPECT_EQ(set.JaNee[132].Str(), "j");
+  EXPECT_EQ(G[133], 1);
 }
