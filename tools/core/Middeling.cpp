@@ -34,6 +34,14 @@ void InitMiddeling() {
   VulMiddelingTarieven();
 }
 
+void StartMiddeling() {
+  static const bool gestart = [] {
+    InitMiddeling();
+    return true;
+  }();
+  (void)gestart;
+}
+
 int32_t BerekenBelastingBox1(int32_t inkomen, int32_t jaar) {
   VulMiddelingTarieven();
   const TMiddelingTarief& t = MiddelingTariefVan(jaar);

@@ -43,6 +43,8 @@ int32_t MiddelingEersteJaarVan(int32_t periode);
 // Unit start: texts and figures cleared, the year rules filled (InitFiscDat),
 // the tariffs built, period 1.
 void InitMiddeling();
+// InitMiddeling once per program run, at the first call.
+void StartMiddeling();
 // Name and birth date emptied, every figure 0; the period stays.
 void WisMiddeling();
 
