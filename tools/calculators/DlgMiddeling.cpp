@@ -24,8 +24,9 @@ using namespace rekencontrols;
 namespace {
 
 // The figures' columns: the label, the three years and the total.
-constexpr int KolLabel = 10, Kol1 = 220, KolAfstand = 115, KolTotaal = Kol1 + 3 * KolAfstand;
-constexpr int CelBreedte = 86;
+constexpr int KolLabel = 10, Kol1 = 220, KolAfstand = 140, KolTotaal = Kol1 + 3 * KolAfstand;
+// An amount cell sizes itself to eleven characters.
+constexpr int CelBreedte = 115;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
   StartMiddeling();
   SetName("dlgMiddeling");
   SetCaption("Middeling");
-  SetBounds(0, 0, 700, 470);
+  SetBounds(0, 0, 780, 470);
   lblMiddelingjaren = Maak<TNewLabel>(this, KolLabel, 10, 300, 18);
   rgPeriode = Maak<TKorRadioGroup>(this, KolLabel, 32, 190, 64, "Periode");
   rgPeriode->Items().Assign(std::vector<std::string>{"2019-2021", "2020-2022"});
@@ -47,12 +48,15 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
 
   auto jaarLabel = [this](int kolom, int y) {
     auto* l = Maak<TNewLabel>(this, Kol1 + kolom * KolAfstand, y, CelBreedte, 18);
+    l->SetAutoSize(false);
     l->SetAlignment(taRightJustify);
     return l;
   };
   auto totaalKop = [this](int y) {
-    auto* l = Maak<TNewLabel>(this, KolTotaal, y, CelBreedte, 18, "Totaal");
+    auto* l = Maak<TNewLabel>(this, KolTotaal, y, CelBreedte, 18);
+    l->SetAutoSize(false);
     l->SetAlignment(taRightJustify);
+    l->SetCaption("Totaal");
   };
   auto cel = [this](const std::string& naam, int kolom, int y) {
     return MaakCel(this, naam, Kol1 + kolom * KolAfstand, y, CelBreedte, valInt, 11);
@@ -78,7 +82,8 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
   clBel_GehevenBox1Tot = uitkomst("clBel_GehevenBox1Tot", 3, 198);
   TKorSpeedButton** knoppen[3] = {&sbGehevenBelastingJaar1, &sbGehevenBelastingJaar2, &sbGehevenBelastingJaar3};
   for (int n = 0; n < 3; ++n) {
-    auto* k = Maak<TKorSpeedButton>(this, Kol1 + n * KolAfstand + CelBreedte + 2, 198, 22, 22, "=");
+    TKolomGrid* geheven = n == 0 ? kgBel_GehevenBox1Jaar1 : n == 1 ? kgBel_GehevenBox1Jaar2 : kgBel_GehevenBox1Jaar3;
+    auto* k = Maak<TKorSpeedButton>(this, geheven->Left() + geheven->Width() + 2, 198, 22, geheven->Height(), "=");
     k->SetName("sbGehevenBelastingJaar" + std::to_string(n + 1));
     k->SetHint("Herbereken belasting");
     k->OnClick = [this, n](TObject*) { HerberekenJaar(n + 1); };
@@ -113,8 +118,8 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
   btnLeegmaken = Maak<TKorButton>(this, KolLabel, 410, 90, 25, "Wissen");
   btnAfdrukken = Maak<TKorButton>(this, 150, 410, 100, 25, "Afdrukken");
   btnVoorbeeld = Maak<TKorButton>(this, 260, 410, 130, 25, "Afdruk&voorbeeld");
-  btnHelp = Maak<TKorButton>(this, 480, 410, 90, 25, "&Help");
-  btnSluiten = Maak<TKorButton>(this, 580, 410, 90, 25, "&Sluiten");
+  btnHelp = Maak<TKorButton>(this, 560, 410, 90, 25, "&Help");
+  btnSluiten = Maak<TKorButton>(this, 660, 410, 90, 25, "&Sluiten");
   btnSluiten->ModalResult = mrOk;
   btnSluiten->Cancel = true;
   btnLeegmaken->OnClick = [this](TObject*) { Leegmaken(); };

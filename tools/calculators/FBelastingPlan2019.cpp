@@ -20,7 +20,7 @@ using namespace rekencontrols;
 
 namespace {
 
-constexpr int KolLabel = 10, KolInvoer = 330, Kol1 = 230, KolAfstand = 95, CelBreedte = 86;
+constexpr int KolLabel = 10, KolInvoer = 330, Kol1 = 200, KolAfstand = 100, CelBreedte = 86;
 
 }  // namespace
 
@@ -58,9 +58,10 @@ TfBelastingPlan2019::TfBelastingPlan2019(TComponent* owner) : TKorDlgForm(owner)
   Maak<TNewLabel>(this, KolLabel, 186, 500, 18,
                   "(w.o. ondernemersaftrek, MKB-winstvrijstelling, persoonsgebonden aftrek)");
   for (int j = 0; j < 5; ++j) {
-    auto* kop = Maak<TNewLabel>(this, Kol1 + j * KolAfstand, 220, CelBreedte, 18, std::to_string(BPEersteJaar + j));
+    auto* kop = Maak<TNewLabel>(this, Kol1 + j * KolAfstand, 220, CelBreedte, 18);
+    kop->SetAutoSize(false);
     kop->SetAlignment(taRightJustify);
-    kop->SetLabelOpmaak(loKolomKop);
+    kop->SetCaption(std::to_string(BPEersteJaar + j));
   }
   auto rij = [this](std::array<TCalcLabel*, 5>& labels, const std::string& naam, const std::string& tekst, int y) {
     Maak<TNewLabel>(this, KolLabel, y, 210, 18, tekst);

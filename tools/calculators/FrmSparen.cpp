@@ -49,6 +49,7 @@ TfrmSparen::TfrmSparen(TComponent* owner) : TKorDlgForm(owner) {
   lblProcent = Maak<TNewLabel>(this, KolEenheid, 0, 20, 16, "%");
   lblMaanden = Maak<TNewLabel>(this, KolEenheid, 0, 60, 16, "maanden");
   Bevel1 = Maak<TKorLijn>(this, KolLabel, 96, 340, 2);
+  Bevel1->SetStyle(ssGeen);
   LKAnNiet = Maak<TNewLabel>(this, KolEenheid, GekozenTop, 180, 16, "kan niet worden berekend ");
   LKAnNiet->SetName("LKAnNiet");
   LKAnNiet->SetVisible(false);
