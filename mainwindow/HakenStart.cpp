@@ -9,9 +9,11 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "mainwindow/KlantOpslagStart.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
+#include "tools/calculators/FrmSparen.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -22,6 +24,8 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerResultatenVenster();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
+  HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;
+  HoofdvensterHaken().SchrijfEnUnlockKlant = SchrijfEnUnlockKlant;
 }
 
 void LeegHaken() {
