@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Datum.h"
 #include "platform/core/StringList.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportStatus.h"
@@ -14,6 +15,7 @@
 #include "printing/printouts/VaIbSecties.h"
 #include "printing/printouts/VaIbVolledig.h"
 #include "store/VaVerzendOpties.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "tests/printing/printouts/VaAfdrukFixture.h"
 
 namespace {
@@ -188,6 +190,13 @@ TEST_F(VaIbVolledigTest, PaginaKop) {
     VerzendverslagIb = g.verslag;
     EXPECT_EQ(VaIbPaginaKop(), g.kop);
   }
+  // The working date is the program's reference date, as the options dialog sets it.
+  VerzendverslagIb = false;
+  Kad.VaVerzonden() = "";
+  ZetDatumVandaag("01042022");
+  EXPECT_EQ(DagnummerVandaag, DagNummer("01042022"));
+  EXPECT_EQ(Werkdatum.Str(), "01042022");
+  EXPECT_EQ(VaIbPaginaKop(), "pag. ###    Afdrukdatum 01-04-2022");
 }
 
 TEST_F(VaIbVolledigTest, TitelMetOndertitel) {

@@ -70,8 +70,12 @@ TEST_F(VaVpbReeksTest, ZestigRecordsVanSoortV) {
   Bestand(60);
   BiljetSoort = "v";
   GekozenInspectie = "130 hoorn";
+  // The batch reads into a buffer of its own: the current client stays.
+  Particulier();
+  const TKadRecord huidig = Kad;
   std::string tekst;
   EXPECT_EQ(Formulieren(&tekst), 10);
+  EXPECT_TRUE(Kad == huidig);
   EXPECT_EQ(DocumentNummer, 10);
   EXPECT_NE(tekst.find("Bedrijf 55"), std::string::npos);
   EXPECT_EQ(tekst.find("Bedrijf 4 "), std::string::npos);
