@@ -1,4 +1,3 @@
 #include "filing/xbrl/VerzendKeuzes.h"
 
 bool VerzendDialoogOpen = false;
-bool IndienerZonderBecon = false;

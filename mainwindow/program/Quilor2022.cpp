@@ -16,6 +16,7 @@
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
 #include "printing/AfdrukInstellingen.h"
+#include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmPrIns.h"
 #include "screens/Controles.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     dialoog->ShowModal();
     dialoog->Free();
   };
+  // The report column layout of every report, and the VA printouts' selections.
+  StartVaAfdrukken();
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 

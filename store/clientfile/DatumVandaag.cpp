@@ -1,0 +1,13 @@
+#include "store/clientfile/DatumVandaag.h"
+
+#include "framework/core/Datum.h"
+
+platform::ShortString<8> DatumVandaag;
+int32_t DagnummerVandaag = 0;
+
+void ZetDatumVandaag(const std::string& datum) {
+  DatumVandaag = datum;
+  HerberekenDagnummerVandaag();
+}
+
+void HerberekenDagnummerVandaag() { DagnummerVandaag = DagNummer(DatumVandaag.Str()); }

@@ -1,0 +1,154 @@
+// The batch of corporate-tax forms over a client file: the kind and
+// tax-office filters, the record range, one document per client, the
+// progress texts of a long pass and the messages when nothing passes or the
+// file is shorter than counted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printing/RapportStatus.h"
+#include "printing/printouts/VaVpbReeks.h"
+#include "store/OpslagHaken.h"
+#include "store/clientfile/KlantToetsen.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/Voortgang.h"
+#include "tests/printing/printouts/VaAfdrukFixture.h"
+
+namespace {
+
+// The group-printing dialog whose caption shows the progress.
+class TDialoogTitel : public TVoortgangVensters {
+ public:
+  std::string titel = "Afdrukken";
+  std::vector<std::string> titels;
+  int vensters = 0;
+  bool ErIsActieveDialoog() override { return true; }
+  std::string ActieveDialoogTitel() override { return titel; }
+  void ZetActieveDialoogTitel(const std::string& t) override {
+    titel = t;
+    titels.push_back(t);
+  }
+  void ToonVoortgangVenster(const std::string&) override { ++vensters; }
+  void VerbergVoortgangVenster() override {}
+};
+
+class VaVpbReeksTest : public VaAfdrukTest {
+ protected:
+  void SetUp() override {
+    VaAfdrukTest::SetUp();
+    OpslagHaken().VoortgangVensters = &dialoog_;
+  }
+  // Record i: a company when i % 3 is 0 (at Hoorn when i % 6 is 0, else at
+  // Almelo), a private client when 1, an entrepreneur when 2.
+  void Bestand(int n) {
+    Open(n, [](int32_t i, TKadRecord& r) {
+      r.FiscaalNummer() = std::to_string(100000000 + i);
+      r.Bedrijfsnaam() = "Bedrijf " + std::to_string(i + 1);
+      r.KlantSoort() = i % 3 == 0 ? "v" : i % 3 == 1 ? "p" : "o";
+      r.Inspectie() = i % 6 == 0 ? "130 Hoorn" : "122 Almelo";
+      r.VaBoekjaarBegin() = "01012022";
+      r.VaBoekjaarEinde() = "31122022";
+    });
+  }
+  // The batch as text; the number of forms in it.
+  int Formulieren(std::string* tekst = nullptr) {
+    const std::string t = TekstVan(PrintVaVpbReeks, true);
+    if (tekst) *tekst = t;
+    int n = 0;
+    for (size_t p = t.find("VA Vennootschapsbelasting 2022"); p != std::string::npos;
+         p = t.find("VA Vennootschapsbelasting 2022", p + 1))
+      ++n;
+    return n;
+  }
+  TDialoogTitel dialoog_;
+};
+
+const char* const NietsGevonden = "Geen schattingformulieren gevonden die aan selectie voldoen";
+
+TEST_F(VaVpbReeksTest, ZestigRecordsVanSoortV) {
+  Bestand(60);
+  BiljetSoort = "v";
+  GekozenInspectie = "130 hoorn";
+  // The batch reads into a buffer of its own: the current client stays.
+  Particulier();
+  const TKadRecord huidig = Kad;
+  std::string tekst;
+  EXPECT_EQ(Formulieren(&tekst), 10);
+  EXPECT_TRUE(Kad == huidig);
+  EXPECT_EQ(DocumentNummer, 10);
+  EXPECT_NE(tekst.find("Bedrijf 55"), std::string::npos);
+  EXPECT_EQ(tekst.find("Bedrijf 4 "), std::string::npos);
+  EXPECT_TRUE(melder_->meldingen.empty());
+  // One progress text per record; the caption back as it was.
+  ASSERT_EQ(dialoog_.titels.size(), 61u);
+  EXPECT_EQ(dialoog_.titels[0], "Doorzoeken van het bestand: 3 %");
+  EXPECT_EQ(dialoog_.titels[29], "Doorzoeken van het bestand: 52 %");
+  EXPECT_EQ(dialoog_.titels[59], "Doorzoeken van het bestand: 102 %");
+  EXPECT_EQ(dialoog_.titel, "Afdrukken");
+  // The batch prints zero amounts blank, forced or not.
+  EXPECT_TRUE(NulBlanco);
+  EXPECT_NE(tekst.find("d Te verrekenen verliezen\n"), std::string::npos);
+}
+
+TEST_F(VaVpbReeksTest, KortePassageZonderVoortgang) {
+  Bestand(6);
+  BiljetSoort = "v";
+  EXPECT_EQ(Formulieren(), 2);
+  EXPECT_TRUE(dialoog_.titels.empty());
+}
+
+TEST_F(VaVpbReeksTest, SelectieEnBereik) {
+  struct Geval {
+    const char* naam;
+    const char* soort;
+    int32_t eerste, laatste;
+    int formulieren, documenten;
+    bool nietsGevonden;
+  };
+  const Geval gevallen[] = {
+      {"alle bedrijven", "v", 0, 0, 4, 4, false},
+      {"vanaf record 4 zonder einde", "v", 4, 0, 3, 3, false},
+      {"record 4 t/m 7", "v", 4, 7, 2, 2, false},
+      {"eerste voorbij het bestand", "v", 13, 0, 0, 0, true},
+      {"laatste voor de eerste", "v", 5, 3, 0, 0, true},
+      {"ondernemers tellen zonder formulier", "o", 0, 0, 0, 4, false},
+      {"particulieren tellen zonder formulier", "p", 0, 0, 0, 4, false},
+      {"geen soort: geen ondernemers of bedrijven", "", 0, 0, 0, 4, false},
+  };
+  Bestand(12);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    BiljetSoort = g.soort;
+    EersteBiljet = g.eerste;
+    LaatsteBiljet = g.laatste;
+    DocumentNummer = 0;
+    melder_->meldingen.clear();
+    if (g.nietsGevonden) melder_->antwoorden.push_back(platform::mrOk);
+    EXPECT_EQ(Formulieren(), g.formulieren);
+    EXPECT_EQ(DocumentNummer, g.documenten);
+    EXPECT_EQ(melder_->meldingen, g.nietsGevonden ? std::vector<std::string>{NietsGevonden} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(VaVpbReeksTest, EersteRecordVoorbijKleinBestand) {
+  Bestand(3);
+  BiljetSoort = "v";
+  EersteBiljet = 5;
+  LaatsteBiljet = 0;
+  melder_->antwoorden.push_back(platform::mrOk);
+  EXPECT_EQ(Formulieren(), 0);
+  EXPECT_EQ(melder_->meldingen, std::vector<std::string>{NietsGevonden});
+}
+
+// A count larger than the file: the pass stops at its end with an error.
+TEST_F(VaVpbReeksTest, VoorbijEindeBestand) {
+  Bestand(3);
+  AantalKlantRecords = 5;
+  BiljetSoort = "v";
+  melder_->antwoorden.push_back(platform::mrOk);
+  EXPECT_EQ(Formulieren(), 1);
+  EXPECT_EQ(melder_->meldingen, std::vector<std::string>{"Het programma probeert voorbij einde bestand te lezen"});
+}
+
+}  // namespace
