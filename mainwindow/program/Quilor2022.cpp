@@ -9,7 +9,6 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
-#include "framework/core/WerkDatum.h"
 #include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
   if (!ControleerEnkeleInstantie(EnkeleInstantieNaam)) return 0;
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
-  ZetDatumVandaag();
 
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;

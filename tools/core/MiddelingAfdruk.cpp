@@ -4,7 +4,7 @@
 
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
-#include "framework/core/WerkDatum.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "printing/Rapport.h"
 #include "printing/RegelCodes.h"
 #include "tools/core/Middeling.h"
@@ -29,7 +29,7 @@ void PrintMiddeling() {
   const int32_t jaar = MiddelingEersteJaarVan(g.Periode);
   ValutaInBedrag = false;
   PrintKop2("Middeling IB " + IntNaarStr(jaar) + " - " + IntNaarStr(jaar + 2));
-  PrintRegel("Datum " + DatumVoluit(DatumVandaag));
+  PrintRegel("Datum " + DatumVoluit(DatumVandaag.Str()));
   PrintLegeRegel();
   PrintRegel(LinksUitlijnen("Naam", 26) + g.Naam.Str());
   PrintRegel(LinksUitlijnen("Geboortedatum", 26) + DatumVoluit(g.Geboortedatum.Str()));

@@ -14,7 +14,7 @@
 #include "controls/KorRadioGroup.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/StrTypes.h"
-#include "framework/core/WerkDatum.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Simulatie.h"
@@ -42,7 +42,7 @@ class DlgMiddelingTest : public testing::Test {
     oud_ = ZetPrinter(&printer_);
     StartMiddeling();
     InitMiddeling();
-    DatumVandaag = "01032023";
+    ZetDatumVandaag("01032023");
   }
   void TearDown() override {
     Application().ProcessAlleBerichten();
@@ -50,7 +50,7 @@ class DlgMiddelingTest : public testing::Test {
     AfdrukBezig = false;
     ZetPrinter(oud_);
     HoofdvensterHaken() = {};
-    DatumVandaag.clear();
+    ZetDatumVandaag("");
   }
   // Shows the dialog modally without a main window; the action runs while it is shown.
   static void Toon(const std::function<void(TdlgMiddeling&)>& actie) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/WerkDatum.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "printing/Rapport.h"
 #include "tools/core/Middeling.h"
 #include "tools/core/MiddelingAfdruk.h"
@@ -38,14 +38,14 @@ class MiddelingAfdrukTest : public testing::Test {
     regels.clear();
     oud_ = ZetUitvoerKanaal(uvPrinter, [] { return std::make_unique<TLeesKanaal>(); });
     InitMiddeling();
-    DatumVandaag = "12052023";
+    ZetDatumVandaag("12052023");
     MiddelingGegevens.Naam = "J. de Vries";
     MiddelingGegevens.Geboortedatum = "15061970";
   }
   void TearDown() override {
     if (Outputopen) SluitUitvoer();
     ZetUitvoerKanaal(uvPrinter, oud_);
-    DatumVandaag.clear();
+    ZetDatumVandaag("");
   }
   static void Druk(int32_t periode, int32_t a, int32_t b, int32_t c) {
     MiddelingGegevens.Periode = periode;
