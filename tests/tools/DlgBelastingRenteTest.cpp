@@ -13,11 +13,13 @@
 #include "framework/core/StrTypes.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/Help.h"
 #include "platform/Simulatie.h"
 #include "platform/core/Files.h"
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/FrmBelRenteSchermAf.h"
 #include "tools/core/Belastingrente.h"
 
@@ -92,6 +94,15 @@ TEST_F(DlgBelastingRenteTest, AFirstOpeningShowsTheDefaults) {
               EXPECT_FALSE(d.KgEindDatum->Visible());
               EXPECT_TRUE(d.kgDatumIndiening->Visible());
               EXPECT_TRUE(d.rgAanslagConform->Visible());
+              // Help opens the topic "Heffingsrente".
+              ZetHelpBestand(testsupport::TestRoot() + "/Quilor2022.html");
+              HelpTest::Vang(true);
+              d.bbHelp->Click();
+              ASSERT_EQ(HelpTest::Gevraagd().size(), 1u);
+              EXPECT_EQ(HelpTest::Gevraagd()[0].substr(HelpTest::Gevraagd()[0].find('#')), "#Heffingsrente");
+              HelpTest::Vang(false);
+              HelpTest::Wis();
+              ZetHelpBestand("");
               d.bbSluiten->Click();
             }),
             mrOk);

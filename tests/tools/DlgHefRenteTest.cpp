@@ -12,6 +12,7 @@
 #include "framework/core/StrTypes.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/Help.h"
 #include "platform/MessageDlg.h"
 #include "platform/Simulatie.h"
 #include "platform/core/TestPrinter.h"
@@ -96,6 +97,15 @@ TEST_F(DlgHefRenteTest, FirstUseShowsTheBuiltInTableAndClosingCreatesTheFile) {
                 EXPECT_EQ(d.kgPartVarGrid->Kolom(k).Readonly(), k != 2) << k;
                 EXPECT_EQ(d.kgVarGrid->Kolom(k).Readonly(), k > 2) << k;
               }
+              // Help opens the topic "Heffingsrente".
+              ZetHelpBestand(testsupport::TestRoot() + "/Quilor2022.html");
+              HelpTest::Vang(true);
+              d.bbHelp->Click();
+              ASSERT_EQ(HelpTest::Gevraagd().size(), 1u);
+              EXPECT_EQ(HelpTest::Gevraagd()[0].substr(HelpTest::Gevraagd()[0].find('#')), "#Heffingsrente");
+              HelpTest::Vang(false);
+              HelpTest::Wis();
+              ZetHelpBestand("");
               d.bbSluiten->Click();
             }),
             mrOk);
