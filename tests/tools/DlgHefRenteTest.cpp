@@ -18,6 +18,7 @@
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
 #include "tools/FrmHefSchermAf.h"
 #include "tools/core/Heffingsrente.h"
@@ -175,6 +176,29 @@ TEST_F(DlgHefRenteTest, PrintsOnThePrinterAndPreviewsThePage) {
     EXPECT_EQ(ModaalTest::OpenActies(), 0);
     d.Close();
   });
+}
+
+TEST_F(DlgHefRenteTest, TheMainWindowOpensTheCalculatorAndItsHelp) {
+  testhoofd::ZetInstellingen("[Quilor2022Veltra]\r\nVersie=22.3.1\r\n");
+  auto* hoofd = Create<testhoofd::TTestHoofd>(nullptr);
+  HelpTest::Vang(true);
+  ModaalTest::Actie([](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgHefRente&>(f);
+    Verwerk();
+    EXPECT_EQ(Cijfers(d.kgPartVarGrid->Cells(2, 0)), "31122025");
+    d.bbHelp->Click();
+    d.bbSluiten->Click();
+  });
+  TdlgHefRente* dialoog = nullptr;
+  EXPECT_EQ(hoofd->DoeModaleDialoogZonderData(dialoog), mrOk);
+  EXPECT_EQ(dialoog, nullptr);
+  ASSERT_EQ(HelpTest::Gevraagd().size(), 1u);
+  EXPECT_NE(HelpTest::Gevraagd()[0].find("#Heffingsrente"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(Bestand()));
+  HelpTest::Vang(false);
+  HelpTest::Wis();
+  hoofd->Free();
+  HoofdvensterHaken() = {};
 }
 
 }  // namespace
