@@ -1,7 +1,6 @@
 #include "tools/core/Belastingrente.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -10,10 +9,9 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Extended.h"
-#include "platform/core/Files.h"
-#include "platform/core/TypedFile.h"
 #include "tools/core/BelastingRenteDatums.h"
 #include "tools/core/Heffingsrente.h"
+#include "tools/core/RenteBestand.h"
 
 using G = TBelastingRenteGegevens;
 
@@ -61,16 +59,6 @@ int Aantal(int soort) {
   return n;
 }
 
-bool IsAanmaakFout(int fout) {
-  switch (fout) {
-    case EACCES: case EPERM: case ENOENT: case ENOTDIR: case EROFS: case EISDIR: case ENAMETOOLONG: case ELOOP:
-    case EEXIST: case ETXTBSY:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::string G::Letter(int offset) const { return platform::LeesShortString(&Bytes[offset], kCapaciteitLetter); }
@@ -103,13 +91,9 @@ std::string BelastingRenteBestand() { return GeefInstellingenMap() + BelastingRe
 
 void LeesBelastingRenteBestand() {
   const std::string pad = BelastingRenteBestand();
-  platform::TTypedFile f(1);
-  if (f.Open(pad, platform::TToegang::Lezen, platform::TDeling::DenyNone) != platform::ioOk) return;
-  std::array<uint8_t, G::Grootte> gelezen{};
-  int64_t aantal = 0;
-  if (int r = f.LeesRecords(gelezen.data(), G::Grootte, aantal); r != platform::ioOk) throw platform::EInOutError(r);
-  f.Sluit();
-  std::memcpy(BelastingRenteGegevens.Bytes.data(), gelezen.data(), static_cast<size_t>(aantal));
+  std::string gelezen;
+  if (!LeesRenteBestand(pad, G::Grootte, gelezen)) return;
+  std::memcpy(BelastingRenteGegevens.Bytes.data(), gelezen.data(), gelezen.size());
   std::string geweigerd;
   for (int i = 0; i < 4; ++i) {
     long double v = 0;
@@ -122,14 +106,8 @@ void LeesBelastingRenteBestand() {
 }
 
 void SchrijfBelastingRenteBestand() {
-  const std::string beeld(reinterpret_cast<const char*>(BelastingRenteGegevens.Bytes.data()), G::Grootte);
-  int fout = 0;
-  auto maak = [&beeld](const std::string&, bool, std::string& nieuw) {
-    nieuw = beeld;
-    return true;
-  };
-  if (platform::HerschrijfBestand(BelastingRenteBestand(), maak, fout) || IsAanmaakFout(fout)) return;
-  throw platform::EInOutError(platform::SysteemFoutCode(fout));
+  SchrijfRenteBestand(BelastingRenteBestand(),
+                      std::string(reinterpret_cast<const char*>(BelastingRenteGegevens.Bytes.data()), G::Grootte));
 }
 
 void InitBelastingRente() {

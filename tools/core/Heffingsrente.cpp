@@ -1,15 +1,12 @@
 #include "tools/core/Heffingsrente.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Extended.h"
-#include "platform/core/Files.h"
-#include "platform/core/TypedFile.h"
+#include "tools/core/RenteBestand.h"
 
 std::array<long double, HefAantal + 1> HefRente{};
 std::array<THefDatum, HefAantal + 1> HefVanaf{};
@@ -68,18 +65,6 @@ void DelenVan(const std::string& datum, int32_t& d, int32_t& m, int32_t& j) {
 
 int32_t DagVan360(int32_t d, int32_t m, int32_t j) {
   return std::max(0, j - 1980) * 360 + (std::max(m, 1) - 1) * 30 + d;
-}
-
-// A failure to create or open the file for writing, which is passed over; any
-// other failure is a write error.
-bool IsAanmaakFout(int fout) {
-  switch (fout) {
-    case EACCES: case EPERM: case ENOENT: case ENOTDIR: case EROFS: case EISDIR: case ENAMETOOLONG: case ELOOP:
-    case EEXIST: case ETXTBSY:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -182,16 +167,11 @@ std::vector<int> LeesHefBeeld(const std::string& beeld) {
 
 void LeesHefBestand() {
   const std::string pad = HefMap + HefBestandNaam;
-  platform::TTypedFile f(1);
-  if (f.Open(pad, platform::TToegang::Lezen, platform::TDeling::DenyNone) != platform::ioOk) return;
-  std::string gelezen(HefBestandGrootte, '\0');
-  int64_t aantal = 0;
-  if (int r = f.LeesRecords(gelezen.data(), HefBestandGrootte, aantal); r != platform::ioOk)
-    throw platform::EInOutError(r);
-  f.Sluit();
+  std::string gelezen;
+  if (!LeesRenteBestand(pad, HefBestandGrootte, gelezen)) return;
   // A short file overwrites only the bytes it holds.
   std::string beeld = HefBestandsBeeld();
-  std::memcpy(beeld.data(), gelezen.data(), static_cast<size_t>(aantal));
+  beeld.replace(0, gelezen.size(), gelezen);
   const std::vector<int> geweigerd = LeesHefBeeld(beeld);
   if (!geweigerd.empty()) {
     std::string perioden;
@@ -201,15 +181,4 @@ void LeesHefBestand() {
   }
 }
 
-void SchrijfHefBestand() {
-  const std::string pad = HefMap + HefBestandNaam;
-  const std::string beeld = HefBestandsBeeld();
-  int fout = 0;
-  auto maak = [&beeld](const std::string&, bool, std::string& nieuw) {
-    nieuw = beeld;
-    return true;
-  };
-  if (platform::HerschrijfBestand(pad, maak, fout)) return;
-  if (IsAanmaakFout(fout)) return;
-  throw platform::EInOutError(platform::SysteemFoutCode(fout));
-}
+void SchrijfHefBestand() { SchrijfRenteBestand(HefMap + HefBestandNaam, HefBestandsBeeld()); }
