@@ -63,23 +63,23 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Belastingrente berekening");
   SetHint("Herbereken");
   SetBorderStyle(bsDialog);
-  SetClientWidth(660);
+  SetClientWidth(680);
 
-  constexpr int x = 230;
+  constexpr int x = 264;
   lblBelastingsoort = Label(this, this, "lblBelastingsoort", "Belastingsoort", 12, 12, 200);
   ErgBelastingsoort = Keuze(this, "ErgBelastingsoort", {"IB", "Vpb"}, "iv", baHorizontal, x, 8, 140, 24);
   lblBeljaar = Label(this, this, "lblBeljaar", "Belastingjaar", 12, 42, 200);
   kgBeljaar = EenCel(this, "kgBeljaar", x, 38, valJaarInt, 0, 4, false);
   NLgebrokenBoekjaar = Label(this, this, "NLgebrokenBoekjaar", "Gebroken boekjaar?", 12, 72, 200);
   ErgGebrokenBoekjaar = Keuze(this, "ErgGebrokenBoekjaar", {"Ja", "Nee"}, "jn", baHorizontal, x, 68, 140, 24);
-  NlEinddatum = Label(this, this, "NlEinddatum", "Tot (ddmmjj)", 390, 72, 90);
-  KgEindDatum = EenCel(this, "KgEindDatum", 480, 68, valDatumEE, 0, 0, false);
+  NlEinddatum = Label(this, this, "NlEinddatum", "Tot (ddmmjj)", 420, 72, 80);
+  KgEindDatum = EenCel(this, "KgEindDatum", 510, 68, valDatumEE, 0, 0, false);
   lblTypeAanslag = Label(this, this, "lblTypeAanslag", "Type aanslag ", 12, 102, 200);
   ERgTypeAanslag = Keuze(this, "ERgTypeAanslag",
                          {"1 Voorlopige aanslag na VA-biljet", "2 Voorlopige aanslag na Aangifte", "3 Definitieve aanslag ",
                           "4 Navorderingsaanslag na verzoek", "5 Navorderingsaanslag zonder verzoek"},
                          "12345", baVertical, x, 98, 300, 100);
-  int y = 206;
+  int y = 176;
   lblDagTekening = Label(this, this, "lblDagTekening", "Dagtekening aanslag", 12, y + 4, 210);
   kgDagTekening = EenCel(this, "kgDagTekening", x, y, valDatumEE, 0, 0, false);
   y += 30;
@@ -99,10 +99,10 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   Kolom(*KgWettelijk, 0, valPercExt, 2, 3, "IB", false);
   Kolom(*KgWettelijk, 1, valPercExt, 2, 3, "VPB", false);
   Klaar(*KgWettelijk);
-  lblWettelijk1 = Label(this, this, "lblWettelijk1", "Vanaf 01/01/2022 ", 110, y + 24, 115);
-  lblWettelijk2 = Label(this, this, "lblWettelijk2", "Vanaf 01/07/2022", 110, y + 44, 115);
-  lblNoot1 = Label(this, this, "lblNoot1", "Belastingrente VPB gaat steeds in 2 maanden na", 400, y + 4, 250);
-  lblNoot2 = Label(this, this, "lblNoot2", "ingaan van een nieuw percentage wettelijke rente. ", 400, y + 22, 250);
+  lblWettelijk1 = Label(this, this, "lblWettelijk1", "Vanaf 01/01/2022 ", 140, y + 21, 115);
+  lblWettelijk2 = Label(this, this, "lblWettelijk2", "Vanaf 01/07/2022", 140, y + 39, 115);
+  lblNoot1 = Label(this, this, "lblNoot1", "Belastingrente VPB gaat steeds in 2 maanden na", 410, y + 4, 240);
+  lblNoot2 = Label(this, this, "lblNoot2", "ingaan van een nieuw percentage wettelijke rente. ", 410, y + 22, 240);
   for (TNewLabel* l : {lblNoot1, lblNoot2}) {
     TFont f = l->Font();
     f.SetStyle(f.Style() | fsItalic);
@@ -133,9 +133,9 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   y += 26;
   btnAfdrukken = Knop(this, this, "btnAfdrukken", "&Afdrukken", 12, y, 110);
   btnAfdrukVrbld = Knop(this, this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 128, y, 130);
-  bbSluiten = Knop(this, this, "bbSluiten", "&Sluiten", 420, y, 100);
+  bbSluiten = Knop(this, this, "bbSluiten", "&Sluiten", 440, y, 100);
   bbSluiten->ModalResult = mrOk;
-  bbHelp = Knop(this, this, "bbHelp", "&Help", 548, y, 100);
+  bbHelp = Knop(this, this, "bbHelp", "&Help", 568, y, 100);
   btnAfdrukken->OnClick = [this](TObject*) { btnAfdrukkenClick(); };
   btnAfdrukVrbld->OnClick = [this](TObject*) { btnAfdrukVrbldClick(); };
   bbHelp->OnClick = [this](TObject*) { bbHelpClick(); };
