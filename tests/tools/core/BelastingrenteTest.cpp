@@ -10,6 +10,7 @@
 
 #include "framework/core/Instellingen.h"
 #include "platform/core/Files.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/core/RenteAfdrukFixture.h"
 #include "tools/core/BelastingRenteDatums.h"
@@ -273,6 +274,22 @@ TEST_F(BelastingRenteBestandTest, LengthBytesAreBoundedByTheirFields) {
   EXPECT_EQ(BelastingRenteGegevens.Letter(G::Soort), "v");
   EXPECT_EQ(BelastingRenteGegevens.Datum(G::Dagtekening), "01092022");
   EXPECT_EQ(BelastingRenteGegevens.Datum(G::Indiening), "15062022");
+}
+
+TEST_F(BelastingRenteBestandTest, ARefusedRateIsReportedAndReadAsZero) {
+  G g;
+  g.ZetExtraRente(G::RenteIb1, 2.5L);
+  g.ZetExtraRente(G::RenteVpb1, 5);
+  std::string b(reinterpret_cast<const char*>(g.Bytes.data()), G::Grootte);
+  b.replace(G::Rente + 20, 10, std::string("\0\0\0\0\0\0\0\xC0\xFF\x7F", 10));  // a NaN
+  testsupport::SchrijfBestand(BelastingRenteBestand(), b);
+  TTerugkoppelingRecorder recorder;
+  recorder.antwoorden.push_back(1);
+  LeesBelastingRenteBestand();
+  ASSERT_EQ(recorder.meldingen.size(), 1u);
+  EXPECT_NE(recorder.meldingen[0].find("wettelijke rente 3"), std::string::npos) << recorder.meldingen[0];
+  EXPECT_EQ(BelastingRenteGegevens.ExtraRente(G::RenteIb1), 2.5L);
+  EXPECT_EQ(BelastingRenteGegevens.ExtraRente(G::RenteVpb1), 0.0L);
 }
 
 TEST_F(BelastingRenteBestandTest, AMissingFileLeavesTheRecordZero) {
