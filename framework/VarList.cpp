@@ -295,6 +295,14 @@ void KoppelGridCelInteger(int32_t kol, int32_t rij, IGebondenGrid& grid, const T
   Lijst().VoegGridCelToe(grid.KolomValidatie(kol), EisSoort(waarde, TVarRef::Soort::Int32, "KoppelGridCelInteger"),
                          rij, kol, grid);
 }
+void KoppelGridCelExtended(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde) {
+  Lijst().VoegGridCelToe(grid.KolomValidatie(kol),
+                         EisSoort(waarde, TVarRef::Soort::Extended, "KoppelGridCelExtended"), rij, kol, grid);
+}
+void KoppelGridCelInt64(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde) {
+  Lijst().VoegGridCelToe(grid.KolomValidatie(kol), EisSoort(waarde, TVarRef::Soort::Int64, "KoppelGridCelInt64"),
+                         rij, kol, grid);
+}
 
 void KoppelControl(platform::TWinControl& control) {
   TVarList& l = Lijst();

@@ -162,6 +162,8 @@ void KoppelCalcLabelExtended(IGebondenControl& label, const TVarRef& waarde);
 void KoppelComboBoxInteger(IGebondenControl& box, const TVarRef& waarde);
 void KoppelComboBoxString(IGebondenControl& box, const TVarRef& waarde);
 void KoppelGridCelInteger(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde);
+void KoppelGridCelExtended(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde);
+void KoppelGridCelInt64(int32_t kol, int32_t rij, IGebondenGrid& grid, const TVarRef& waarde);
 // Any windowed control, for the tab and focus order only.
 void KoppelControl(platform::TWinControl& control);
 

@@ -25,7 +25,6 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
   HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;
-  HoofdvensterHaken().SchrijfEnUnlockKlant = SchrijfEnUnlockKlant;
 }
 
 void LeegHaken() {

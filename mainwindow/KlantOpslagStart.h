@@ -19,7 +19,3 @@ void StopKlantOpslag();
 // folders; false when either cannot be opened (reported).
 bool HeropenKlantOpslag();
 
-// When this workstation holds the lock on the current client: Kad written
-// back with unlock and KlantGelocked cleared (when the write failed and
-// was reported the lock flag stays); otherwise nothing.
-void SchrijfEnUnlockKlant();

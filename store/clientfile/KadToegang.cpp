@@ -61,3 +61,8 @@ bool SchrijfKadNaarDisk(const TKadRecord&, int32_t, int32_t rij, bool schrijf, i
     return false;
   }
 }
+
+void SchrijfEnUnlockKlant() {
+  if (!KlantGelocked || AantalKlantRecords <= 0) return;
+  if (SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0)) KlantGelocked = false;
+}

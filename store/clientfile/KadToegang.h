@@ -30,3 +30,8 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t soort, int32_t rij, bool lock, i
 // be written; false with BestandGewijzigd kept when the write or the unlock
 // failed (reported).
 bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t soort, int32_t rij, bool schrijf, int32_t reserve);
+
+// The main window's write-back of the current client: when this workstation
+// holds its lock, Kad is written to the current row and released and the lock
+// flag cleared; otherwise nothing. A failed write keeps the flag (reported).
+void SchrijfEnUnlockKlant();

@@ -214,10 +214,16 @@ TEST_F(VarListTest, AVariableThatCannotHoldTheKindIsRefusedAtRegistration) {
   EXPECT_THROW(KoppelComboBoxInteger(*combo, geheel), EvalError);      // a date box
   EXPECT_THROW(KoppelCheckBoxString(*memo, tekst), EvalError);         // not a check box
   EXPECT_THROW(KoppelMemo(*memo, TVarRef(geheel)), EvalError);         // not a text
+  // Numbers in a record's bytes: the variable must be of the call's kind.
+  uint8_t record[18] = {};
+  EXPECT_THROW(KoppelGridCelExtended(1, 0, *grid, TVarRef::RecordInt64(record)), EvalError);
+  EXPECT_THROW(KoppelGridCelInt64(2, 0, *grid, TVarRef::RecordExt(record)), EvalError);
   EXPECT_EQ(VarList->Gebruikt(), 1);
   KoppelGridCelExtended(1, 0, *grid, ext);
   KoppelComboBoxString(*combo, tekst);
-  EXPECT_EQ(VarList->Gebruikt(), 3);
+  KoppelGridCelExtended(1, 0, *grid, TVarRef::RecordExt(record));
+  KoppelGridCelInt64(2, 0, *grid, TVarRef::RecordInt64(record + 10));
+  EXPECT_EQ(VarList->Gebruikt(), 5);
 }
 
 TEST_F(VarListTest, AValueOfAnotherKindIsNeverWrittenIntoTheVariable) {

@@ -34,20 +34,14 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   ZetTerugkoppeling(voor);
 }
 
-TEST(HakenStart, TheSavingsCalculatorAndTheClientWriteBackAreFilled) {
+TEST(HakenStart, TheSavingsCalculatorIsFilledAndEmptied) {
   TTerugkoppeling* voor = Terugkoppeling();
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;
   instellingen.CreateIniBestanden();
   VulHaken(instellingen);
   EXPECT_TRUE(HoofdvensterHaken().ToonSpaarRekenmachine);
-  ASSERT_TRUE(HoofdvensterHaken().SchrijfEnUnlockKlant);
-  // Without the lock there is nothing to write back.
-  KlantGelocked = false;
-  HoofdvensterHaken().SchrijfEnUnlockKlant();
-  EXPECT_FALSE(KlantGelocked);
   LeegHaken();
   EXPECT_FALSE(HoofdvensterHaken().ToonSpaarRekenmachine);
-  EXPECT_FALSE(HoofdvensterHaken().SchrijfEnUnlockKlant);
   ZetTerugkoppeling(voor);
 }

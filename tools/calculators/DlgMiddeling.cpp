@@ -9,6 +9,7 @@
 #include "controls/KorRadioGroup.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
+#include "store/clientfile/KadToegang.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/StrTypes.h"
 #include "printing/Rapport.h"
@@ -131,7 +132,7 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
 }
 
 void TdlgMiddeling::initialiseer(void*) {
-  if (HoofdvensterHaken().SchrijfEnUnlockKlant) HoofdvensterHaken().SchrijfEnUnlockKlant();
+  SchrijfEnUnlockKlant();
   MiddelingGegevens.PeriodeKeuze = MiddelingGegevens.Periode - 1;
   lblMiddelingjaren->SetCaption("Middeling 2019-2021 / 2020-2022");
 }

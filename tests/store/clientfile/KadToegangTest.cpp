@@ -121,4 +121,31 @@ TEST_F(KadToegangTest, AFailedWriteOrUnlockIsNoSuccess) {
   EXPECT_FALSE(BestandGewijzigd);
 }
 
+TEST_F(KadToegangTest, TheMainWindowsWriteBackOnlyWhenThisWorkstationHoldsTheClient) {
+  OpenKlanten(2);
+  TKadRecord buffer;
+  HuidigeRij = 1;
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  Kad.Achternaam() = "Bakker";
+  KlantGelocked = false;
+  SchrijfEnUnlockKlant();
+  EXPECT_EQ(RecordInBestand(1).Achternaam().Str(), "");
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{2}));
+  KlantGelocked = true;
+  SchrijfEnUnlockKlant();
+  EXPECT_FALSE(KlantGelocked);
+  EXPECT_EQ(RecordInBestand(1).Achternaam().Str(), "Bakker");
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
+  // A refused write keeps the lock and the flag.
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  KlantGelocked = true;
+  platform::BestandTest::Faal("UitSchat.21", platform::TBestandActie::Schrijf, platform::ioSchijfVol);
+  Antwoord(platform::mrOk);
+  SchrijfEnUnlockKlant();
+  EXPECT_TRUE(KlantGelocked);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{2}));
+  HuidigeRij = 0;
+  KlantGelocked = false;
+}
+
 }  // namespace

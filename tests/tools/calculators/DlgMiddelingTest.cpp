@@ -77,11 +77,8 @@ class DlgMiddelingTest : public testing::Test {
 };
 
 TEST_F(DlgMiddelingTest, TypedIncomesAreComputedAndTheRefundShown) {
-  int geschreven = 0;
-  HoofdvensterHaken().SchrijfEnUnlockKlant = [&] { ++geschreven; };
   MiddelingGegevens.Periode = 2;
   Toon([&](TdlgMiddeling& d) {
-    EXPECT_EQ(geschreven, 1);
     EXPECT_EQ(Kaal(d.lblMiddelingjaren->Caption()), "Middeling 2019-2021 / 2020-2022");
     EXPECT_EQ(d.rgPeriode->ItemIndex(), 1);
     EXPECT_EQ(Kaal(d.lblJaar1Voor->Caption()), "2020");
