@@ -7,6 +7,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/TressomaIni.h"
 #include "store/va/FiscParameters.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/KlantIndex.h"
@@ -36,6 +37,7 @@ std::string Map(TTressomaINI& ini, const char* sleutel, const char* standaard) {
 
 bool StartKlantOpslag(TTressomaINI& ini) {
   ProgrammaDatum = Vandaag();
+  ZetDatumVandaag(Vandaag());
   InitFiscDat();
   std::string uitstel = Map(ini, "Dir_Uitstel", "Uitstel");
   std::string lokaal = Map(ini, "Dir_Lokaal", "Lokaal");
