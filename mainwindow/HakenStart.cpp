@@ -9,6 +9,8 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "import/dravik/DravGebieden.h"
+#include "mainwindow/KlantLijstHoofd.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
@@ -22,6 +24,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerResultatenVenster();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
+  DravBufferRegistratie() = {ReserveerDravBuffers, GeefDravBuffersVrij};
 }
 
 void LeegHaken() {
@@ -30,4 +33,5 @@ void LeegHaken() {
   HerstelControlsHaken();
   VoortgangsHaken() = {};
   WisKleurRegels();
+  DravBufferRegistratie() = {};
 }
