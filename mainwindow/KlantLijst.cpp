@@ -369,7 +369,8 @@ void TsubFrmKlantLijst::GroepsWijziging() {
 // ---- Drawing ----------------------------------------------------------------------------
 
 void TsubFrmKlantLijst::TekenCel(int col, int row, const TRect& r, TGridDrawState state) {
-  if (TekenenUit) return;
+  // Nothing while drawing is off or after an error hid the grid.
+  if (TekenenUit || !sgLijstOverzicht->Visible()) return;
   TCanvas& c = sgLijstOverzicht->Canvas();
   try {
     const TRect vlak{r.Left, r.Top, r.Right + 1, r.Bottom};

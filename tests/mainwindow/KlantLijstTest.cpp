@@ -14,7 +14,9 @@
 
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/KlantLijstHoofd.h"
+#include "framework/GebondenControls.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "platform/Simulatie.h"
 #include "tests/framework/TestHoofdvenster.h"
@@ -45,9 +47,13 @@ class TLijstHoofd : public testhoofd::TTestHoofd, public IKlantLijstHoofd {
   }
   void ZetVerversHint(const std::string& hint) override { verversHint = hint; }
   void ZetLijstStartPagina(int32_t) override {}
-  TForm* MaakGroepsWijziging(TComponent*) override {
+  TForm* MaakGroepsWijziging(TComponent* eigenaar) override {
     ++groepsWijzigingen;
-    return nullptr;
+    if (!metDialoog) return nullptr;
+    auto* d = Create<TForm>(eigenaar);
+    d->SetCaption("Groepswijziging");
+    d->SetBounds(0, 0, 300, 200);
+    return d;
   }
 
   TsubFrmKlantLijst* lijst = nullptr;
@@ -55,6 +61,14 @@ class TLijstHoofd : public testhoofd::TTestHoofd, public IKlantLijstHoofd {
   std::vector<int32_t> geopend;
   std::string infoLabel, verversHint;
   int groepsWijzigingen = 0;
+  bool metDialoog = false;
+};
+
+// The information bar's message, as the main window shows it.
+struct TInfoRecorder : IInfoMelding {
+  void ZetMelding(const std::string& tekst) override { melding = tekst; }
+  void ZetSpeciaal(const std::string&) override {}
+  std::string melding = "-";
 };
 
 class KlantLijstTest : public UitstelTest {
@@ -371,6 +385,93 @@ TEST_F(KlantLijstTest, TheStatusPanelOpensOnAClickInTheStatusColumnWithHints) {
   Simulatie::Klik(*grid, r.Left + 3, r.Top + 5, mbRight);
   Application().ProcessAlleBerichten();
   EXPECT_EQ(h->groepsWijzigingen, 1);
+}
+
+TEST_F(KlantLijstTest, TheGroupChangeGetsTheSelectionAndStandsAtTheFootOfTheMainWindow) {
+  Start(5, Vijf);
+  h->metDialoog = true;
+  h->SetTop(0);
+  KlikRij(1);
+  grid->SetSelection(TGridRect{0, 1, 22, 3});
+  std::vector<std::pair<int, int>> plaats;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    plaats.push_back({f.Left(), f.Top()});
+    plaats.push_back({h->Left(), h->Top() + h->Height() - 280});
+    f.SetModalResult(mrCancel);
+    ModaalTest::Sluit(f);
+  });
+  l->btnSelPasAan->Click();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(SelectieBoven, 1);
+  EXPECT_EQ(SelectieOnder, 3);
+  ASSERT_EQ(plaats.size(), 2u);
+  EXPECT_EQ(plaats[0].first, plaats[1].first);
+  // The window system may shift a shown top-level window by its frame.
+  EXPECT_NEAR(plaats[0].second, plaats[1].second, 4);
+  EXPECT_EQ(ModaalTest::OpenActies(), 0);
+}
+
+TEST_F(KlantLijstTest, HintsOverTheHeaderAndTheStatusColumn) {
+  Start(5, Vijf);
+  TInfoRecorder info;
+  h->InfoBalk = &info;
+  h->ZetHints(true);
+  Simulatie::MuisBeweeg(*l->hcLijst, SectieMidden(4), 10);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(l->HintPanel->Caption(), "Klik hier om te sorteren op Naam");
+  EXPECT_EQ(l->HintPanel->Left(), l->hcLijst->SectionLeft(4));
+  Simulatie::MuisBeweeg(*l->hcLijst, SectieMidden(9), 10);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(l->HintPanel->Left(), l->hcLijst->SectionLeft(6));
+  Simulatie::MuisBeweeg(*l->hcLijst, SectieMidden(0), 10);
+  Application().ProcessAlleBerichten();
+  EXPECT_LT(l->HintPanel->Left(), 0);
+  TRect status = grid->CellRect(10, 1);
+  Simulatie::MuisBeweeg(*grid, status.Left + 3, status.Top + 5);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(info.melding, "Betekenis van de Status: Klik op een regel in de status-kolom");
+  EXPECT_TRUE(l->StatusHintActief);
+  TRect naam = grid->CellRect(4, 1);
+  Simulatie::MuisBeweeg(*grid, naam.Left + 3, naam.Top + 5);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(info.melding, "");
+  EXPECT_FALSE(l->StatusHintActief);
+  info.melding = "x";
+  EXPECT_TRUE(l->MagPaginaVerlaten());
+  EXPECT_EQ(info.melding, "");
+  h->InfoBalk = nullptr;
+}
+
+TEST_F(KlantLijstTest, TheStandardWidthsComeBackFromTheHeadersMenu) {
+  Start(2, Vijf);
+  l->hcLijst->SetSectionWidth(4, 200);
+  grid->SetColWidths(4, 199);
+  l->pmKop->Items(0)->Click();
+  EXPECT_EQ(l->hcLijst->Section(4).Width, 130);
+  EXPECT_EQ(grid->ColWidths(4), 129);
+  EXPECT_EQ(l->pmKop->Items(0)->Caption(), "Standaardbreedte");
+}
+
+TEST_F(KlantLijstTest, AReadErrorWhileDrawingHidesTheListWithAWarning) {
+  Start(3, Vijf);
+  std::filesystem::resize_file(naam_, 2 * static_cast<uintmax_t>(KadRecordGrootte));
+  MeldingTest::Antwoord(mrOk);
+  l->Rijen.RijInBuffer = 0;
+  Beeld();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst.rfind("Fout bij tonen van de klantenlijst: ", 0), 0u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].soort, mtWarning);
+  EXPECT_FALSE(grid->Visible());
+}
+
+TEST_F(KlantLijstTest, TheRecordCountStaysWhenTheFileCannotBeSized) {
+  Start(3, Vijf);
+  UitstelBestand.Sluit();
+  MeldingTest::Antwoord(mrOk);
+  l->Bereken();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst.rfind("Fout bij bepalen aantal records in uitstelbestand: ", 0), 0u);
+  EXPECT_EQ(AantalKlantRecords, 3);
 }
 
 }  // namespace
