@@ -69,8 +69,6 @@ class TsubFrmKlantLijst : public TKorSubForm {
   void VoorOpslaan() override {}
   void StartSubForm(int32_t pagina) override;
   void VolgendePagina() override {}
-  // The form's key-up does nothing.
-  void KeyUp(uint16_t&, platform::TShiftState) override {}
 
   // ---- The list ----
   void En_DisableKlantNav();

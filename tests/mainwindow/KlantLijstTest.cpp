@@ -474,4 +474,21 @@ TEST_F(KlantLijstTest, TheRecordCountStaysWhenTheFileCannotBeSized) {
   EXPECT_EQ(AantalKlantRecords, 3);
 }
 
+TEST_F(KlantLijstTest, PagingKeysBrowseTheGridAndEachMoveCountsAsAClick) {
+  Start(100, [](int32_t i, TKadRecord& r) { r.Achternaam() = "Klant " + std::to_string(i); });
+  grid->SetFocus();
+  Application().ProcessAlleBerichten();
+  Simulatie::Toets(VK_NEXT);
+  Application().ProcessAlleBerichten();
+  EXPECT_GT(grid->Row(), 5);
+  EXPECT_EQ(HuidigeRij, grid->Row());
+  Simulatie::Toets(VK_END);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(grid->Row(), 99);
+  EXPECT_EQ(Kad.Achternaam().Str(), "Klant 99");
+  Simulatie::Toets(VK_HOME);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(grid->Row(), 0);
+}
+
 }  // namespace
