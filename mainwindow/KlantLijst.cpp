@@ -14,6 +14,7 @@
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LijstTeksten.h"
 #include "store/clientfile/UitstelBestand.h"
 
 using namespace platform;
@@ -320,10 +321,7 @@ void TsubFrmKlantLijst::SorteerOpSectie(int32_t sectie) {
 
 void TsubFrmKlantLijst::ToonStatusUitleg() {
   const std::array<TStatusRegel, 8> regels = StatusUitlegRegels(Kad);
-  StatusTeken = UitstelStatusTekenHaak
-                    ? UitstelStatusTekenHaak(Kad.KlantSoort(), Kad.UitstelAangevraagd(), Kad.UitstelRegeling(),
-                                             Kad.UitstelFout())
-                    : std::string();
+  StatusTeken = UitstelStatusTeken(Kad.KlantSoort(), Kad.UitstelAangevraagd(), Kad.UitstelRegeling(), Kad.UitstelFout());
   const int celTop = sgLijstOverzicht->CellRect(0, sgLijstOverzicht->Row()).Top;
   const bool erboven = celTop >= 250;
   pnlStatus->SetLeft(hcLijst->SectionLeft(7) + 3);

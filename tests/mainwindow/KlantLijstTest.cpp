@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KorArrow.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "framework/GebondenControls.h"
@@ -170,6 +171,10 @@ TEST_F(KlantLijstTest, EntersWithOneRowPerIndexEntryAndTheBuffersReserved) {
   EXPECT_FALSE(h->navigatie.second);
   EXPECT_EQ(grid->ColWidths(4), 129);
   EXPECT_EQ(l->Rijen.CelTekst(4, 1), "Bakker,  ");
+  // Leaving: the actions back and the hints short again.
+  l->Hide();
+  EXPECT_EQ(h->navigatie, (std::pair<bool, bool>{true, true}));
+  EXPECT_EQ(Application().HintHidePause, 2500);
   h->Free();
   h = nullptr;
   EXPECT_EQ(vrijgegeven, 1);
@@ -489,6 +494,20 @@ TEST_F(KlantLijstTest, PagingKeysBrowseTheGridAndEachMoveCountsAsAClick) {
   Simulatie::Toets(VK_HOME);
   Application().ProcessAlleBerichten();
   EXPECT_EQ(grid->Row(), 0);
+}
+
+TEST_F(KlantLijstTest, TheStatusPanelStandsAboveARowLowInTheList) {
+  Start(20, [](int32_t i, TKadRecord& r) { Vijf(i % 5, r); });
+  KlikRij(14);
+  const int top = grid->CellRect(0, 14).Top;
+  ASSERT_GE(top, 250);
+  EXPECT_EQ(l->pnlStatus->Top(), l->hcLijst->Height() + top + 5 - 120);
+  EXPECT_EQ(l->pijlStatus->Top(), 120);
+  EXPECT_EQ(l->lblStatus[0]->Top(), 0);
+  EXPECT_EQ(l->lblStatus[7]->Top(), 105);
+  KlikRij(1);
+  EXPECT_EQ(l->pijlStatus->Top(), 0);
+  EXPECT_EQ(l->lblStatus[0]->Top(), 10);
 }
 
 }  // namespace
