@@ -10,6 +10,8 @@
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/KlantOpslagStart.h"
+#include "import/dravik/DravGebieden.h"
+#include "mainwindow/KlantLijstHoofd.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
@@ -25,6 +27,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
   HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;
+  DravBufferRegistratie() = {ReserveerDravBuffers, GeefDravBuffersVrij};
 }
 
 void LeegHaken() {
@@ -33,4 +36,5 @@ void LeegHaken() {
   HerstelControlsHaken();
   VoortgangsHaken() = {};
   WisKleurRegels();
+  DravBufferRegistratie() = {};
 }

@@ -6,7 +6,8 @@
 
 class TTressomaINI;
 
-// Fills UitstelMap, IndexMap and KantoorMap from "Dir_Uitstel", "Dir_Lokaal"
+// Sets the working and reference dates (ProgrammaDatum, DatumVandaag) from the
+// clock. Fills UitstelMap, IndexMap and KantoorMap from "Dir_Uitstel", "Dir_Lokaal"
 // and "Dir_Kantoor"; an empty key gets a folder under the settings root, which
 // is made and written back. Opens the client file and the index; false (after
 // the store has shown its message) when either cannot be opened.

@@ -41,8 +41,9 @@ class TApplication {
 
   // The application became active or inactive (another program took over).
   TNotifyEvent OnActivate, OnDeactivate;
-  // Milliseconds before a hint shows.
+  // Milliseconds before a hint shows, and how long it stays.
   int HintPause = 500;
+  int HintHidePause = 2500;
 
   // Called with every exception that escapes a handler. Without one, the
   // exception's text is shown in an error dialog (an EAbort is silent).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
@@ -1116,6 +1117,14 @@ struct EventVerwerker {
           return true;
         }
         break;
+      case QEvent::ToolTip: {
+        // The hint stays as long as the application says.
+        QWidget* qw = c->Widget();
+        if (!qw || qw->toolTip().isEmpty()) break;
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), qw->toolTip(), qw, QRect(),
+                           Application().HintHidePause);
+        return true;
+      }
       case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(e);
         bool op = false;

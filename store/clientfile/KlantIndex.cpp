@@ -202,6 +202,10 @@ int32_t LeesIndexPositie(int32_t rij) {
 }
 
 int32_t SorteerIndex(int32_t kolom, const std::string& richting) {
+  return SorteerIndex(kolom, richting, Kad.EigenIndex());
+}
+
+int32_t SorteerIndex(int32_t kolom, const std::string& richting, int32_t recNr) {
   const int32_t aantal = AantalKlantRecords;
   if (aantal <= 0) return 0;
   // The hourglass, also when an error passes.
@@ -230,7 +234,6 @@ int32_t SorteerIndex(int32_t kolom, const std::string& richting) {
   }
   VervangIndex(volgorde);
 
-  const int32_t eigen = Kad.EigenIndex();
-  auto it = std::find(volgorde.begin(), volgorde.end(), eigen);
+  auto it = std::find(volgorde.begin(), volgorde.end(), recNr);
   return it == volgorde.end() ? 0 : static_cast<int32_t>(it - volgorde.begin());
 }

@@ -34,6 +34,10 @@ int32_t LeesIndexPositie(int32_t rij);
 // platform::EInOutError; the index is only rewritten after every record was
 // read, as a new file renamed over the old one (the index is opened again).
 int32_t SorteerIndex(int32_t kolom, const std::string& richting);
+// The same sort; returns the new 0-based position of record number recNr
+// (0-based), 0 when it is not there. The client list passes the record of its
+// current row: Kad's own number is stale there.
+int32_t SorteerIndex(int32_t kolom, const std::string& richting, int32_t recNr);
 
 // The sort key of one record for a column (empty for column 1 and unknown columns).
 std::string IndexSleutel(int32_t kolom, const TKadConstView& record);

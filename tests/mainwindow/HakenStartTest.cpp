@@ -7,7 +7,9 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
+#include "import/dravik/DravGebieden.h"
 #include "mainwindow/HakenStart.h"
+#include "mainwindow/KlantLijstHoofd.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
 #include "store/clientfile/KadToegang.h"
@@ -24,6 +26,12 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_TRUE(HoofdvensterHaken().Rekenmachine);
   EXPECT_TRUE(VoortgangsHaken().MaakVenster);
   EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
+  // The client list's buffers of the return import.
+  ASSERT_TRUE(DravBufferRegistratie().Reserveer);
+  DravBufferRegistratie().Reserveer();
+  EXPECT_NE(DravGebieden(), nullptr);
+  DravBufferRegistratie().GeefVrij();
+  EXPECT_EQ(DravGebieden(), nullptr);
   OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
   LeegHaken();
   EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
@@ -31,6 +39,8 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_FALSE(HoofdvensterHaken().Rekenmachine);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
+  EXPECT_FALSE(DravBufferRegistratie().Reserveer);
+  EXPECT_FALSE(DravBufferRegistratie().GeefVrij);
   ZetTerugkoppeling(voor);
 }
 

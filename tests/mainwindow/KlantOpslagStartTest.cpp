@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/core/Datum.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "mainwindow/KlantOpslagStart.h"
+#include "platform/core/DatumTijd.h"
+#include "store/allowances/Toeslagen.h"
+#include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
 
@@ -37,4 +41,17 @@ TEST(KlantOpslagStart, FirstStartMakesTheFoldersAndAnEmptyClientFile) {
     StopKlantOpslag();
   }
   EXPECT_EQ(fs::file_size(root + "Uitstel/UitSchat.21"), static_cast<uintmax_t>(KadRecordGrootte));
+}
+
+TEST(KlantOpslagStart, TheStartSetsTheReferenceDateFromTheClock) {
+  platform::KlokTest::Zet(StrNaarDatumTijd("15032022", "10:30"));
+  TTressomaINI ini(GeefLokaleIniNaam());
+  bool gestart = StartKlantOpslag(ini);
+  platform::KlokTest::Herstel();
+  ASSERT_TRUE(gestart);
+  StopKlantOpslag();
+  EXPECT_EQ(DatumVandaag.Str(), "15032022");
+  EXPECT_EQ(DagnummerVandaag, DagNummer("15032022"));
+  EXPECT_GT(DagnummerVandaag, DagNummer("14032022"));
+  EXPECT_EQ(ProgrammaDatum, "15032022");
 }

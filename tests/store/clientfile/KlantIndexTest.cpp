@@ -14,6 +14,10 @@ using Lijst = std::vector<int32_t>;
 
 using KlantIndexTest = UitstelTest;
 
+int32_t IndexPositie(const Lijst& index, int32_t recNr) {
+  return static_cast<int32_t>(std::find(index.begin(), index.end(), recNr) - index.begin());
+}
+
 TEST_F(KlantIndexTest, ANewIndexIsTheIdentityAndAnExistingOneIsKept) {
   Open(3);
   EXPECT_EQ(IndexInhoud(), (Lijst{0, 1, 2}));
@@ -223,6 +227,18 @@ TEST_F(KlantIndexTest, TheResultIsTheCurrentClientsPositionInTheNewIndex) {
   EXPECT_EQ(IndexInhoud(), (Lijst{0, 1, 2, 3, 4}));
   Kad.EigenIndex() = 77;
   EXPECT_EQ(SorteerIndex(4, "ASC"), 0);
+}
+
+TEST_F(KlantIndexTest, TheSortFindsAGivenRecordWhateverKadHolds) {
+  Open(5, VulKlant);
+  Kad.EigenIndex() = 0;  // a stale own number
+  // Aardappel BV, Bakker, de Vries, jansen, Jansen: Bakker (record 1) second.
+  EXPECT_EQ(SorteerIndex(4, "ASC", 1), 1);
+  EXPECT_EQ(IndexPositie(IndexInhoud(), 1), 1);
+  EXPECT_EQ(SorteerIndex(4, "DESC", 1), 3);
+  EXPECT_EQ(SorteerIndex(4, "DESC", 2), 1);
+  EXPECT_EQ(SorteerIndex(1, "ASC", 4), 4);
+  EXPECT_EQ(SorteerIndex(4, "ASC", 99), 0);
 }
 
 TEST_F(KlantIndexTest, AReadErrorDuringTheSortLeavesTheIndexAsItWas) {

@@ -1,0 +1,14 @@
+#include "mainwindow/KlantLijstHoofd.h"
+
+#include "framework/KorHoofdForm.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/UitstelBestand.h"
+
+void IKlantLijstHoofd::SchrijfEnUnlockKlant() { ::SchrijfEnUnlockKlant(); }
+
+IKlantLijstHoofd* KlantLijstHoofd() { return dynamic_cast<IKlantLijstHoofd*>(HoofdVenster()); }
+
+TDravBufferRegistratie& DravBufferRegistratie() {
+  static TDravBufferRegistratie registratie;
+  return registratie;
+}
