@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/QtEdge.h"
@@ -61,6 +62,34 @@ void DrukAfbeeldingAf(const TBitmap& beeld, const TRect& doel) {
   QPainter p;
   if (!p.begin(&printer)) throw Exception("De printer kan niet worden geopend");
   p.drawImage(QRect(doel.Left, doel.Top, doel.Right - doel.Left, doel.Bottom - doel.Top), kopie);
+  if (!p.end()) throw Exception("Afdrukken mislukt");
+}
+
+void DrukPaginasAf(const std::string& titel, int aantal,
+                   const std::function<void(int pagina, TCanvas& canvas, int breedte, int hoogte)>& teken,
+                   const std::function<void(int pagina, int aantal)>& voortgang) {
+  if (Vanger().aan) {
+    for (int i = 0; i < aantal; ++i) {
+      TBitmap beeld(std::max(1, Vanger().breedte / 10), std::max(1, Vanger().hoogte / 10));
+      teken(i, beeld.Canvas(), beeld.Width(), beeld.Height());
+      Vanger().paginas.push_back({Vanger().breedte, Vanger().hoogte, Rect(0, 0, Vanger().breedte, Vanger().hoogte)});
+      if (voortgang) voortgang(i + 1, aantal);
+    }
+    return;
+  }
+  QPrinter printer(StandaardPrinter(), QPrinter::HighResolution);
+  printer.setDocName(QStr(titel));
+  QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+  QPainter p;
+  if (!p.begin(&printer)) throw Exception("De printer kan niet worden geopend");
+  TCanvas canvas;
+  for (int i = 0; i < aantal; ++i) {
+    if (i > 0 && !printer.newPage()) throw Exception("Afdrukken mislukt");
+    canvas.KoppelPainter(&p, r.width(), r.height());
+    teken(i, canvas, r.width(), r.height());
+    canvas.KoppelPainter(nullptr, 0, 0);
+    if (voortgang) voortgang(i + 1, aantal);
+  }
   if (!p.end()) throw Exception("Afdrukken mislukt");
 }
 
