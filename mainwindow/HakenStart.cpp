@@ -12,6 +12,7 @@
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
+#include "tools/KorTarvok.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -20,6 +21,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
+  InstalleerTarvok();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
 }
