@@ -221,6 +221,7 @@ bool TPdfViewer::FindNext() {
   if (!impl_->document || impl_->zoekTekst.isEmpty() || impl_->zoekPagina < 1) return false;
   for (int p = impl_->zoekPagina; p <= PageCount(); ++p) {
     auto pagina = impl_->Pagina(p);
+    if (!pagina) continue;  // a page the library cannot read
     QList<QRectF> treffers = pagina->search(impl_->zoekTekst, Poppler::Page::IgnoreCase);
     int volgende = p == impl_->zoekPagina ? impl_->zoekIndex + 1 : 0;
     if (volgende < treffers.size()) {
@@ -264,6 +265,7 @@ void TPdfViewer::Print(const std::string& titel) {
       titel, totaal,
       [this](int i, TCanvas& canvas, int breedte, int hoogte) {
         auto pagina = impl_->Pagina(i + 1);
+        if (!pagina) return;
         QSizeF maat = pagina->pageSizeF();
         if (maat.width() <= 0 || maat.height() <= 0) return;
         double schaal = std::min(breedte / maat.width(), hoogte / maat.height());

@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/MessageDlg.h"
 #include "platform/PrinterAfbeelding.h"
+#include "platform/Simulatie.h"
 #include "tests/tools/TarvokProef.h"
 #include "tools/KorPdfReader.h"
 
@@ -201,6 +202,32 @@ TEST_F(PdfReader, TitleGradientTreeFontAndPrinting) {
   PrinterAfbeeldingTest::Vang(false);
   EXPECT_EQ(PrinterAfbeeldingTest::Gevangen().size(), 5u);
   EXPECT_EQ(dlg->pStatus->Caption(), "Printing 5 of 5");
+}
+
+TEST_F(PdfReader, TheKeysOfTheWindowTheSearchFieldAndTheViewer) {
+  ASSERT_TRUE(dlg->ToonDocument("TIB2022", "ib_auto"));
+  dlg->edZoeken->SetFocus();
+  Simulatie::Toets(VK_NEXT);
+  EXPECT_EQ(Viewer().CurrentPage(), 3);
+  Simulatie::Toets(VK_PRIOR);
+  EXPECT_EQ(Viewer().CurrentPage(), 2);
+  Simulatie::Typ("reiskosten");
+  Simulatie::Toets(VK_RETURN);
+  EXPECT_EQ(Viewer().CurrentPage(), 4);
+  Simulatie::Toets('T', ssCtrl);
+  EXPECT_EQ(Viewer().ViewerTool(), vtTekstSelectie);
+  Simulatie::Toets('H', ssCtrl);
+  EXPECT_EQ(Viewer().ViewerTool(), vtScroll);
+  Clipboard().SetAsText("");
+  Simulatie::Toets('C', ssCtrl);
+  EXPECT_EQ(Clipboard().AsText(), "Reiskosten\r\n\r\n\xA9 2022 Pellion Uitgevers");
+  Viewer().SetFocus();
+  Simulatie::Toets('Z', 0, 'z');
+  EXPECT_EQ(Viewer().ViewerTool(), 11);
+  Simulatie::Toets('G', 0, 'g');
+  EXPECT_EQ(Viewer().ViewerTool(), 257);
+  Simulatie::Toets(VK_END);
+  EXPECT_EQ(Viewer().CurrentPage(), 5);
 }
 
 TEST(PdfReaderTitel, CleanTitles) {

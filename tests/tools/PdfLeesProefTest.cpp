@@ -17,6 +17,8 @@ TEST(PdfLeesProef, DataFilesUnscrambleAndOnlyAPdfIsShown) {
       {"kort.dat", false, 0, 0},
       {"geen-pdf.dat", false, 0, 0},
       {"leeg.dat", false, 0, 0},
+      // A page the library cannot read, found by the fuzzer: searched past.
+      {"onleesbare-pagina.dat", true, 5, 1},
   };
   TProefMeldingen meldingen;
   for (const Geval& g : gevallen) {
