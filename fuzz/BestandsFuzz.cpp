@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static std::string root = (std::filesystem::temp_directory_path() / "quilor-fuzz").string();
   std::filesystem::create_directories(root);
   setenv("QUILOR_ROOT", root.c_str(), 1);
+  // The PDF viewer's reader makes the application object: no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static TStil stil;
   ZetTerugkoppeling(&stil);
   return 0;

@@ -44,3 +44,22 @@ struct TKlantBestandProef {
   int geweigerd = 0;  // computations that raised
 };
 TKlantBestandProef LeesKlantBestandProef(const uint8_t* data, size_t grootte);
+
+// An almanac link file: read as a ".ktl" of the program folder, then its
+// topic lines for every topic ("*") and for the first topic's keyword.
+struct TKtlProef {
+  bool gelezen = false;
+  int onderwerpen = 0;
+  int regels = 0;
+};
+TKtlProef LeesKtlProef(const uint8_t* data, size_t grootte);
+
+// An almanac's PDF data file: unscrambled into memory and loaded into the PDF
+// viewer control, its outline walked and its first page searched.
+struct TPdfLeesProef {
+  bool gelezen = false;  // the data unscrambled
+  bool geladen = false;  // the viewer opened it as a PDF
+  int paginas = 0;
+  int overzicht = 0;
+};
+TPdfLeesProef LeesPdfLeesProef(const uint8_t* data, size_t grootte);

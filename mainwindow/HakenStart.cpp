@@ -16,6 +16,7 @@
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
 #include "tools/calculators/FrmSparen.h"
+#include "tools/KorTarvok.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -24,6 +25,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
+  InstalleerTarvok();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
   HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;

@@ -1,10 +1,17 @@
 #include "platform/PrinterAfbeelding.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Graphics.h"
+#include "platform/QtIntern.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Printers.h"
+#include "platform/core/QtEdge.h"
 
 namespace platform {
 namespace {
@@ -18,6 +25,18 @@ struct Vangst {
 Vangst& Vanger() {
   static Vangst v;
   return v;
+}
+
+// The system printer chosen in the printer object, else the default one.
+QPrinterInfo GekozenPrinter() {
+  try {
+    QPrinterInfo gekozen = QPrinterInfo::printerInfo(QStr(Printer().PrinterNaam()));
+    if (!gekozen.isNull()) return gekozen;
+  } catch (const Exception&) {
+  }
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) throw Exception("Er is geen standaardprinter ingesteld");
+  return info;
 }
 
 }  // namespace
@@ -62,6 +81,34 @@ void DrukAfbeeldingAf(const TBitmap& beeld, const TRect& doel) {
     printer.Abort();
     throw;
   }
+}
+
+void DrukPaginasAf(const std::string& titel, int aantal,
+                   const std::function<void(int pagina, TCanvas& canvas, int breedte, int hoogte)>& teken,
+                   const std::function<void(int pagina, int aantal)>& voortgang) {
+  if (Vanger().aan) {
+    for (int i = 0; i < aantal; ++i) {
+      TBitmap beeld(std::max(1, Vanger().breedte / 10), std::max(1, Vanger().hoogte / 10));
+      teken(i, beeld.Canvas(), beeld.Width(), beeld.Height());
+      Vanger().paginas.push_back({Vanger().breedte, Vanger().hoogte, Rect(0, 0, Vanger().breedte, Vanger().hoogte)});
+      if (voortgang) voortgang(i + 1, aantal);
+    }
+    return;
+  }
+  QPrinter printer(GekozenPrinter(), QPrinter::HighResolution);
+  printer.setDocName(QStr(titel));
+  QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+  QPainter p;
+  if (!p.begin(&printer)) throw Exception("De printer kan niet worden geopend");
+  TCanvas canvas;
+  for (int i = 0; i < aantal; ++i) {
+    if (i > 0 && !printer.newPage()) throw Exception("Afdrukken mislukt");
+    canvas.KoppelPainter(&p, r.width(), r.height());
+    teken(i, canvas, r.width(), r.height());
+    canvas.KoppelPainter(nullptr, 0, 0);
+    if (voortgang) voortgang(i + 1, aantal);
+  }
+  if (!p.end()) throw Exception("Afdrukken mislukt");
 }
 
 namespace PrinterAfbeeldingTest {

@@ -2,6 +2,7 @@
 // printer's name, its page size, and printing a picture into a rectangle of
 // one page. Tests catch the page instead of printing it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,23 @@ void PrinterPaginaMaat(int& breedte, int& hoogte);
 // the page's top left corner). Raises platform::Exception when printing fails.
 void DrukAfbeeldingAf(const TBitmap& beeld, const TRect& doel);
 
+// Prints `aantal` pages in one job named `titel` on the selected printer:
+// `teken(pagina, canvas, breedte, hoogte)` draws page `pagina` (from 0) on a
+// canvas of the printable area, `voortgang(pagina, aantal)` follows each page
+// (from 1). Raises platform::Exception when printing fails.
+void DrukPaginasAf(const std::string& titel, int aantal,
+                   const std::function<void(int pagina, TCanvas& canvas, int breedte, int hoogte)>& teken,
+                   const std::function<void(int pagina, int aantal)>& voortgang);
+
 namespace PrinterAfbeeldingTest {
 struct Pagina {
   int beeldBreedte = 0;
   int beeldHoogte = 0;
   TRect doel;
 };
-// While on, the printer is a stand-in with this name and page size,
-// and printed pages are recorded.
+// While on, the printer is a stand-in with this name and page size, and
+// printed pages are recorded (those of DrukPaginasAf drawn on a picture of a
+// tenth of the page's size, recorded with the page's size).
 void Vang(bool aan, const std::string& naam = "Testprinter", int breedte = 4800, int hoogte = 6600);
 const std::vector<Pagina>& Gevangen();
 void Wis();

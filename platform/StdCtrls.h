@@ -3,6 +3,7 @@
 // group box, memo, list box and combo box.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -307,11 +308,29 @@ class TMemo : public TCustomMemo {
 
 // ---- List box -------------------------------------------------------------------------------
 
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed };
+// The state of a line being drawn.
+using TOwnerDrawState = uint8_t;
+constexpr TOwnerDrawState odSelected = 1, odFocused = 2;
+using TDrawItemEvent =
+    std::function<void(TObject* control, int index, const TRect& rect, TOwnerDrawState staat)>;
+
 // A list of texts with one chosen item. A change of the choice by the user runs
-// Click; a double click on an item runs DblClick.
+// Click; a double click on an item runs DblClick. With lbOwnerDrawFixed every
+// line is drawn by OnDrawItem on the list's Canvas (the rectangle in it).
 class TCustomListBox : public TWinControl {
  public:
   explicit TCustomListBox(TComponent* owner);
+  ~TCustomListBox() override;
+  TListBoxStyle Style() const { return stijl_; }
+  void SetStyle(TListBoxStyle s);
+  TDrawItemEvent OnDrawItem;
+  // The surface of the line being drawn (outside OnDrawItem it only measures).
+  TCanvas& Canvas() { return *canvas_; }
+  // The line at a point of the client area; -1 when none.
+  int ItemAtPos(TPoint p) const;
+  // The rectangle of a line in the client area.
+  TRect ItemRect(int index) const;
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   // -1 when no item is chosen.
@@ -329,6 +348,9 @@ class TCustomListBox : public TWinControl {
   void ItemsGewijzigd(TStrings::Wijziging w, int index);
   TStrings items_;
   bool zetten_ = false;
+  TListBoxStyle stijl_ = lbStandard;
+  std::unique_ptr<TCanvas> canvas_;
+  friend struct LijstTekenaar;
 };
 
 class TListBox : public TCustomListBox {

@@ -7,6 +7,8 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -359,10 +361,34 @@ namespace {
 QListWidget* Lijst(const TControl* c) { return static_cast<QListWidget*>(c->Widget()); }
 }  // namespace
 
+// Owner-drawn lines: the list's OnDrawItem paints each line on its canvas.
+struct LijstTekenaar : QStyledItemDelegate {
+  TCustomListBox* lijst;
+  explicit LijstTekenaar(TCustomListBox* l) : lijst(l) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+    if (lijst->stijl_ != lbOwnerDrawFixed || !lijst->OnDrawItem || lijst->Destroying()) {
+      QStyledItemDelegate::paint(p, optie, index);
+      return;
+    }
+    TOwnerDrawState staat = 0;
+    if (optie.state & QStyle::State_Selected) staat |= odSelected;
+    if (optie.state & QStyle::State_HasFocus) staat |= odFocused;
+    const QRect& r = optie.rect;
+    p->save();
+    lijst->canvas_->KoppelPainter(p, r.right() + 1, r.bottom() + 1);
+    lijst->canvas_->Font() = lijst->Font();
+    Veilig([&] { lijst->OnDrawItem(lijst, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), staat); });
+    lijst->canvas_->KoppelPainter(nullptr, 0, 0);
+    p->restore();
+  }
+};
+
 TCustomListBox::TCustomListBox(TComponent* owner)
     : TWinControl(owner, MaakWidget<QListWidget>()),
-      items_([this](TStrings::Wijziging w, int index) { ItemsGewijzigd(w, index); }) {
+      items_([this](TStrings::Wijziging w, int index) { ItemsGewijzigd(w, index); }),
+      canvas_(std::make_unique<TCanvas>()) {
   QListWidget* l = Lijst(this);
+  l->setItemDelegate(new LijstTekenaar(this));
   l->setFocusPolicy(Qt::StrongFocus);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   SetTabStop(true);
@@ -374,6 +400,25 @@ TCustomListBox::TCustomListBox(TComponent* owner)
   });
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+void TCustomListBox::SetStyle(TListBoxStyle s) {
+  stijl_ = s;
+  Lijst(this)->viewport()->update();
+}
+
+int TCustomListBox::ItemAtPos(TPoint p) const {
+  QListWidgetItem* item = Lijst(this)->itemAt(p.X, p.Y);
+  return item ? Lijst(this)->row(item) : -1;
+}
+
+TRect TCustomListBox::ItemRect(int index) const {
+  QListWidgetItem* item = Lijst(this)->item(index);
+  if (!item) return Rect(0, 0, 0, 0);
+  QRect r = Lijst(this)->visualItemRect(item);
+  return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 void TCustomListBox::ItemsGewijzigd(TStrings::Wijziging w, int index) {

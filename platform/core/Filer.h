@@ -14,6 +14,7 @@ enum TValueType : uint8_t {
   vaFalse = 8,        // no payload
   vaTrue = 9,         // no payload
   vaLString = 12,     // 4-byte length, Windows-1252 characters
+  vaDate = 17,        // 8-byte double, days since 30-12-1899
   vaWString = 18,     // 4-byte count of UTF-16 code units, 2 bytes each
   vaInt64 = 19,       // 8 bytes, signed
   vaUTF8String = 20,  // 4-byte byte count, UTF-8

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/SpecialFolders.h"
+#include "platform/core/StringList.h"
 
 namespace platform {
 namespace {
@@ -64,7 +65,29 @@ std::string TRegistry::Sectie(const std::string& sleutel) const {
 
 bool TRegistry::KeyExists(const std::string& sleutel) {
   std::string s = Sectie(sleutel);
-  return HeeftVast(s) || ini_->SectionExists(s);
+  if (HeeftVast(s) || ini_->SectionExists(s)) return true;
+  TStringList secties;
+  ini_->ReadSections(secties);
+  for (int i = 0; i < secties.Count(); ++i)
+    if (secties[i].size() > s.size() && secties[i][s.size()] == '\\' && Gelijk(secties[i].substr(0, s.size()), s))
+      return true;
+  return false;
+}
+
+void TRegistry::GetKeyNames(std::vector<std::string>& namen) {
+  namen.clear();
+  if (open_.empty()) return;
+  TStringList secties;
+  ini_->ReadSections(secties);
+  for (int i = 0; i < secties.Count(); ++i) {
+    const std::string& s = secties[i];
+    if (s.size() <= open_.size() + 1 || s[open_.size()] != '\\' || !Gelijk(s.substr(0, open_.size()), open_)) continue;
+    std::string naam = s.substr(open_.size() + 1);
+    naam = naam.substr(0, naam.find('\\'));
+    bool al = false;
+    for (const auto& n : namen) al = al || Gelijk(n, naam);
+    if (!naam.empty() && !al) namen.push_back(naam);
+  }
 }
 
 bool TRegistry::OpenKeyReadOnly(const std::string& sleutel) {

@@ -8,6 +8,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/IniFile.h"
 
@@ -22,12 +23,15 @@ class TRegistry {
 
   TRootKey RootKey = TRootKey::HKEY_CURRENT_USER;
 
-  // Opens a key for reading; false when it has no values.
+  // Opens a key for reading; false when it has neither values nor subkeys.
   bool OpenKeyReadOnly(const std::string& sleutel);
   // Opens a key for reading and writing; false when it does not exist and may not be made.
   bool OpenKey(const std::string& sleutel, bool maken);
   void CloseKey();
+  // The key has values or subkeys.
   bool KeyExists(const std::string& sleutel);
+  // The names of the open key's subkeys (one level down), in file order.
+  void GetKeyNames(std::vector<std::string>& namen);
 
   // Values of the open key; "" is the default value. ReadString gives "" for a
   // missing value. WriteString raises platform::Exception when it cannot write.

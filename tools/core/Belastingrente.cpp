@@ -164,7 +164,7 @@ int32_t BeslisBelastingrente(const std::string& periodeEinde, const std::string&
   d[12] = DatumPlus(indiening, 91);
   d[13] = DatumPlus(indiening, 133);
   d[14] = DatumPlus(indiening, 84);
-  auto p = [&d](int i) { return d[static_cast<size_t>(i)].Str(); };
+  auto p = [&](int i) { return d[static_cast<size_t>(i)].Str(); };
 
   if (DatumVoor(dagtekening, p(6))) {
     BrConclusie = "Geen belastingrente (aanslag binnen zes maanden na belastingtijdvak)";
@@ -176,7 +176,7 @@ int32_t BeslisBelastingrente(const std::string& periodeEinde, const std::string&
     BrConclusie = tekst;
     return 2;
   };
-  auto rente = [&d](const std::string& van, const std::string& tot, const char* tekst) {
+  auto rente = [&](const std::string& van, const std::string& tot, const char* tekst) {
     d[0] = van;
     d[1] = tot;
     BrConclusie = tekst;

@@ -170,6 +170,23 @@ TEST_F(Stationstabel, DrivesAreMountPointsWithTheirTypes) {
   EXPECT_THROW(Stations(), Exception);
 }
 
+TEST(Registry, AKeyWithOnlySubkeysExistsAndListsThem) {
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Ouder\\Kind1", true));
+  reg.WriteString("", "a");
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Ouder\\kind2\\Klein", true));
+  reg.WriteString("x", "b");
+  EXPECT_TRUE(reg.KeyExists("Software\\Ouder"));
+  EXPECT_FALSE(reg.KeyExists("Software\\Oud"));
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\software\\ouder"));
+  std::vector<std::string> namen;
+  reg.GetKeyNames(namen);
+  EXPECT_EQ(namen, (std::vector<std::string>{"Kind1", "kind2"}));
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software\\Ouder\\Kind1"));
+  reg.GetKeyNames(namen);
+  EXPECT_TRUE(namen.empty());
+}
+
 TEST(Registry, AnswersTheBrowserCommandAndKeepsWrittenValues) {
   TRegistry reg;
   reg.RootKey = TRootKey::HKEY_CLASSES_ROOT;
