@@ -2,6 +2,7 @@
 
 #include "controls/ControlsHaken.h"
 #include "controls/KleurRegels.h"
+#include "controls/NoteForm.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KleurEnFont.h"
@@ -12,6 +13,7 @@
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
+#include "tools/RSSReaderDlg.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -20,6 +22,8 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   ControlsHaken().LandenlijstVuller = VulLandenlijst;
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
+  InstalleerNotitieScherm();
+  InstalleerRSSReader();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
 }
