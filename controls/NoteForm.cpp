@@ -141,7 +141,7 @@ TfrmNotitie::TfrmNotitie(TComponent* owner) : TKorDlgForm(owner) {
   Memo1->SetBounds(8, 192, 404, 180);
   Memo1->SetMaxLength(MaxNotitieLengte);
   Memo1->OnChange = [this](TObject*) {
-    if (rec_) BestandGewijzigd = true;
+    if (rec_ && !vullen_) BestandGewijzigd = true;
   };
 
   bbOk = Create<TButton>(this);
@@ -155,6 +155,11 @@ TfrmNotitie::TfrmNotitie(TComponent* owner) : TKorDlgForm(owner) {
 void TfrmNotitie::initialiseer(void* data) {
   if (!data) throw std::runtime_error("TfrmNotitie.initialiseer: aStructure niet gevuld");
   rec_ = static_cast<TNoteRec*>(data);
+  vullen_ = true;
+  struct Klaar {
+    bool& v;
+    ~Klaar() { v = false; }
+  } klaar{vullen_};
   SetCaption(rec_->Titel.Str());
   const bool donker = IsDonkereKleur(KleurInvoer);
   const TColor blauw = RGB(0, 0, 139), geel = RGB(240, 240, 176);

@@ -76,6 +76,7 @@ class TfrmNotitie : public TKorDlgForm {
   void StatusGewijzigd();
   TNoteRec* rec_ = nullptr;
   int32_t statusIndex_ = 0;
+  bool vullen_ = false;  // initialiseer fills the controls
 };
 
 // Opens the note of the page in the note window over the main window and

@@ -76,8 +76,10 @@ TEST_F(NoteFormTest, DeNotitieVanEenPaginaBewerktEnBewaard) {
   platform::TStringList oud;
   oud.SetText("oude notitie");
   h->Sub(0)->ZetPaginaNotitie(oud);
+  BestandGewijzigd = false;
   platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
     auto& d = dynamic_cast<TfrmNotitie&>(f);
+    EXPECT_FALSE(BestandGewijzigd);  // opening changes nothing
     EXPECT_EQ(d.Caption(), "Eerste");
     EXPECT_EQ(d.Memo1->Caption(), "oude notitie");
     EXPECT_FALSE(d.GroupBox1->Visible());
@@ -91,6 +93,7 @@ TEST_F(NoteFormTest, DeNotitieVanEenPaginaBewerktEnBewaard) {
     d.Memo1->SetCaption(std::string(5000, 'x'));
     EXPECT_EQ(d.Memo1->Caption().size(), 4000u);
     d.Memo1->SetCaption("nieuw\r\n\r\nregel\r\n \r\n");
+    EXPECT_TRUE(BestandGewijzigd);
     d.Close();  // any way of closing stores the note
   });
   BewerkNotitie(false, "Sub Een", "Eerste");

@@ -335,6 +335,15 @@ TEST_F(KorHoofdFormNotitiesTest, DeFoutmeldingenNieuwsteEerst) {
             "03-01-2022 12:00:00 Quilor 1\r\nderde fout\r\n\r\n"
             "02-01-2022 11:00:00 Quilor 1\r\ntweede fout\r\nregel twee\r\n\r\n"
             "01-01-2022 10:00:00 Quilor 1\r\neerste fout\r\n\r\n");
+
+  // Shown in the results window under the log's file name.
+  std::string caption;
+  platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
+    caption = f.Caption();
+    f.SetModalResult(platform::mrOk);
+  });
+  h->ToonFoutmeldingen();
+  EXPECT_EQ(caption, std::filesystem::path(log).filename().string());
   std::filesystem::remove(log);
 }
 
