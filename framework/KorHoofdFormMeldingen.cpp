@@ -13,6 +13,7 @@
 #include "framework/core/Programmas.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Systeem.h"
+#include "platform/MessageDlg.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Shell.h"
@@ -93,11 +94,12 @@ bool TKorHoofdForm::MailHelpDesk(const platform::TStringList* extra) {
     TTressomaINI& ini = IniBestand();
     const std::string versie = ini.pc_Versienummer;
     if (RssLezer && !RssLezer->IsNieuwsteVersie(versie) &&
-        ToonMelding("Uw huidige versie (" + versie + ") is NIET de nieuwste versie.\r\n"
-                    "Mogelijk is uw probleem met de nieuwste versie verholpen.\r\n"
-                    "Download en installeer daarom eerst de nieuwste versie !\r\n\r\n"
-                    "Wilt u nu toch een e-mail aan onze Service Desk sturen?",
-                    platform::mtConfirmation, platform::mbYesNo, 0) != platform::mrYes)
+        platform::MessageDlgMetTitel("Uw huidige versie (" + versie + ") is NIET de nieuwste versie.\r\n"
+                                     "Mogelijk is uw probleem met de nieuwste versie verholpen.\r\n"
+                                     "Download en installeer daarom eerst de nieuwste versie !\r\n\r\n"
+                                     "Wilt u nu toch een e-mail aan onze Service Desk sturen?",
+                                     "Helpdesk e-mailen", platform::mtConfirmation, platform::mbYesNo, platform::mbNo,
+                                     0) != platform::mrYes)
       return false;
 
     platform::TStringList regels;

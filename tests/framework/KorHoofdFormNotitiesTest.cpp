@@ -391,6 +391,8 @@ TEST_F(KorHoofdFormNotitiesTest, EenNieuwereVersieVraagtEerstEnEenFoutStartGeenM
   ASSERT_EQ(Getoond().size(), 1u);
   EXPECT_EQ(Getoond()[0].tekst.rfind("Uw huidige versie (22.3.1) is NIET de nieuwste versie.\r\n", 0), 0u);
   EXPECT_EQ(Getoond()[0].knoppen, platform::mbYesNo);
+  EXPECT_EQ(Getoond()[0].titel, "Helpdesk e-mailen");
+  EXPECT_EQ(Getoond()[0].standaardKnop, platform::mbNo);
   lezer.nieuwste = true;
   platform::ZetOpener(map + "/geen-opener");
   Antwoord(platform::mrOk);
