@@ -70,6 +70,8 @@ class TfrmNotitie : public TKorDlgForm {
 
  protected:
   void DoClose(platform::TCloseAction& actie) override;
+  // The update cycle after a bound change: the deadline row follows the status.
+  void ZetZichtbaarheid() override { ZetDeadlineZichtbaar(); }
 
  private:
   void ZetDeadlineZichtbaar();

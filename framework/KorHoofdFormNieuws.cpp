@@ -8,13 +8,6 @@
 
 namespace {
 
-bool ModaleDialoogOpen() {
-  platform::TScreen& s = platform::Screen();
-  for (int i = 0; i < s.FormCount(); ++i)
-    if (s.Forms(i)->IsModal()) return true;
-  return false;
-}
-
 std::string ZonderEerste(const std::string& deel, const std::string& tekst) {
   int pos = PositieVan(HoofdLetters(deel), HoofdLetters(tekst));
   if (pos < 1) return tekst;
@@ -78,7 +71,7 @@ void TKorHoofdForm::OnRSSResultaat(const std::string& titel, uint8_t code) {
 }
 
 void TKorHoofdForm::OnRSSTimer(platform::TObject*) {
-  if (vernietigen_ || ModaleDialoogOpen() || (RssLezer && RssLezer->Bezig())) return;
+  if (vernietigen_ || platform::ModaalVensterOpen() || (RssLezer && RssLezer->Bezig())) return;
   RssTimer->SetEnabled(false);
   const auto tag = RssTimer->Tag;
   if (RssStop || tag == 0) return;

@@ -6,7 +6,9 @@
 #include "controls/NoteForm.h"
 #include "framework/KleurSchema.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/Simulatie.h"
 #include "platform/MessageDlg.h"
 #include "tests/framework/TestHoofdvenster.h"
 
@@ -99,6 +101,8 @@ TEST_F(NoteFormTest, DeNotitieVanEenPaginaBewerktEnBewaard) {
   BewerkNotitie(false, "Sub Een", "Eerste");
   EXPECT_EQ(Notitie(0), "nieuw\r\n\r\nregel\r\n");
   EXPECT_TRUE(BestandGewijzigd);
+  // The window's place is kept under "NotitieScherm".
+  EXPECT_NE(h->IniBestand().ReadString("NotitieScherm", "Breedte", ""), "");
 
   // A memo of blanks only removes the note.
   platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
@@ -159,7 +163,12 @@ TEST_F(NoteFormTest, UitgebreideNotitieMetEigenMarkeringAangezet) {
   platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
     auto& d = dynamic_cast<TfrmNotitie&>(f);
     EXPECT_EQ(d.rgStatus->ItemIndex(), 2);
-    d.sbTeBeoordelen->Click();
+    EXPECT_TRUE(d.kgDeadLine->Visible());
+    // The user's click on "(geen)" runs through the binding.
+    platform::Simulatie::Klik(*d.rgStatus->Buttons(0), 4, 6);
+    platform::Application().ProcessAlleBerichten();
+    EXPECT_EQ(d.rgStatus->ItemIndex(), 0);
+    EXPECT_FALSE(d.kgDeadLine->Visible());
     f.SetModalResult(platform::mrOk);
   });
   BewerkNotitie(true, "Sub Een", "Eerste");
