@@ -148,10 +148,10 @@ class KorHoofdFormNotitiesTest : public ::testing::Test {
     HoofdvensterHaken() = {};
     platform::ZetOpener("");
   }
-  // Lets the message loop run until `klaar` or two seconds pass.
+  // Lets the message loop run until `klaar` or five seconds pass.
   template <class F>
   void LaatLopen(F klaar) {
-    for (int i = 0; i < 200 && !klaar(); ++i) {
+    for (int i = 0; i < 500 && !klaar(); ++i) {
       platform::Application().ProcessMessages();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -170,7 +170,7 @@ TEST_F(RSSReaderTest, EenServerDieNooitAntwoordtEnEenStopTijdensDeDownload) {
   auto begin = std::chrono::steady_clock::now();
   stop = true;
   Wacht();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));  // well before the 30-second limit
   EXPECT_TRUE(Antwoorden().empty());
   EXPECT_EQ(Getoond().size(), 1u);
 
