@@ -7,6 +7,7 @@
 #include "framework/GebondenControls.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
+#include "framework/core/Naslag.h"
 #include "framework/KorSubForm.h"
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
@@ -95,6 +96,10 @@ void TKorHoofdForm::AfterConstruction() {
   RssTimer->SetEnabled(false);
   RssTimer->SetInterval(100);
   RssTimer->SetOnTimer([this](platform::TObject* s) { OnRSSTimer(s); });
+  rssDoel_ = std::make_shared<std::atomic<TKorHoofdForm*>>(this);
+  if (HoofdvensterHaken().MaakRssLezer)
+    RssLezer = HoofdvensterHaken().MaakRssLezer(
+        &RssStop, [this](const std::string& titel, uint8_t code) { OnRSSResultaat(titel, code); });
   TKorForm::AfterConstruction();
   if (!ProgrammaStopt) BouwKor();
 }
@@ -114,6 +119,8 @@ void TKorHoofdForm::BeforeDestruction() {
   app.OnActivate = OudeOnActivate;
   app.OnDeactivate = OudeOnDeactivate;
   RssStop = true;
+  RssLezer.reset();
+  if (rssDoel_) rssDoel_->store(nullptr);
   platform::FreeAndNil(RssTimer);
   SluitIniBestanden();
   FrameTeksten.Clear();
@@ -471,23 +478,7 @@ bool TKorHoofdForm::GeefBestandsModus() { return BestandsModus; }
 void TKorHoofdForm::ZetBestandsModus(bool aan) { BestandsModus = aan; }
 int32_t TKorHoofdForm::UitgebreideNotities() { return 0; }
 void TKorHoofdForm::GeefHuidigBestand(std::string& bestandsNaam) { bestandsNaam = HuidigBestand; }
-void TKorHoofdForm::GeefWaarschuwingTekst(int32_t, std::string& tekst) { tekst.clear(); }
 void TKorHoofdForm::ZetDocumentID(int32_t id) { DocumentID = id; }
-void TKorHoofdForm::SchrijfNotities() {}
-void TKorHoofdForm::OpenNotities() {}
-void TKorHoofdForm::VerwerkWaarschuwingen() {}
-void TKorHoofdForm::ToonWaarschuwingKnop(int32_t) {}
-void TKorHoofdForm::Gebeurtenis(int32_t, int32_t) {}
-void TKorHoofdForm::GeefProgrammaNamen(std::string& namen) { namen.clear(); }
-void TKorHoofdForm::Verversen() {}
-void TKorHoofdForm::VoorzieVanNotities(const std::string&) {}
-void TKorHoofdForm::SchrijfNotitiesNaarStream(TKorIOStream&) {}
-void TKorHoofdForm::LeesNotitiesUitStream(TKorIOStream&) {}
-void TKorHoofdForm::ToonFoutmeldingen() {}
 void TKorHoofdForm::ToonZendraVenster(int32_t a, int32_t b) {
   if (OpToonZendra) OpToonZendra(a, b);
 }
-void TKorHoofdForm::Notitie() {}
-void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
-void TKorHoofdForm::WisNotities() {}
-void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}

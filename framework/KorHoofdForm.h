@@ -27,6 +27,7 @@ class TKorIOStream;
 class IPaginaKop;
 class IInfoMelding;
 class IActieBalk;
+class TKorRSSLezer;
 struct TVoorkeurenRec;
 
 // Messages of the main window.
@@ -138,6 +139,10 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   // Read by the news-feed reader's worker.
   std::atomic<bool> RssStop{false};
   platform::TTimer* RssTimer = nullptr;
+  // The news-feed reader (HoofdvensterHaken().MaakRssLezer); none without a maker.
+  std::unique_ptr<TKorRSSLezer> RssLezer;
+  // Notes may carry an own marking (off in this system).
+  bool EigenMarkeringen = false;
 
   // The tree window's class (the derived main window sets it before BouwKor).
   TBoomSchermKlasse BoomSchermKlasse;
@@ -321,8 +326,23 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   // An unknown name selects the default printer.
   void SelecteerPrinter(const std::string& naam);
   void PasSubFormsAan();
+  // Of the notes, page marks, the error list, the help-desk mail and the news.
   void WisNotities();
+  bool GeefNotitieOpNaam(const std::string& subformNaam, const std::string& paginaNaam, platform::TStringList& regels);
+  void NotitieHint(std::string& tekst, bool& heeftNotitie);
+  // At least one character above the blank.
+  static bool HeeftZichtbaarTeken(const std::string& tekst);
+  bool GeefPaginaMarkering(int32_t tocIndex, int32_t& niveau, std::string& tekst);
+  bool GeefPaginaMarkeringOpNaam(const std::string& subformNaam, const std::string& paginaNaam, int32_t& niveau,
+                                 std::string& tekst);
+  void ZetPaginaMarkering(int32_t niveau, const std::string& tekst);
+  void FoutmeldingenLijst(platform::TStringList& lijst);
+  // `regels` may be null. False when no mail was opened.
+  bool MailHelpDesk(const platform::TStringList* regels);
+  void ShowRSSProductService(bool tonen, bool controleren);
   void ShowRSSProductServicePlus(bool tonen, bool controleren, const std::string& productNaam);
+  // The reader's callback: runs on the reader's thread and queues its effects.
+  void OnRSSResultaat(const std::string& titel, uint8_t code);
   void WijzigBestandsMenu();
   // Reads a document; false when it could not be read.
   bool Leesgegevens(const std::string& bestandsNaam);
@@ -365,6 +385,11 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   // The trapped sub-steps of step 9 of BouwKor.
   void BouwKorInstellingen();
   void MeldSchrijfFout();
+  // The notes file's lines of the created subforms' notes, then NotitieRegels.
+  void NotitieBestandsRegels(platform::TStringList& regels);
+  bool NotitiesAan() const { return NotitieKnop && !NotitiesUit; }
+  // Valid while the window lives: the reader's queued results check it.
+  std::shared_ptr<std::atomic<TKorHoofdForm*>> rssDoel_;
   // The version and start-up log hooks point at this window.
   bool hakenGezet_ = false;
   bool vernietigen_ = false;

@@ -203,6 +203,7 @@ void TKorHoofdForm::NaOpenenSubForms() {
   for (auto& [naam, sub] : SubForms)
     if (sub) sub->NaOpenen();
   OpenNotities();
+  VoorzieVanNotities("");
 }
 
 void TKorHoofdForm::VoorOpslaanSubForms() {

@@ -428,6 +428,14 @@ void TKorSubForm::WisPaginaNotities() {
   for (auto& n : notities_) n.reset();
 }
 
+void TKorSubForm::KoppelPaginaNotitie(int32_t pagina, const platform::TStringList& regels) {
+  if (pagina < 0 || pagina >= static_cast<int32_t>(notities_.size())) return;
+  auto notitie = std::make_unique<platform::TStringList>();
+  notitie->AddStrings(regels);
+  notities_[static_cast<size_t>(pagina)] = std::move(notitie);
+  if (pagina == huidigePagina_) ToonNotitieKnop();
+}
+
 void TKorSubForm::VulVarList() {
   if (TKorHoofdForm* h = HoofdVenster()) HuidigKorForm = h;
   else HuidigKorForm = this;

@@ -125,6 +125,9 @@ class TKorSubForm : public TKorChildForm {
   bool GeefPaginaNotitie(int32_t pagina, platform::TStringList& regels) const;
   bool GeefPaginaNotitieOpNaam(const std::string& paginaNaam, platform::TStringList& regels) const;
   void WisPaginaNotities();
+  // A stored note attached to the page (outside the pages: nothing); the
+  // document is not marked changed.
+  void KoppelPaginaNotitie(int32_t pagina, const platform::TStringList& regels);
   void ToonNotitieKnop();
   void InitPaginaAdressen();
   void RegistreerToc();

@@ -2,6 +2,7 @@
 
 #include "controls/ControlsHaken.h"
 #include "controls/KleurRegels.h"
+#include "controls/NoteForm.h"
 #include "controls/RekenMachine.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KleurEnFont.h"
@@ -17,6 +18,7 @@
 #include "store/OpslagHaken.h"
 #include "tools/calculators/FrmSparen.h"
 #include "tools/KorTarvok.h"
+#include "tools/RSSReaderDlg.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -26,6 +28,8 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
   InstalleerTarvok();
+  InstalleerNotitieScherm();
+  InstalleerRSSReader();
   RegistreerKleurRegels();
   instellingen.KoppelHaken();
   HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;

@@ -576,6 +576,13 @@ TScreen& Screen() {
   return s;
 }
 
+bool ModaalVensterOpen() {
+  TScreen& s = Screen();
+  for (int i = 0; i < s.FormCount(); ++i)
+    if (s.Forms(i)->IsModal()) return true;
+  return QApplication::instance() && QApplication::activeModalWidget();
+}
+
 // ---- Test hook -------------------------------------------------------------------------
 
 namespace ModaalTest {

@@ -169,6 +169,9 @@ class TScreen {
 
 TScreen& Screen();
 
+// A form runs modally or another modal window (the message dialog) is open.
+bool ModaalVensterOpen();
+
 // Test hook of modal runs: with the hook on, each ShowModal shows the form and
 // runs the next queued action while the form is shown; the action works on the
 // form and closes it (a modal result, a button, Close). A modal run with no

@@ -37,10 +37,15 @@ std::string DialoogTitel(TMsgDlgType soort) {
 }
 
 int MessageDlg(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
+  return MessageDlgMetTitel(tekst, "", soort, knoppen, -1, helpContext);
+}
+
+int MessageDlgMetTitel(const std::string& tekst, const std::string& titel, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                       int standaardKnop, int helpContext) {
   if (knoppen == 0) knoppen = mbOKOnly;
   HookState& h = Hook();
   if (h.actief) {
-    GetoondeMelding m{tekst, soort, knoppen, helpContext};
+    GetoondeMelding m{tekst, soort, knoppen, helpContext, titel, standaardKnop};
     h.getoond.push_back(m);
     if (h.antwoorden.empty()) {
       if (h.onverwacht) h.onverwacht(m);
@@ -52,7 +57,7 @@ int MessageDlg(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knopp
   }
 
   QMessageBox box;
-  box.setWindowTitle(QStr(DialoogTitel(soort)));
+  box.setWindowTitle(QStr(titel.empty() ? DialoogTitel(soort) : titel));
   box.setText(QStr(tekst));
   switch (soort) {
     case mtWarning: box.setIcon(QMessageBox::Warning); break;
@@ -69,7 +74,7 @@ int MessageDlg(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knopp
     if (!Heeft(knoppen, knop)) continue;
     auto* p = box.addButton(QStr(KnopTekst(knop)), QMessageBox::ActionRole);
     resultaten.emplace_back(p, KnopResultaat(knop));
-    if (knop == StandaardKnop(knoppen)) standaard = p;
+    if (standaardKnop >= 0 ? b == standaardKnop : knop == StandaardKnop(knoppen)) standaard = p;
     if (knop == AnnuleerKnop(knoppen)) annuleer = p;
   }
   if (standaard) box.setDefaultButton(standaard);

@@ -15,6 +15,10 @@ std::string DialoogTitel(TMsgDlgType soort);
 
 // Shows the dialog centred on the screen and returns its modal result.
 int MessageDlg(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext);
+// The same with its own caption (empty: the kind's) and default button (a
+// TMsgDlgBtn; -1: the first of the buttons).
+int MessageDlgMetTitel(const std::string& tekst, const std::string& titel, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                       int standaardKnop, int helpContext);
 
 // Test hook.
 struct GetoondeMelding {
@@ -22,6 +26,8 @@ struct GetoondeMelding {
   TMsgDlgType soort;
   TMsgDlgButtons knoppen;
   int helpContext;
+  std::string titel;       // empty: the kind's caption
+  int standaardKnop = -1;  // -1: the first button
 };
 
 namespace MeldingTest {

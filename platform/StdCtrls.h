@@ -287,6 +287,10 @@ class TCustomMemo : public TWinControl {
   void SetWordWrap(bool w);
   int LineCount() const;
   void SelectAll();
+  // At most this many characters, a line break counting as two (0: no limit);
+  // typing, pasting and setting the text are all cut to it.
+  int MaxLength() const { return maxLengte_; }
+  void SetMaxLength(int n);
   TNotifyEvent OnChange;
 
  protected:
@@ -297,8 +301,11 @@ class TCustomMemo : public TWinControl {
   void Teken() override { TControl::Teken(); }
 
  private:
+  // Cuts the widget's text to MaxLength; true when it cut.
+  bool KnipOpMaximum();
   bool woordAfbreking_ = true;
   bool zetten_ = false;
+  int maxLengte_ = 0;
 };
 
 class TMemo : public TCustomMemo {

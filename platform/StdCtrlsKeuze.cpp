@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -304,6 +305,7 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TWinControl(owner, MaakWidget<QPla
   SetTabStop(true);
   QObject::connect(b, &QPlainTextEdit::textChanged, [this] {
     if (Destroying() || zetten_) return;
+    KnipOpMaximum();
     ZetTekstIntern(MetCrLf(Blad(this)->toPlainText()));
     Veilig([this] { Change(); });
   });
@@ -325,8 +327,42 @@ void TCustomMemo::SetCaption(const std::string& tekst) {
     throw;
   }
   zetten_ = false;
+  KnipOpMaximum();
   ZetTekstIntern(MetCrLf(Blad(this)->toPlainText()));
   Change();
+}
+
+void TCustomMemo::SetMaxLength(int n) {
+  maxLengte_ = n;
+  if (KnipOpMaximum()) {
+    ZetTekstIntern(MetCrLf(Blad(this)->toPlainText()));
+    Change();
+  }
+}
+
+bool TCustomMemo::KnipOpMaximum() {
+  if (maxLengte_ <= 0) return false;
+  QPlainTextEdit* b = Blad(this);
+  const QString tekst = b->toPlainText();
+  int lengte = 0, houd = 0;
+  for (; houd < tekst.size(); ++houd) {
+    lengte += tekst[houd] == QChar('\n') ? 2 : 1;
+    if (lengte > maxLengte_) break;
+  }
+  if (houd >= tekst.size()) return false;
+  const int cursor = b->textCursor().position();
+  zetten_ = true;
+  try {
+    b->setPlainText(tekst.left(houd));
+  } catch (...) {
+    zetten_ = false;
+    throw;
+  }
+  zetten_ = false;
+  QTextCursor c = b->textCursor();
+  c.setPosition(std::min(cursor, houd));
+  b->setTextCursor(c);
+  return true;
 }
 
 bool TCustomMemo::ReadOnly() const { return Blad(this)->isReadOnly(); }

@@ -6,7 +6,9 @@
 // with HerstelHoofdvensterHaken.
 #pragma once
 #include <cstdint>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/StringList.h"
@@ -14,6 +16,7 @@
 class TTressomaINI;
 class TKorTarvokKoppeling;
 class TKorUpdateKoppeling;
+class TKorRSSLezer;
 class TKorHoofdInstellingen;
 namespace platform {
 class TComponent;
@@ -55,6 +58,14 @@ struct THoofdvensterHaken {
   std::function<TKorTarvokKoppeling*(platform::TComponent* eigenaar)> MaakTarvok;
   std::function<TKorUpdateKoppeling*(platform::TComponent* eigenaar)> MaakUpdate;
   std::function<void(platform::TComponent* eigenaar)> ToonSpaarRekenmachine;
+  // The news-feed reader with the owner's stop flag and result callback (the
+  // flag and the callback outlive the reader); the caller owns it.
+  std::function<std::unique_ptr<TKorRSSLezer>(const std::atomic<bool>* stop,
+                                              std::function<void(const std::string& titel, uint8_t code)> resultaat)>
+      MaakRssLezer;
+  // The note window over the page's note (TfrmNotitie), which sits above the
+  // framework; without it a page's note cannot be edited.
+  std::function<void(bool uitgebreid, const std::string& subFormNaam, const std::string& paginaNaam)> BewerkNotitie;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.

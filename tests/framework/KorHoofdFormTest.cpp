@@ -206,7 +206,8 @@ TEST_F(KorHoofdFormTest, MetLogTimeToontDeStartDeStappenMetHunDuur) {
                                        "TKorHoofdForm.HaalPersoonlijkeInstellingen", "TKorHoofdForm.SetOpslagPrinter",
                                        "TTestHoofd.InitInfoBalk",          "TKorHoofdForm.VulCaption",
                                        "TTestHoofd.WijzigBestandsMenu",     "TKorHoofdForm.StartHetProgramma",
-                                       "TKorHoofdForm.CheckAutoOpenBestand"};
+                                       "TKorHoofdForm.CheckAutoOpenBestand",
+                                       "TKorHoofdForm.ShowRSSProductServicePlus"};
   EXPECT_EQ(stappen, verwacht);
   EXPECT_FALSE(h->LogTijd);
 }

@@ -87,6 +87,31 @@ TEST(Memo, TextHasCrLfBetweenLinesAndEveryChangeRunsOnChange) {
   EXPECT_EQ(f.form->ActiveControl(), e);
 }
 
+TEST(Memo, MaxLengthCutsTypingPastingAndSetting) {
+  Formulier f;
+  auto* m = f.Maak<TMemo>(10, 10);
+  f.Toon();
+  m->SetText("abcdefgh");
+  m->SetMaxLength(6);  // a line break counts as two
+  EXPECT_EQ(m->Text(), "abcdef");
+  m->SetText("ab\r\ncdef");
+  EXPECT_EQ(m->Text(), "ab\r\ncd");
+  m->SetText("");
+  m->SetFocus();
+  Simulatie::Typ("abcdefgh");
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(m->Text(), "abcdef");
+  m->SetText("");
+  Clipboard().SetAsText("1234567890");
+  Simulatie::Toets('V', ssCtrl);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(m->Text(), "123456");
+  m->SetMaxLength(0);
+  Simulatie::Typ("78");
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(m->Text(), "12345678");
+}
+
 TEST(ListBox, ItemsFollowTheListAndOnlyTheUsersChoiceRunsClick) {
   Formulier f;
   auto* l = f.Maak<TListBox>(10, 10);
