@@ -491,3 +491,13 @@ void TKorHoofdForm::Notitie() {}
 void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
 void TKorHoofdForm::WisNotities() {}
 void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}
+void TKorHoofdForm::ShowRSSProductService(bool, bool) {}
+bool TKorHoofdForm::MailHelpDesk(platform::TStringList*) { return false; }
+void TKorHoofdForm::NotitieHint(std::string& tekst, bool& heeftNotitie) {
+  tekst.clear();
+  heeftNotitie = false;
+  if (!HuidigeSubForm) return;
+  platform::TStringList regels;
+  heeftNotitie = HuidigeSubForm->GeefPaginaNotitie(HuidigeSubForm->HuidigePagina(), regels);
+  if (heeftNotitie) tekst = regels.Text();
+}

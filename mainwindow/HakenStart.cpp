@@ -9,6 +9,7 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "mainwindow/DlgKantoor.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
@@ -21,6 +22,9 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
   RegistreerKleurRegels();
+  HoofdvensterHaken().MaakKantoorDialoog = [](platform::TComponent* eigenaar) -> TKorDlgForm* {
+    return platform::Create<TdlgKantoor>(eigenaar);
+  };
   instellingen.KoppelHaken();
 }
 

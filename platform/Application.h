@@ -43,6 +43,8 @@ class TApplication {
   TNotifyEvent OnActivate, OnDeactivate;
   // Milliseconds before a hint shows.
   int HintPause = 500;
+  // Milliseconds a shown hint stays.
+  int HintHidePause = 2500;
 
   // Called with every exception that escapes a handler. Without one, the
   // exception's text is shown in an error dialog (an EAbort is silent).

@@ -15,6 +15,7 @@ class TTressomaINI;
 class TKorTarvokKoppeling;
 class TKorUpdateKoppeling;
 class TKorHoofdInstellingen;
+class TKorDlgForm;
 namespace platform {
 class TComponent;
 class TCustomForm;
@@ -55,6 +56,14 @@ struct THoofdvensterHaken {
   std::function<TKorTarvokKoppeling*(platform::TComponent* eigenaar)> MaakTarvok;
   std::function<TKorUpdateKoppeling*(platform::TComponent* eigenaar)> MaakUpdate;
   std::function<void(platform::TComponent* eigenaar)> ToonSpaarRekenmachine;
+  // The main window's layer: the office-data dialog, made owned by `eigenaar`
+  // (the main frame runs it modally without data).
+  std::function<TKorDlgForm*(platform::TComponent* eigenaar)> MaakKantoorDialoog;
+  // Electronic filing: the sending module's storage-area form, owned by
+  // `eigenaar`, shown modally with its start check box set to `opstarten`;
+  // true on OK, with `opstarten` the check box afterwards. The form saves the
+  // storage areas itself.
+  std::function<bool(platform::TComponent* eigenaar, bool& opstarten)> ZendraOpslaggebieden;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.
