@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/DlgWaarschuwingen.h"
+#include "controls/DlgZoeken.h"
 #include "controls/KolomGrid.h"
 #include "framework/core/Naslag.h"
 #include "platform/Simulatie.h"
@@ -370,6 +372,89 @@ TEST_F(FrameTest, TheColoursFollowTheScheme) {
   EXPECT_EQ(f->KorColorMap1->Kleurschema(), "Z");
   EXPECT_EQ(f->InfoBar->Color(), f->KorColorMap1->Color);
   EXPECT_EQ(f->pRandjeOnderToolBar->Color(), f->KorColorMap1->Color);
+}
+
+TEST_F(FrameTest, SearchFindsAContentsEntryAndGoesThere) {
+  Start();
+  TTocRec rec;
+  rec.Titel = "Kantooradres";
+  h->TocLijst->VoegToe(rec);
+  const int index = h->TocLijst->Count() - 1;
+  h->Show();
+  Application().ProcessAlleBerichten();
+  ModaalTest::Actie([](TCustomForm& form) {
+    auto& z = dynamic_cast<TdlgZoeken&>(form);
+    z.SearchKey1->SetFocus();
+    Simulatie::Typ("kantoor");
+    z.ToonWachtrij();
+    ASSERT_EQ(z.KorListBox1->Count(), 1);
+    z.KorListBox1->SetItemIndex(0);
+    z.Kies();
+  });
+  testhoofd::logboek.clear();
+  f->axZoeken->Execute();
+  ASSERT_FALSE(testhoofd::logboek.empty());
+  EXPECT_EQ(testhoofd::logboek.back(), "hoofd.GaNaarToc " + std::to_string(index));
+  EXPECT_EQ(f->ZoekRec.ZoekTekst, "kantoor") << "kept for the next search";
+  EXPECT_EQ(f->ZoekRec.Lijst, h->TocLijst.get());
+}
+
+TEST_F(FrameTest, TheWarningsActionsShowTheWarningsDialog) {
+  Start();
+  for (TAction* actie : {f->axWaarschuwingen, f->axWarningLocaal}) {
+    ModaalTest::Actie([](TCustomForm& form) {
+      EXPECT_NE(dynamic_cast<TdlgWaarschuwingen*>(&form), nullptr);
+      form.Close();
+    });
+    actie->Execute();
+    EXPECT_EQ(ModaalTest::OpenActies(), 0) << actie->Name();
+  }
+  EXPECT_EQ(ModaalTest::Getoond().size(), 2u);
+}
+
+class TTestKantoor : public TKorDlgForm {
+ public:
+  explicit TTestKantoor(TComponent* owner) : TKorDlgForm(owner) { SetCaption("Kantoorgegevens"); }
+  void VerwerkWijziging() override {}
+};
+
+TEST_F(FrameTest, OfficeDataAsksForItsFolderFirst) {
+  Start("", [] {
+    HoofdvensterHaken().MaakKantoorDialoog = [](TComponent* o) -> TKorDlgForm* { return Create<TTestKantoor>(o); };
+  });
+  ASSERT_TRUE(f->axKantoorgegevens->Enabled());
+  const std::string map = testsupport::NieuweMap("kantoor");
+  std::vector<std::string> gevraagd;
+  bool kiest = false;
+  h->VraagMap = [&](const std::string& titel, std::string& m, const std::string&) {
+    gevraagd.push_back(titel);
+    if (kiest) m = map;
+    return kiest;
+  };
+  // No folder chosen: no dialog.
+  f->axKantoorgegevens->Execute();
+  EXPECT_EQ(gevraagd, (std::vector<std::string>{"Opslaggebied kantoornaam"}));
+  EXPECT_TRUE(ModaalTest::Getoond().empty());
+  kiest = true;
+  ModaalTest::Actie([](TCustomForm& form) { form.Close(); });
+  f->axKantoorgegevens->Execute();
+  ASSERT_EQ(ModaalTest::Getoond().size(), 1u);
+  EXPECT_EQ(ModaalTest::Getoond()[0].caption, "Kantoorgegevens");
+  EXPECT_EQ(Ini("Dir_Kantoor").rfind(map, 0), 0u);
+  // With its folder set it goes straight to the dialog.
+  ModaalTest::Actie([](TCustomForm& form) { form.Close(); });
+  f->axKantoorgegevens->Execute();
+  EXPECT_EQ(gevraagd.size(), 2u);
+  EXPECT_EQ(ModaalTest::Getoond().size(), 2u);
+}
+
+TEST_F(FrameTest, TheSplitterResizesTheWindowWhileTheListTakesTheRest) {
+  Start();
+  h->SetBounds(0, 0, 1000, 700);
+  const int breedte = h->Width();
+  f->cxSplitter1->ZetControlBreedte(f->pTreeList->Width() + 40);
+  EXPECT_EQ(h->Width(), breedte + 40) << "the pages keep their width";
+  EXPECT_EQ(f->pFormulier->Width(), h->FormulierWijdte);
 }
 
 }  // namespace
