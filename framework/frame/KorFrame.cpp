@@ -123,6 +123,7 @@ void TKorHoofdFrame::MaakComponenten() {
   cxSplitter1->SetParent(pBasisPanel);
   cxSplitter1->SetBounds(194, 9, 8, 100);
   cxSplitter1->SetAlign(alLeft);
+  cxSplitter1->SetParentColor(false);
   cxSplitter1->SetControl(pTreeList);
   cxSplitter1->MinSize = 50;
   cxSplitter1->HotZone.Stijl = THotZoneStijl::MediaPlayer;
@@ -246,6 +247,8 @@ void TKorHoofdFrame::SetFocus() {
 
 void TKorHoofdFrame::PasKleurenToe() {
   for (TKorPanel* p : {pFormulier, pWitRandjeBoven, pWitRandjeBeneden, pWitRandjeLinks}) p->SetColor(KleurAchtergrond);
+  // The splitter covers the basis panel's colour as the strips do.
+  cxSplitter1->SetColor(KleurAchtergrond);
   pBasisPanel->SetColor(RGB(0, 255, 0));
   pKnoppenbalk->SetGradient(true);
   pKnoppenbalk->SetColorHigh(KleurTab);

@@ -268,6 +268,7 @@ void TKorHoofdFrame::KoppelActies() {
 
   sbWarningLocaal->SetAction(axWarningLocaal);
   sbNotitie->SetAction(axNotitieBewerken);
+  if (TBitmap glyph; ButtonGlyphs->GetBitmap(axNotitieBewerken->ImageIndex, glyph)) sbNotitie->SetGlyph(glyph);
   sbVorige->SetAction(axVorige);
   sbVolgende->SetAction(axVolgende);
 }

@@ -33,6 +33,7 @@ class TVoorlopigHoofdvenster : public TKorHoofdForm {
     frame->SetParent(this);
     frame->SetBounds(0, 0, ClientWidth(), ClientHeight());
     frame->SetAlign(platform::alClient);
+    frame->ZetLijstVolledig(false);
   }
   void InitIniConst() override {
     TKorHoofdForm::InitIniConst();

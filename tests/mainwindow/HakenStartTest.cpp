@@ -7,6 +7,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
+#include "mainwindow/DlgKantoor.h"
 #include "mainwindow/HakenStart.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
@@ -21,6 +22,10 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   ASSERT_TRUE(HoofdvensterHaken().IniBestand);
   EXPECT_EQ(HoofdvensterHaken().IniBestand(), &instellingen.IniBestand());
   EXPECT_TRUE(HoofdvensterHaken().Rekenmachine);
+  ASSERT_TRUE(HoofdvensterHaken().MaakKantoorDialoog);
+  TKorDlgForm* kantoor = HoofdvensterHaken().MaakKantoorDialoog(nullptr);
+  EXPECT_NE(dynamic_cast<TdlgKantoor*>(kantoor), nullptr);
+  platform::Free(kantoor);
   EXPECT_TRUE(VoortgangsHaken().MaakVenster);
   EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
   OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
@@ -28,6 +33,7 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
   EXPECT_FALSE(HoofdvensterHaken().IniBestand);
   EXPECT_FALSE(HoofdvensterHaken().Rekenmachine);
+  EXPECT_FALSE(HoofdvensterHaken().MaakKantoorDialoog);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   ZetTerugkoppeling(voor);

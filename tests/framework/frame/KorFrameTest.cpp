@@ -253,6 +253,11 @@ TEST_F(FrameTest, WithoutTheirMakersTheActionsAboveTheFrameworkAreOff) {
   EXPECT_FALSE(f->axOpslagZendra->Enabled());
   // A disabled action does not run.
   EXPECT_FALSE(f->axTarvok->Execute());
+  // The local help folder only for a help file that is not local.
+  EXPECT_EQ(f->axLokaleHelpMap->Visible(), h->HelpNietLokaal);
+  h->HelpNietLokaal = !h->HelpNietLokaal;
+  h->OpHelpActies();
+  EXPECT_EQ(f->axLokaleHelpMap->Visible(), h->HelpNietLokaal);
 }
 
 class TNepTarvok : public TComponent, public TKorTarvokKoppeling {
@@ -372,6 +377,7 @@ TEST_F(FrameTest, TheColoursFollowTheScheme) {
   EXPECT_EQ(f->KorColorMap1->Kleurschema(), "Z");
   EXPECT_EQ(f->InfoBar->Color(), f->KorColorMap1->Color);
   EXPECT_EQ(f->pRandjeOnderToolBar->Color(), f->KorColorMap1->Color);
+  EXPECT_EQ(f->cxSplitter1->Color(), KleurAchtergrond) << "the basis panel's lime stays covered";
 }
 
 TEST_F(FrameTest, SearchFindsAContentsEntryAndGoesThere) {
