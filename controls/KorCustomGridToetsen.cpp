@@ -247,11 +247,17 @@ void TKorCustomGrid::MuisNeer(TMouseButton knop, TShiftState shift, int x, int y
 
 void TKorCustomGrid::MouseDown(TMouseButton knop, TShiftState shift, int x, int y) {
   if (knop == mbRight) {
-    // The clicked cell becomes current first, as with the left button.
+    // The clicked cell becomes current first, as with the left button. The
+    // release leaves the cell the press left, whatever focus moves the
+    // pending messages bring.
     MuisNeer(mbLeft, shift, x, y);
     if (Destroying()) return;
+    const TGridCoord verlaten = VorigeCel;
     Application().ProcessMessages();
     if (Destroying()) return;
+    TCustomGrid::MouseDown(knop, shift, x, y);
+    if (!Destroying()) VorigeCel = verlaten;
+    return;
   }
   MuisNeer(knop, shift, x, y);
 }

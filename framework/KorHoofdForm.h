@@ -305,6 +305,8 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void HaalPersoonlijkeInstellingen(const std::string& sectie);
   // Of the preferences, the screen font and the printer.
   void PasVensterEnFontToe(const TVoorkeurenRec& instellingen);
+  // The page panel's minimum height (no panel: nothing).
+  void ZetPaneelMinHoogte(int hoogte);
   void PasVoorkeurenToeEnBewaar(const TVoorkeurenRec& instellingen);
   void ZetFont(const platform::TFont& font);
   void ZetAutomatischeOpslag(bool aan) { AutoOpslag = aan; }
@@ -359,6 +361,8 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   void KeyPress(char& key) override;
   void Resize() override;
   void Resizing(platform::TWindowState staat) override;
+  // Every window hears of it from the desktop; this one repaints its subforms too.
+  void SysteemKleurWissel() override;
 
  private:
   // The colour steps of ZetKleurSchema after the letters are set.

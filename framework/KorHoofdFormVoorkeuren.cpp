@@ -70,6 +70,10 @@ void TKorHoofdForm::PasInstellingenToe(const TVoorkeurenRec& v) {
 }
 
 void TKorHoofdForm::PasVensterEnFontToe(const TVoorkeurenRec& v) {
+  // The page panel may shrink while the window is fitted, and holds the
+  // minimum height afterwards, also after an error.
+  ZetPaneelMinHoogte(0);
+  Herstel minimum{[this] { ZetPaneelMinHoogte(FormulierMinHoogte); }};
   VoorkeurFontGrootte = v.FormGrootte;
   FontNaam = v.Font;
   if (v.FormGrootte > 0 && HuidigeFontGrootte > 0 && v.FormGrootte != HuidigeFontGrootte)
@@ -86,6 +90,13 @@ void TKorHoofdForm::PasVensterEnFontToe(const TVoorkeurenRec& v) {
     PasSubFormsAan();
   }
   HuidigeFontGrootte = v.FormGrootte;
+}
+
+void TKorHoofdForm::ZetPaneelMinHoogte(int hoogte) {
+  if (!FormulierPaneel) return;
+  platform::TSizeConstraints c = FormulierPaneel->Constraints();
+  c.MinHeight = hoogte;
+  FormulierPaneel->SetConstraints(c);
 }
 
 void TKorHoofdForm::PasVoorkeurenToeEnBewaar(const TVoorkeurenRec& v) {
@@ -109,6 +120,14 @@ void TKorHoofdForm::PasKleurSchemaToe() {
     if (ActieBalk) ActieBalk->ZetVerloop(KleurTab, KleurTabUit);
   }
   if (HuidigeSubForm) HuidigeSubForm->Invalidate();
+}
+
+void TKorHoofdForm::SysteemKleurWissel() {
+  TKorForm::SysteemKleurWissel();
+  platform::Application().ProcessMessages();
+  Invalidate();
+  for (auto& [naam, sub] : SubForms)
+    if (sub) sub->Invalidate();
 }
 
 void TKorHoofdForm::BepaalKleurSchema() {

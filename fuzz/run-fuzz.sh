@@ -14,6 +14,7 @@ run() {
 }
 run fuzz_korio "${1:-60}" tests/framework/fixtures/korio
 run fuzz_qeb "${1:-60}" tests/import/fixtures/qeb
+run fuzz_qeb_vorig "${1:-60}" tests/import/fixtures/qeb_vorig
 run fuzz_drav_hoofd "${1:-60}" tests/import/fixtures/drav/hoofd
 run fuzz_drav_metgezel "${1:-60}" tests/import/fixtures/drav/metgezel
 run fuzz_drav_import "${1:-60}" tests/import/fixtures/drav/import

@@ -10,9 +10,11 @@
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/DlgKantoor.h"
+#include "mainwindow/KlantOpslagStart.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
+#include "tools/calculators/FrmSparen.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerSchermTerugkoppeling();
@@ -26,6 +28,8 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
     return platform::Create<TdlgKantoor>(eigenaar);
   };
   instellingen.KoppelHaken();
+  HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;
+  HoofdvensterHaken().SchrijfEnUnlockKlant = SchrijfEnUnlockKlant;
 }
 
 void LeegHaken() {

@@ -72,3 +72,8 @@ bool HeropenKlantOpslag() {
   }
   return true;
 }
+
+void SchrijfEnUnlockKlant() {
+  if (KlantGelocked && AantalKlantRecords > 0 && SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0))
+    KlantGelocked = false;
+}

@@ -18,3 +18,8 @@ void StopKlantOpslag();
 // client file and the index closed and opened again from the (possibly new)
 // folders; false when either cannot be opened (reported).
 bool HeropenKlantOpslag();
+
+// When this workstation holds the lock on the current client: Kad written
+// back with unlock and KlantGelocked cleared (when the write failed and
+// was reported the lock flag stays); otherwise nothing.
+void SchrijfEnUnlockKlant();

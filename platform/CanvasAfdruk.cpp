@@ -44,6 +44,14 @@ class TCanvasAfdruk : public TAfdrukCanvas {
     c_.Polyline(punten);
     if (!punten.empty()) pos_ = punten.back();
   }
+  void TekenAfbeelding(const TRect& doel, const TAfdrukAfbeelding& beeld) override {
+    if (beeld.Breedte <= 0 || beeld.Hoogte <= 0) return;
+    TBitmap bitmap(beeld.Breedte, beeld.Hoogte);
+    for (int y = 0; y < beeld.Hoogte; ++y)
+      for (int x = 0; x < beeld.Breedte; ++x)
+        bitmap.Canvas().SetPixel(x, y, static_cast<TColor>(beeld.Pixels[static_cast<std::size_t>(y) * beeld.Breedte + x]));
+    c_.StretchDraw(doel, bitmap);
+  }
   TRect ClipRect() override { return c_.ClipRect(); }
 
  private:

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -306,8 +307,10 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  if (grenzen_.MaxWidth > 0) width = std::min(width, grenzen_.MaxWidth);
+  if (grenzen_.MaxHeight > 0) height = std::min(height, grenzen_.MaxHeight);
+  width = std::max({width, grenzen_.MinWidth, 0});
+  height = std::max({height, grenzen_.MinHeight, 0});
   bool maat = width != breedte_ || height != hoogte_;
   bool plaats = left != links_ || top != boven_;
   if (!maat && !plaats) return;
@@ -319,6 +322,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (!plaatsen_) AnkerAfstandenBewaren();
   if (maat) Resize();
   if (parent_ && align_ != alNone && !plaatsen_) parent_->AlignControls();
+}
+
+void TControl::SetConstraints(const TSizeConstraints& c) {
+  grenzen_ = c;
+  SetBounds(links_, boven_, breedte_, hoogte_);
 }
 
 void TControl::AnkerAfstandenBewaren() {
@@ -928,6 +936,17 @@ void TCustomControl::Teken() {
 namespace {
 // The shift state of the key being handled; -1 outside key handling.
 int toetsShift = -1;
+
+// The context menu of a right press opens when the button is released, as on
+// the original desktop, so the pressed control sees the whole click first.
+struct UitgesteldMenu {
+  QPointer<QWidget> gedrukt;  // the widget that took the right press
+  QPointer<QWidget> eigenaar;  // the widget whose control has the menu
+  TControl* control = nullptr;
+  QPoint plek;
+  bool wacht = false;
+};
+UitgesteldMenu uitgesteld;
 }  // namespace
 
 TShiftState HuidigeShiftState() {
@@ -1004,6 +1023,7 @@ struct EventVerwerker {
           Veilig([&] { ouder->Perform(WM_PARENTNOTIFY, bericht, 0); });
         if (c->Destroying()) return true;
         if (knop == mbLeft) c->muisNeer_ = true;
+        if (knop == mbRight) uitgesteld = UitgesteldMenu{w.W(), nullptr, nullptr, QPoint(), false};
         Veilig([&] { c->MouseDown(knop, shift, p.x(), p.y()); });
         return true;
       }
@@ -1024,6 +1044,13 @@ struct EventVerwerker {
           if (klik && c->KlikBijLoslaten() && c->ClientRect().Contains(Point(p.x(), p.y()))) c->Click();
           if (!c->Destroying()) c->MouseUp(knop, shift, p.x(), p.y());
         });
+        if (knop == mbRight && uitgesteld.gedrukt == w.W()) {
+          UitgesteldMenu wacht = uitgesteld;
+          uitgesteld = UitgesteldMenu{};
+          if (wacht.wacht && wacht.eigenaar && !wacht.control->Destroying())
+            if (TPopupMenu* menu = wacht.control->PopupMenu())
+              Veilig([&] { menu->Popup(wacht.plek.x(), wacht.plek.y()); });
+        }
         return true;
       }
       case QEvent::MouseMove:
@@ -1075,8 +1102,16 @@ struct EventVerwerker {
       case QEvent::ContextMenu:
         // A control without a menu leaves the request to its parent.
         if (TPopupMenu* menu = c->PopupMenu()) {
-          QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
-          Veilig([&] { menu->Popup(p.x(), p.y()); });
+          auto* ce = static_cast<QContextMenuEvent*>(e);
+          QPoint p = ce->globalPos();
+          if (ce->reason() == QContextMenuEvent::Mouse && uitgesteld.gedrukt) {
+            uitgesteld.eigenaar = w.W();
+            uitgesteld.control = c;
+            uitgesteld.plek = p;
+            uitgesteld.wacht = true;
+          } else {
+            Veilig([&] { menu->Popup(p.x(), p.y()); });
+          }
           e->accept();
           return true;
         }
@@ -1136,6 +1171,11 @@ struct EventVerwerker {
         case QEvent::WindowStateChange: {
           bool r = w.StandaardEvent(e);
           Veilig([&] { f->Resizing(f->WindowState()); });
+          return r;
+        }
+        case QEvent::ApplicationPaletteChange: {
+          bool r = w.StandaardEvent(e);
+          Veilig([&] { f->SysteemKleurWissel(); });
           return r;
         }
         default: break;

@@ -63,6 +63,12 @@ using TMouseWheelUpDownEvent =
     std::function<void(TObject* sender, TShiftState shift, TPoint muis, bool& afgehandeld)>;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// Limits on a control's size, in pixels; 0 is no limit. Every change of the
+// bounds, aligned or not, keeps within them.
+struct TSizeConstraints {
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+};
 using TAnchors = uint8_t;
 constexpr TAnchors akLeft = 1, akTop = 2, akRight = 4, akBottom = 8;
 
@@ -97,6 +103,9 @@ class TControl : public TComponent {
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
   TAlign Align() const { return align_; }
   void SetAlign(TAlign a);
+  const TSizeConstraints& Constraints() const { return grenzen_; }
+  // Sets the limits and brings the present size within them.
+  void SetConstraints(const TSizeConstraints& c);
   TAnchors Anchors() const { return ankers_; }
   void SetAnchors(TAnchors a) { ankers_ = a; AnkerAfstandenBewaren(); }
 
@@ -210,6 +219,7 @@ class TControl : public TComponent {
   KorWidgetBasis* widget_ = nullptr;
   TWinControl* parent_ = nullptr;
   int links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;
+  TSizeConstraints grenzen_;
   int ankerRechts_ = 0, ankerOnder_ = 0;
   TAlign align_ = alNone;
   TAnchors ankers_ = akLeft | akTop;

@@ -483,6 +483,8 @@ TWindowState TCustomForm::WindowState() const {
   return wsNormal;
 }
 
+void TCustomForm::SysteemKleurWissel() { Invalidate(); }
+
 void TCustomForm::SetMinimaleGrootte(int breedte, int hoogte) { Widget()->setMinimumSize(breedte, hoogte); }
 
 bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {

@@ -107,6 +107,8 @@ class TCustomForm : public TWinControl {
   virtual void Activate();
   virtual void Deactivate();
   virtual void DoClose(TCloseAction& actie);
+  // The system's colours changed (the desktop's palette); repaints the window.
+  virtual void SysteemKleurWissel();
   void Teken() override;
 
  private:

@@ -1,13 +1,10 @@
 #include "platform/PrinterAfbeelding.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Exceptions.h"
-#include "platform/core/QtEdge.h"
-#include "platform/QtIntern.h"
+#include "platform/core/Printers.h"
 
 namespace platform {
 namespace {
@@ -23,18 +20,15 @@ Vangst& Vanger() {
   return v;
 }
 
-QPrinterInfo StandaardPrinter() {
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) throw Exception("Er is geen standaardprinter ingesteld");
-  return info;
-}
-
 }  // namespace
 
 std::string PrinterNaam() {
   if (Vanger().aan) return Vanger().naam;
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  return info.isNull() ? std::string() : StdStr(info.printerName());
+  try {
+    return Printer().PrinterNaam();
+  } catch (const Exception&) {
+    return std::string();
+  }
 }
 
 void PrinterPaginaMaat(int& breedte, int& hoogte) {
@@ -43,10 +37,9 @@ void PrinterPaginaMaat(int& breedte, int& hoogte) {
     hoogte = Vanger().hoogte;
     return;
   }
-  QPrinter printer(StandaardPrinter(), QPrinter::HighResolution);
-  QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
-  breedte = r.width();
-  hoogte = r.height();
+  TPrinterMaten maten = Printer().Maten();
+  breedte = maten.PaginaBreedte;
+  hoogte = maten.PaginaHoogte;
 }
 
 void DrukAfbeeldingAf(const TBitmap& beeld, const TRect& doel) {
@@ -54,14 +47,21 @@ void DrukAfbeeldingAf(const TBitmap& beeld, const TRect& doel) {
     Vanger().paginas.push_back({beeld.Width(), beeld.Height(), doel});
     return;
   }
-  QImage kopie(beeld.Width(), beeld.Height(), QImage::Format_RGB32);
+  TAfdrukAfbeelding kopie;
+  kopie.Breedte = beeld.Width();
+  kopie.Hoogte = beeld.Height();
+  kopie.Pixels.reserve(static_cast<std::size_t>(kopie.Breedte) * static_cast<std::size_t>(std::max(kopie.Hoogte, 0)));
   for (int y = 0; y < beeld.Height(); ++y)
-    for (int x = 0; x < beeld.Width(); ++x) kopie.setPixelColor(x, y, NaarQColor(beeld.Pixel(x, y)));
-  QPrinter printer(StandaardPrinter(), QPrinter::HighResolution);
-  QPainter p;
-  if (!p.begin(&printer)) throw Exception("De printer kan niet worden geopend");
-  p.drawImage(QRect(doel.Left, doel.Top, doel.Right - doel.Left, doel.Bottom - doel.Top), kopie);
-  if (!p.end()) throw Exception("Afdrukken mislukt");
+    for (int x = 0; x < beeld.Width(); ++x) kopie.Pixels.push_back(static_cast<uint32_t>(beeld.Pixel(x, y)));
+  TPrinter& printer = Printer();
+  printer.BeginDoc();
+  try {
+    printer.Canvas().TekenAfbeelding(doel, kopie);
+    printer.EndDoc();
+  } catch (...) {
+    printer.Abort();
+    throw;
+  }
 }
 
 namespace PrinterAfbeeldingTest {

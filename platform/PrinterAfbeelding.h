@@ -1,6 +1,6 @@
-// One page with a picture on the default printer: the printer's name, its page
-// size, and printing a picture into a rectangle of one page. Tests catch the
-// page instead of printing it.
+// One page with a picture on the selected printer (platform::Printer()): the
+// printer's name, its page size, and printing a picture into a rectangle of
+// one page. Tests catch the page instead of printing it.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,10 +9,10 @@
 
 namespace platform {
 
-// The default printer's name; "" when there is none.
+// The selected printer's name; "" when there is none.
 std::string PrinterNaam();
-// The printable area of the default printer's page, in printer pixels.
-// Raises platform::Exception when there is no default printer.
+// The printable area of the selected printer's page, in printer pixels.
+// Raises platform::Exception when there is no printer.
 void PrinterPaginaMaat(int& breedte, int& hoogte);
 // Prints one page with the picture stretched into `doel` (printer pixels from
 // the page's top left corner). Raises platform::Exception when printing fails.
@@ -24,7 +24,7 @@ struct Pagina {
   int beeldHoogte = 0;
   TRect doel;
 };
-// While on, the default printer is a stand-in with this name and page size,
+// While on, the printer is a stand-in with this name and page size,
 // and printed pages are recorded.
 void Vang(bool aan, const std::string& naam = "Testprinter", int breedte = 4800, int hoogte = 6600);
 const std::vector<Pagina>& Gevangen();

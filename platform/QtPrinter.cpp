@@ -79,6 +79,22 @@ class TQtCanvas : public TAfdrukCanvas {
     p_->drawPolyline(poly);
     pos_ = punten.back();
   }
+  void TekenAfbeelding(const TRect& doel, const TAfdrukAfbeelding& beeld) override {
+    if (beeld.Breedte <= 0 || beeld.Hoogte <= 0 ||
+        beeld.Pixels.size() != static_cast<std::size_t>(beeld.Breedte) * static_cast<std::size_t>(beeld.Hoogte))
+      throw EPrinter("Ongeldige afbeelding");
+    QImage kopie(beeld.Breedte, beeld.Hoogte, QImage::Format_RGB32);
+    for (int y = 0; y < beeld.Hoogte; ++y) {
+      auto* regel = reinterpret_cast<QRgb*>(kopie.scanLine(y));
+      for (int x = 0; x < beeld.Breedte; ++x) {
+        const uint32_t c = beeld.Pixels[static_cast<std::size_t>(y) * beeld.Breedte + x];
+        regel[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      }
+    }
+    p_->setCompositionMode(QPainter::CompositionMode_Source);
+    p_->drawImage(QRect(doel.Left, doel.Top, doel.Width(), doel.Height()), kopie);
+    p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
   TRect ClipRect() override {
     QRect r = p_->hasClipping() ? p_->clipBoundingRect().toRect()
                                 : QRect(0, 0, p_->device()->width(), p_->device()->height());
@@ -102,6 +118,7 @@ class TMeetCanvas : public TQtCanvas {
   void LineTo(int x, int y) override { pos_ = TPoint{x, y}; }
   void FillRect(const TRect&) override {}
   void Polyline(const std::vector<TPoint>&) override {}
+  void TekenAfbeelding(const TRect&, const TAfdrukAfbeelding&) override {}
 
  private:
   QPainter painter_;

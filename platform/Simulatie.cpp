@@ -197,4 +197,11 @@ void AnderVensterWeg() {
   ander.reset();
 }
 
+void SysteemKleurenGewijzigd() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    QEvent e(QEvent::ApplicationPaletteChange);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
 }  // namespace platform::Simulatie

@@ -29,6 +29,8 @@ void MuisBeweeg(TControl& control, int x, int y, TShiftState shift = 0);
 // Gives another window than the program's forms the activation (as a popup or
 // another program would), and takes it back.
 void AnderVensterActief();
+// The desktop changed its colours: every top-level window hears of it.
+void SysteemKleurenGewijzigd();
 void AnderVensterWeg();
 
 }  // namespace platform::Simulatie

@@ -56,6 +56,10 @@ struct THoofdvensterHaken {
   std::function<TKorTarvokKoppeling*(platform::TComponent* eigenaar)> MaakTarvok;
   std::function<TKorUpdateKoppeling*(platform::TComponent* eigenaar)> MaakUpdate;
   std::function<void(platform::TComponent* eigenaar)> ToonSpaarRekenmachine;
+  // When this workstation holds the current client's lock: the record written
+  // back with unlock and the lock flag cleared (the calculators call it when
+  // they open); nothing otherwise.
+  std::function<void()> SchrijfEnUnlockKlant;
   // The main window's layer: the office-data dialog, made owned by `eigenaar`
   // (the main frame runs it modally without data).
   std::function<TKorDlgForm*(platform::TComponent* eigenaar)> MaakKantoorDialoog;

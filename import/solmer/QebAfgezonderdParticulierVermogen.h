@@ -1,6 +1,8 @@
 // TApv: the separated private assets of a corporate-tax return. After
 // reading the list holds its filled rows followed by one empty row.
 #pragma once
+#include <string>
+
 #include "import/solmer/QebSchemaLijst.h"
 #include "import/solmer/QebSchemaVelden.h"
 
@@ -16,6 +18,11 @@ struct TApvData {
   TQebTekst<255> ActiviteitenEngOnd;
   TQebTekst<1> IsVermogenIngebracht;
   TQebTekst<255> RechtsvormEngAPV;
+
+  // Not stored: set by the computation's check of the row.
+  std::string Foutmelding;
+  TQebTekst<1> LandMarkering;  // "?" for a country code not accepted
+  bool Fout = false;
 
   static TQebVelden<TApvData> Velden();
   void Wis();

@@ -6,7 +6,17 @@
 #include <chrono>
 
 #include "framework/core/Datum.h"
+#include "import/solmer/QebBelasting.h"
+#include "import/solmer/QebBuitenlandseVerrekening.h"
 #include "import/solmer/QebFiscaleWinst.h"
+#include "import/solmer/QebHoudsteractiviteiten.h"
+#include "import/solmer/QebIndicatoren.h"
+#include "import/solmer/QebInvesteringen.h"
+#include "import/solmer/QebInvesteringsaftrek.h"
+#include "import/solmer/QebKostenLijsten.h"
+#include "import/solmer/QebSchemaControles.h"
+#include "import/solmer/QebTonnage.h"
+#include "import/solmer/QebWillekeurigeAfschrijving.h"
 #include "import/solmer/QebRekenRoutines.h"
 #include "import/solmer/QebVariabelen.h"
 #include "platform/core/Checked.h"
@@ -61,7 +71,28 @@ void TweedeFase(TQebVariabelen& set) {
   set.GwwArray[27] = set.GwwArray[14] - set.GwwArray[15];
   set.GwwVjArray[27] = set.GwwVjArray[14] - set.GwwVjArray[15];
   BerekenNietAftrekbareKosten(set);
+  DeelnemingenBijwerken(set);
+  CBiljetABBerekenen(set);
+  // The investment deductions and the tonnage profit before the taxable
+  // amount, which reads their totals.
+  BerekenInvesteringen(set);
+  BerekenTonnage(set);
   BerekenBelastbaarBedrag(set);
+  BuitenlandseWinst(set);
+  VerrekenBuitenlandseWinst(set);
+  BuitenlandseBronbelasting(set);
+  BerekenBelasting(set);
+  AandeelhoudersBerekenen(set);
+  AandelenPercentages(set);
+  set.ModelB->Bereken();
+  set.WillekList->BerekenTotalen();
+  set.BoeteLijst->BerekenTotaal();
+  set.NietAfLijst->BerekenTotaal();
+  set.InvList->BepaalMilieuEnergieAftrek(set);
+  ApvControleren(set);
+  ZetSpecificatieVlaggen(set);
+  VerschillenEnIndicatoren(set);
+  CBiljetBerekenen(set);
   ZoekFunctioneleValuta(set);
 }
 

@@ -6,8 +6,10 @@
 #include "import/solmer/QebBuitenlandseResultaten.h"
 #include "import/solmer/QebDeelnemingen.h"
 #include "import/solmer/QebDividendbelasting.h"
+#include "import/solmer/QebIndicatoren.h"
 #include "import/solmer/QebKostenLijsten.h"
 #include "import/solmer/QebRekenRoutines.h"
+#include "import/solmer/QebSchemaControles.h"
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliezen.h"
 #include "platform/core/Checked.h"
@@ -53,6 +55,7 @@ void BerekenBalansTotalen(TQebVariabelen& set) {
   Balans(set.VpArray, set.GwwArray, [&](int a, int n) { return set.SomVp(a, n); });
   set.VpArray[114] = set.VpArray[102] + set.VpArray[307];
   Balans(set.VpVjArray, set.GwwVjArray, [&](int a, int n) { return set.SomVpVj(a, n); });
+  AandelenPercentages(set);
 }
 
 void BerekenResultaatTotalen(TQebVariabelen& set) {
@@ -193,11 +196,8 @@ void BerekenBelastbaarBedrag(TQebVariabelen& set) {
   B[50] = deelneming.TotaalVoordelenLaagbelast;
   B[53] = deelneming.TotaalBrutering;
   B[21] = B[47] - B[48] - B[49] + B[50] - B[51] - B[52] - B[53] - B[54];
-  B[197] = B[42] + B[155] + B[284];
-  B[173] = B[197] - B[21] - B[188] + B[189];
-  B[159] = B[197] - B[200];
-  B[30] = B[159] - B[21];
-  // Object exemption, low-taxed profits and controlled companies.
+  // Object exemption, low-taxed profits and controlled companies, before the
+  // income of the innovation box reads them: a second run gives the same.
   set.ObjVrij->Bereken();
   B[188] = set.ObjVrij->TotaalVrijstelling;
   set.BuitLaag->Bereken();
@@ -208,7 +208,14 @@ void BerekenBelastbaarBedrag(TQebVariabelen& set) {
     // The 25 % share of the loss, as an integer; out of range is the range error.
     B[189] = platform::NaarInt32(static_cast<int64_t>(QebInt(laag * 0.05L / 0.25L - 0.001L)));
   }
+  // The balance of the controlled companies; their credit follows with the tax.
+  set.BuitControlled->Bereken();
   const long double c = set.BuitControlled->TOTSaldoVoordelenControlled;
+  B[197] = B[42] + B[155] + B[284];
+  B[173] = B[197] - B[21] - B[188] + B[189];
+  InnovatieboxVlaggen(set);
+  B[159] = B[197] - B[200];
+  B[30] = B[159] - B[21];
   B[191] = B[189] + c - B[188];
   B[31] = B[30] - B[188] + B[189] + c;
   BerekenRenteaftrekBeperking(set);

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "import/solmer/QebAandeelhouders.h"
 #include "import/solmer/QebAfgezonderdParticulierVermogen.h"
@@ -19,9 +20,11 @@
 #include "import/solmer/QebKostenLijsten.h"
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliesverrekening.h"
+#include "import/solmer/QebVorigJaar.h"
 #include "import/solmer/QebWillekeurigeAfschrijving.h"
 #include "import/solmer/QebZeescheepvaart.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "platform/core/Stream.h"
 
 namespace {
@@ -44,6 +47,34 @@ template <class L>
 void VulVerliesLijst(L& lijst) {
   lijst.VerwijderLegeRegels();
   lijst.VulAan();
+}
+
+// The tail of last year's lists: the loss lists emptied and read by their
+// gates, and only the first three then filled up to 10.
+bool LeesVerliesLijstenVorigJaar(TQebVariabelen& s, TQebReader& lezer) {
+  const int32_t v = lezer.BestandVersie;
+  s.CarryBackList->Clear();
+  s.CFDochterList->Clear();
+  s.CFMoederList->Clear();
+  if (v >= 2015002) {
+    if (!s.CarryBackList->Lees(lezer)) return false;
+    if (!s.CFDochterList->Lees(lezer)) return false;
+    if (!s.CFMoederList->Lees(lezer)) return false;
+  }
+  s.CarryForwardFeRabList->Clear();
+  if (v >= 2020001) {
+    if (!s.BuitControlled->Lees(lezer)) return false;
+    if (!s.CarryForwardFeRabList->Lees(lezer)) return false;
+  }
+  s.Apv->Clear();
+  if (v >= 2021001) {
+    s.Apv.Maak();
+    if (!s.Apv->Lees(lezer)) return false;
+  }
+  VulVerliesLijst(*s.CarryBackList);
+  VulVerliesLijst(*s.CFDochterList);
+  VulVerliesLijst(*s.CFMoederList);
+  return true;
 }
 
 }  // namespace
@@ -77,24 +108,90 @@ bool TQEB_IOStream::Lees(const std::string& naam) {
   return herstel.gelukt;
 }
 
+void TQEB_IOStream::ControleerVersie(int32_t jaar) const {
+  if (EigenVersie < BestandVersie) throw platform::Exception("Er is een update nodig om de gegevens te lezen");
+  if (BestandVersie <= 0) throw platform::Exception("Bestand formaat is niet bekend");
+  if (BestandVersie / 1000 != jaar)
+    throw platform::Exception("Fout. Data is van het jaar " + IntNaarStr(BestandVersie / 1000) + " en niet van " +
+                              IntNaarStr(jaar));
+}
+
 bool TQEB_IOStream::StreamInhoudVorigJaar() {
-  LeesFout = "Het formaat van het vorige jaar wordt hier niet gelezen";
+  ControleerVersie(VorigJaar);
+  bool gelezen = false;
+  try {
+    gelezen = LeesBlokken(QebVorig, true);
+    if (!gelezen && LeesFout.empty()) LeesFout = "Bijlage niet gelezen";
+  } catch (const std::exception& e) {
+    LeesFout = e.what();
+  }
+  if (gelezen) return true;
+  MeldFout("General error reading: " + LeesFout);
   return false;
 }
 
 bool TQEB_IOStream::StreamInhoud() {
   if (VorigJaarModus) return StreamInhoudVorigJaar();
-  if (EigenVersie < BestandVersie) throw platform::Exception("Er is een update nodig om de gegevens te lezen");
-  if (BestandVersie <= 0) throw platform::Exception("Bestand formaat is niet bekend");
-  if (BestandVersie / 1000 != Jaar)
-    throw platform::Exception("Fout. Data is van het jaar " + IntNaarStr(BestandVersie / 1000) + " en niet van " +
-                              IntNaarStr(Jaar));
+  ControleerVersie(Jaar);
   try {
-    return LeesBlokken(QebHuidig);
+    return LeesBlokken(QebHuidig, false);
   } catch (const std::exception& e) {
     LeesFout = e.what();
     return false;
   }
+}
+
+bool TQEB_IOStream::LeesVorigJaar(const std::string& naam, bool alleenTeksten, long double factor) {
+  Factor = factor;
+  Clear();
+  LeesFout.clear();
+  const std::string pad = platform::ZoekZonderHoofdletters(naam);
+  if (!platform::BestaatBestand(pad)) {
+    LeesFout = "Bestand niet gevonden: " + naam;
+    return false;
+  }
+  const long double bewaard = Factor;
+  Factor = 0;
+  VorigJaarModus = true;
+  QebHuidig.Reset();
+  QebVorig.Reset();
+  QebHuidig.Reset();
+  // Whatever the outcome: the factor back, the header cleared, the current
+  // year's layout again; on failure both sets as their reset left them.
+  struct THerstel {
+    TQEB_IOStream& s;
+    long double factor;
+    std::remove_cvref_t<decltype(*QebHuidig.LaatsteRegel)> laatste = *QebHuidig.LaatsteRegel;
+    bool gelukt = false;
+    ~THerstel() {
+      s.Factor = factor;
+      s.Kop = TQebKop{};
+      s.VorigJaarModus = false;
+      if (gelukt) return;
+      QebVorig.Reset();
+      QebHuidig.Reset();
+      *QebHuidig.LaatsteRegel = laatste;
+    }
+  } herstel{*this, bewaard};
+  try {
+    LaadBestandStil(pad);
+    if (!ReadAll()) {
+      if (LeesFout.empty()) LeesFout = "Geen leesbaar aangiftebestand: " + naam;
+      return false;
+    }
+    SetPosition(0);
+    herstel.gelukt = NeemVorigJaarOver(alleenTeksten);
+  } catch (const std::exception& e) {
+    LeesFout = e.what();
+    throw;
+  }
+  return herstel.gelukt;
+}
+
+bool TQEB_IOStream::NeemVorigJaarOver(bool alleenTeksten) {
+  NeemOver(QebVorig, QebHuidig, alleenTeksten, Factor);
+  SetPosition(0);
+  return true;
 }
 
 bool TQEB_IOStream::LeesAantal(int32_t& n, int max, const char* blok) {
@@ -110,12 +207,13 @@ bool TQEB_IOStream::Sectie(const char* blok) {
   return false;
 }
 
-bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s) {
+bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s, bool vorigJaar) {
   const int32_t v = BestandVersie;
   int32_t n = 0;
 
-  s.KopWaarde1 = KopWaardeUit(Kop.Bedrag[9]);
-  s.KopWaarde2 = KopWaardeUit(Kop.Bedrag[8]);
+  // The header's two values are this year's, also from last year's file.
+  QebHuidig.KopWaarde1 = KopWaardeUit(Kop.Bedrag[9]);
+  QebHuidig.KopWaarde2 = KopWaardeUit(Kop.Bedrag[8]);
 
   AangiftePeriode = 40;
   if (v >= 2009002) VeldInteger(AangiftePeriode);
@@ -179,7 +277,7 @@ bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s) {
   }
   if (!Sectie("MemoRegels")) return false;
 
-  if (!LeesSchemas(s, Lezer())) {
+  if (!LeesSchemas(s, Lezer(), vorigJaar)) {
     if (LeesFout.empty()) LeesFout = "Bijlage niet gelezen";
     return false;
   }
@@ -193,7 +291,7 @@ bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s) {
   for (int i = 1; i <= n; ++i) VeldString(s.EngelsTeksten2[i], 40);
   if (!Sectie("EngelsTeksten2")) return false;
 
-  s.BerekenLaatsteRegels();
+  if (!vorigJaar) s.BerekenLaatsteRegels();
   if (!Sectie("de Engelse teksten")) return false;
 
   if (!LeesAantal(n, 60, "VrijeBijlage")) return false;
@@ -219,15 +317,16 @@ bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s) {
   return true;
 }
 
-bool TQEB_IOStream::LeesSchemas(TQebVariabelen& s, TQebReader& lezer) {
+bool TQEB_IOStream::LeesSchemas(TQebVariabelen& s, TQebReader& lezer, bool vorigJaar) {
   const int32_t v = lezer.BestandVersie;
   if (!s.InvList->Lees(lezer)) return false;
   if (!s.DesList->Lees(lezer)) return false;
   if (!s.IVJList->Lees(lezer)) return false;
   if (!s.AandeelList->Lees(lezer)) return false;
   if (!s.Deelneming->Lees(lezer)) return false;
+  // Last year's body reads four lists into what the reset left of them.
   if (v >= 2011003) {
-    s.Innovatiebox->Clear();
+    if (!vorigJaar) s.Innovatiebox->Clear();
     if (!s.Innovatiebox->Lees(lezer)) return false;
   }
   if (!s.ModelB->Lees(lezer)) return false;
@@ -237,16 +336,19 @@ bool TQEB_IOStream::LeesSchemas(TQebVariabelen& s, TQebReader& lezer) {
   if (!s.BuitLaag->Lees(lezer)) return false;
   if (v >= 2013003 && !s.ObjVrij->Lees(lezer)) return false;
   if (v >= 2010003) {
-    s.WillekList->Clear();
+    if (!vorigJaar) s.WillekList->Clear();
     if (!s.WillekList->Lees(lezer)) return false;
   }
   if (v >= 2014002) {
-    s.BoeteLijst->Clear();
-    s.NietAfLijst->Clear();
+    if (!vorigJaar) {
+      s.BoeteLijst->Clear();
+      s.NietAfLijst->Clear();
+    }
     if (!s.BoeteLijst->Lees(lezer)) return false;
     if (!s.NietAfLijst->Lees(lezer)) return false;
   }
   if (v >= 2010004 && !s.DivTaxList->Lees(lezer)) return false;
+  if (vorigJaar) return LeesVerliesLijstenVorigJaar(s, lezer);
   if (v >= 2015002) {
     s.CarryBackList->Clear();
     s.CFDochterList->Clear();

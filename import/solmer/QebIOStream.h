@@ -15,6 +15,7 @@ class TQEB_IOStream : public TQEB_IOBase {
  public:
   static constexpr int32_t Versie = 2022001;
   static constexpr int32_t Jaar = 2022;
+  static constexpr int32_t VorigJaar = 2021;
 
   TQEB_IOStream(const std::string& prefix, const std::string& jaardeel, TLeesExtra onLeesExtra = {});
 
@@ -38,17 +39,30 @@ class TQEB_IOStream : public TQEB_IOBase {
   // beyond its table or a missing section mark ends it with false.
   bool StreamInhoud() override;
 
+  // Last year's return file naam read into QebVorig (amounts as they are)
+  // and carried into QebHuidig, which is then computed. False for a missing
+  // file and for a body that cannot be read ("General error reading: " and
+  // the reason through MeldFout); the prechecks and the carry-over's errors
+  // raise. On any failure both sets are left as their reset left them and
+  // LeesFout tells why.
+  bool LeesVorigJaar(const std::string& naam, bool alleenTeksten, long double factor) override;
+  // QebVorig carried into QebHuidig again, converted by Factor.
+  bool NeemVorigJaarOver(bool alleenTeksten);
+
   // The schedule lists of block 12 into `set`, gated by the reader's file
-  // version. False when a list gives false; a read error is raised.
-  static bool LeesSchemas(TQebVariabelen& set, TQebReader& lezer);
+  // version; `vorigJaar` reads the previous year's tail. False when a list
+  // gives false; a read error is raised.
+  static bool LeesSchemas(TQebVariabelen& set, TQebReader& lezer, bool vorigJaar = false);
 
  protected:
-  // The previous-year layout, read by the carry-over; this class reads only
-  // the current year's and gives false.
+  // The previous-year body: the blocks into QebVorig; a read error is
+  // reported through MeldFout and gives false.
   virtual bool StreamInhoudVorigJaar();
 
  private:
-  bool LeesBlokken(TQebVariabelen& set);
+  // The year checks of a body of year `jaar`, raised.
+  void ControleerVersie(int32_t jaar) const;
+  bool LeesBlokken(TQebVariabelen& set, bool vorigJaar);
   // A count of at most `max` items; false (with LeesFout) for one outside 0..max.
   bool LeesAantal(int32_t& n, int max, const char* blok);
   bool Sectie(const char* blok);

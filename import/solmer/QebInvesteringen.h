@@ -71,6 +71,9 @@ struct TInvBaseRec {
 
 struct TInvRec : TInvBaseRec {
   bool Fout = false;  // not stored
+  // Not stored: 1 an energy asset, 2 an environmental asset whose report
+  // number fails its check; 0 none.
+  int32_t Foutmarkering = 0;
   // No description or dates, no investment amount and nothing paid.
   bool IsLeeg() const override;
   // Not empty, described, not faulty and with an investment amount.

@@ -89,6 +89,7 @@ void TQebVariabelen::Reset() {
     for (int blok = 1; blok <= 200; ++blok) MemoRegels[taal][blok].Vul({});
   (*VrijeBijlage).Vul({});
 
+  BestuurderControle.Vul({});
   for (int i = 1; i <= 39; ++i) {
     BestuurderEVC[i].Wis();
     BestuurderEVC[i].ZetNummer(static_cast<uint8_t>(i));

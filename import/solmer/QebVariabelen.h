@@ -94,6 +94,15 @@ class TQebVariabelen {
   TQebOpslag<TQebReeks<TBestuurderRec, 1, 39>> BestuurderEVC;
   TQebOpslag<TQebReeks<TABEVCRec, 1, 20>> ABEVC;
   TQebOpslag<TQebReeks<TOndEVCRec, 1, 20>> OndEVC;
+  // The computation's check of the director rows of form C; emptied by Reset.
+  struct TBestuurderControle {
+    std::string Tekst1;  // "Landcode?", "Postcode?", "Huisnummer?" or "Straat?"
+    std::string Tekst2;  // "Vul geboortedatum of BSN in"
+    std::string Tekst3;  // "Vul Bouwjaar, merk en model in"
+    bool Fout = false;
+    bool Verzendbaar = false;
+  };
+  TQebReeks<TBestuurderControle, 1, 39> BestuurderControle;
   // The ABEVC row the computation works on.
   int32_t ABEVCIndex = 0;
   // The two integers of the file header.

@@ -9,6 +9,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
+#include "framework/core/WerkDatum.h"
 #include "framework/frame/KorFrame.h"
 #include "framework/KorHoofdForm.h"
 #include "mainwindow/HakenStart.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   if (!ControleerEnkeleInstantie(EnkeleInstantieNaam)) return 0;
   app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
+  ZetDatumVandaag();
 
   TKorHoofdInstellingen instellingen;
   instellingen.Toepassing = ToepassingsNaam;

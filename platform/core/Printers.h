@@ -48,6 +48,12 @@ struct TAfdrukMetriek {
   int ExterneLeading = 0;
 };
 
+// A picture to print: rows of colours (0x00BBGGRR) from the top left.
+struct TAfdrukAfbeelding {
+  int Breedte = 0, Hoogte = 0;
+  std::vector<uint32_t> Pixels;  // Breedte x Hoogte
+};
+
 // A drawing surface of a print device or a page image. Font, pen and brush
 // take effect at the next drawing call.
 class TAfdrukCanvas {
@@ -70,6 +76,9 @@ class TAfdrukCanvas {
   // The brush over r, right and bottom edge excluded.
   virtual void FillRect(const TRect& r) = 0;
   virtual void Polyline(const std::vector<TPoint>& punten) = 0;
+  // The picture stretched into `doel` (source copy); raises EPrinter when the
+  // device cannot draw it.
+  virtual void TekenAfbeelding(const TRect& doel, const TAfdrukAfbeelding& beeld) = 0;
   virtual TRect ClipRect() = 0;
 
  protected:

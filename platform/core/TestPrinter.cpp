@@ -80,6 +80,17 @@ void TTestCanvas::Polyline(const std::vector<TPoint>& punten) {
   if (!punten.empty()) pos_ = punten.back();
 }
 
+void TTestCanvas::TekenAfbeelding(const TRect& doel, const TAfdrukAfbeelding& beeld) {
+  if (!items_) return;
+  TAfdrukItem item = Item("afbeelding");
+  item.X1 = doel.Left;
+  item.Y1 = doel.Top;
+  item.X2 = doel.Right;
+  item.Y2 = doel.Bottom;
+  item.Punten.push_back(TPoint{beeld.Breedte, beeld.Hoogte});
+  items_->push_back(item);
+}
+
 TTestPrinter::TTestPrinter() { index_ = standaard; }
 
 std::vector<std::string> TTestPrinter::AlleNamen() const {

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// One drawn item: "tekst", "lijn", "vlak" or "polylijn", with the canvas state.
+// One drawn item: "tekst", "lijn", "vlak", "polylijn" or "afbeelding" (its
+// size in Punten[0]), with the canvas state.
 struct TAfdrukItem {
   std::string Soort;
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -34,6 +35,7 @@ class TTestCanvas : public TAfdrukCanvas {
   void LineTo(int x, int y) override;
   void FillRect(const TRect& r) override;
   void Polyline(const std::vector<TPoint>& punten) override;
+  void TekenAfbeelding(const TRect& doel, const TAfdrukAfbeelding& beeld) override;
   TRect ClipRect() override { return klem; }
   TRect klem;
   bool metriekLeesbaar = true;

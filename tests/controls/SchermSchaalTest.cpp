@@ -356,3 +356,22 @@ TEST(SchermSchaal, PicturesAndTheSpecialButtonAreDrawnAtTheScreensPixels) {
   }
   VrijKorImages();
 }
+
+namespace {
+TEST(SchermSchaal, TheSimulatedRightClickLeavesTheEditedCellFormatted) {
+  for (TMouseButton knop : {mbLeft, mbRight}) {
+    KolomScherm s;
+    s.Toon();
+    s.Naar(2, 0);
+    s.Typ("12,5");
+    TRect r = s.grid->CellRect(1, 2);
+    Simulatie::Klik(*s.grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, knop);
+    s.Verwerk();
+    EXPECT_EQ(s.Cel(2, 0), "      12,50%") << knop;
+    EXPECT_EQ(s.rec.Perc[0], 12.5L) << knop;
+    EXPECT_EQ(s.grid->Col(), 1) << knop;
+    if (s.grid->PopUp().Open()) s.grid->PopUp().Sluit();
+    s.Verwerk();
+  }
+}
+}  // namespace

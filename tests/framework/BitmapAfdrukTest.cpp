@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/BitmapAfdruk.h"
 #include "framework/KorBasis.h"
 #include "platform/PrinterAfbeelding.h"
+#include "platform/core/TestPrinter.h"
 
 using namespace platform;
 
@@ -57,6 +59,38 @@ TEST(BitmapAfdrukTest, DrukBitmapAfOpPlacesTheScaledImage) {
   EXPECT_EQ(p[2].doel.Top, 7);
   PrinterAfbeeldingTest::Wis();
   PrinterAfbeeldingTest::Vang(false);
+}
+
+TEST(BitmapAfdrukTest, ThePictureGoesToTheChosenPrinterNotTheDefault) {
+  TTestPrinter printer;
+  TPrinter* vorige = ZetPrinter(&printer);
+  ASSERT_TRUE(printer.KiesPrinter("Tweede printer"));
+  EXPECT_EQ(PrinterNaam(), "Tweede printer");
+  TBitmap beeld(4, 2);
+  DrukBitmapAfOp(beeld, -1, 10, 2.0L);
+  ASSERT_EQ(printer.getekend.size(), 1u);
+  const TAfdrukItem& item = printer.getekend[0];
+  EXPECT_EQ(item.Soort, "afbeelding");
+  EXPECT_EQ(item.X1, (4800 - 8) / 2);
+  EXPECT_EQ(item.Y1, 10);
+  EXPECT_EQ(item.X2 - item.X1, 8);
+  EXPECT_EQ(item.Y2 - item.Y1, 4);
+  ASSERT_EQ(item.Punten.size(), 1u);
+  EXPECT_EQ(item.Punten[0].X, 4);
+  EXPECT_EQ(item.Punten[0].Y, 2);
+  EXPECT_NE(std::find(printer.aanroepen.begin(), printer.aanroepen.end(), "BeginDoc Tweede printer"),
+            printer.aanroepen.end());
+  EXPECT_EQ(printer.aanroepen.back(), "EndDoc");
+  // Without a printer the picture is a failed print.
+  ZetPrinter(nullptr);
+  EXPECT_EQ(PrinterNaam(), "");
+  try {
+    DrukBitmapAfOp(beeld, 0, 0, 1.0L);
+    ADD_FAILURE();
+  } catch (const EKorFouten& e) {
+    EXPECT_STREQ(e.what(), "Fout bij Afdrukken");
+  }
+  ZetPrinter(vorige);
 }
 
 }  // namespace

@@ -31,7 +31,14 @@ class TDocSub : public TTestSub {
     if (faalOpslaan) throw std::runtime_error("schijf vol");
   }
   void DoApplicationActivate() override { Log("Activeer"); }
+  void BevestigInvoer() override { Log("BevestigInvoer"); }
+  void DataGewijzigd() override {
+    Log("DataGewijzigd");
+    if (faalGewijzigd) throw std::runtime_error("scherm kapot");
+    TTestSub::DataGewijzigd();
+  }
   bool faalOpslaan = false;
+  bool faalGewijzigd = false;
 };
 
 // A main window that claims its documents, with the extension "qlr".
@@ -63,9 +70,13 @@ class TDocHoofd : public TKorDbHoofdForm {
   }
   TDocSub* Sub() const { return static_cast<TDocSub*>(SubForms.at(0).second); }
   void Calchoofdform() override { logboek.push_back("hoofd.Calc"); }
-  void ConverteerDocument() override {}
+  void ConverteerDocument() override { logboek.push_back("hoofd.Converteer"); }
   void Bestandsbeheer(platform::TObject*) override {}
-  void ImporteerDocument(platform::TObject*) override {}
+  void ImporteerDocument(platform::TObject*) override {
+    logboek.push_back("hoofd.Importeer:" + HuidigBestand);
+    if (faalImport) throw std::runtime_error("import mislukt");
+  }
+  bool faalImport = false;
   void Info() override {}
   platform::TPanel* paneel = nullptr;
 };
@@ -292,7 +303,10 @@ TEST_F(KorHoofdFormDocumentTest, WorkedTimeIsAddedWithinOneMonthOfOneYear) {
       {EncodeDate(2022, 5, 3) + EncodeTime(23, 59, 0, 0), EncodeDate(2022, 5, 4) + EncodeTime(0, 1, 0, 0), 120000},
       {EncodeDate(2022, 5, 31) + EncodeTime(23, 59, 0, 0), EncodeDate(2022, 6, 1) + EncodeTime(0, 1, 0, 0), 0},
       {EncodeDate(2022, 5, 3), EncodeDate(2023, 5, 3) + EncodeTime(0, 0, 1, 0), 0},
-      {EncodeDate(2022, 5, 3) + EncodeTime(10, 0, 0, 0), EncodeDate(2022, 5, 3) + EncodeTime(9, 0, 0, 0), 0}};
+      {EncodeDate(2022, 5, 3) + EncodeTime(10, 0, 0, 0), EncodeDate(2022, 5, 3) + EncodeTime(9, 0, 0, 0), 0},
+      // Just past midnight a month later: another month, nothing added.
+      {EncodeDate(2022, 5, 3) + EncodeTime(23, 59, 0, 0), EncodeDate(2022, 6, 4) + EncodeTime(0, 1, 0, 0), 0},
+      {EncodeDate(2022, 5, 1), EncodeDate(2022, 5, 20) + EncodeTime(0, 0, 0, 1), 19 * 86400000 + 1}};
   for (const Geval& g : gevallen) {
     int32_t teller = 0;
     GewerkteTijd = &teller;
@@ -385,6 +399,123 @@ TEST_F(KorHoofdFormDocumentTest, SlashSOpensTheNamedFileOrTheRequestFromTheSetti
   EXPECT_FALSE(h->IniBestand().ValueExists("Quilor2022Veltra", "OpenAangifteBestand"));
   h->GeefArgumenten = [] { return std::vector<std::string>{"x"}; };
   EXPECT_FALSE(h->CheckAutoOpenBestand());
+}
+
+TEST_F(KorHoofdFormDocumentTest, NewAsksFirstAndForgetsTheDocumentOnlyWhenAllowed) {
+  std::string doc = Document("Jansen");
+  ASSERT_TRUE(h->Leesgegevens(doc));
+  ASSERT_NE(h->OpslagTimer, nullptr);
+  const bool liep = h->OpslagTimer->Enabled();
+  BestandGewijzigd = true;
+  logboek.clear();
+  Antwoord(platform::mrCancel);
+  EXPECT_FALSE(h->Nieuw());
+  EXPECT_EQ(HuidigBestand, doc);
+  EXPECT_TRUE(platform::BestaatBestand(doc + ".qlr$"));
+  EXPECT_EQ(h->OpslagTimer->Enabled(), liep);
+  Antwoord(platform::mrNo);
+  EXPECT_TRUE(h->Nieuw());
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_FALSE(platform::BestaatBestand(doc + ".qlr$"));
+  EXPECT_EQ(h->Caption(), "Quilor2022 Veltra 22.3.1  (naamloos)");
+  EXPECT_EQ(logboek, (std::vector<std::string>{"Sub_Een.DataGewijzigd"}));
+  EXPECT_EQ(h->OpslagTimer->Enabled(), liep);
+}
+
+TEST_F(KorHoofdFormDocumentTest, ReopenOpensARecentEntryAndReportsWhatGoesWrong) {
+  std::string a = Document("Aap"), b = Document("Beer");
+  ASSERT_TRUE(h->OpenenOpNaam(a));
+  ASSERT_TRUE(h->OpenenOpNaam(b));
+  ASSERT_EQ(h->BestandsLijst[1], a);
+  EXPECT_TRUE(h->Heropenen(1));
+  EXPECT_EQ(HuidigBestand, a);
+  EXPECT_FALSE(h->Heropenen(7));
+  EXPECT_TRUE(Getoond().empty());
+  // An entry whose file has gone: the not-found message, the document forgotten.
+  int fout = 0;
+  ASSERT_TRUE(platform::VerwijderPad(b + ".qlr", fout));
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(h->Heropenen(1));
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, "Bestand " + b + ".qlr niet gevonden");
+  EXPECT_EQ(HuidigBestand, "");
+  // An error on the way goes through the error message and gives false.
+  h->Sub()->faalGewijzigd = true;
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(h->Heropenen(0));
+  ASSERT_EQ(Getoond().size(), 2u);
+  EXPECT_EQ(Getoond()[1].tekst, "scherm kapot");
+  EXPECT_EQ(Getoond()[1].soort, platform::mtError);
+}
+
+TEST_F(KorHoofdFormDocumentTest, ImportStartsFromNothingAndRefreshesTheScreenEvenAfterAnError) {
+  std::string doc = Document("Jansen");
+  ASSERT_TRUE(h->Leesgegevens(doc));
+  BestandGewijzigd = true;
+  logboek.clear();
+  Antwoord(platform::mrCancel);
+  h->Importeren(nullptr);
+  EXPECT_TRUE(logboek.empty());
+  EXPECT_EQ(HuidigBestand, doc);
+  Antwoord(platform::mrNo);
+  h->Importeren(nullptr);
+  EXPECT_EQ(logboek, (std::vector<std::string>{"hoofd.Importeer:", "Sub_Een.DataGewijzigd"}));
+  EXPECT_FALSE(platform::BestaatBestand(doc + ".qlr$"));
+  logboek.clear();
+  h->faalImport = true;
+  EXPECT_THROW(h->Importeren(nullptr), std::runtime_error);
+  EXPECT_EQ(logboek, (std::vector<std::string>{"hoofd.Importeer:", "Sub_Een.DataGewijzigd"}));
+  logboek.clear();
+  h->Converteren();
+  EXPECT_EQ(logboek, (std::vector<std::string>{"hoofd.Converteer"}));
+}
+
+TEST_F(KorHoofdFormDocumentTest, DeactivationConfirmsTheInputBeforeTheOldHandler) {
+  h->OudeOnDeactivate = [](platform::TObject*) {
+    logboek.push_back("oud");
+    throw std::runtime_error("weg");
+  };
+  Antwoord(platform::mrOk);
+  h->OnApplicationDeActivate(nullptr);
+  EXPECT_EQ(logboek, (std::vector<std::string>{"Sub_Een.BevestigInvoer", "oud"}));
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, "Fout in OnApplicationDeActivate: \r\nweg");
+}
+
+TEST_F(KorHoofdFormDocumentTest, AClaimFileThatCannotBeMadeOpensOnlyWhenIgnored) {
+  const std::string naam = map + "/bestaat-niet/Jansen";
+  for (int knop : {platform::mrCancel, platform::mrIgnore}) {
+    platform::MeldingTest::Wis();
+    Antwoord(knop);
+    EXPECT_EQ(h->MagOpenen(naam), knop == platform::mrIgnore);
+    ASSERT_EQ(Getoond().size(), 1u);
+    EXPECT_EQ(Getoond()[0].tekst.rfind("TKorDbHoofdForm.BestandsToegang(" + naam +
+                                           ")\r\nFout bij het maken van het Lockbestand:\r\n",
+                                       0),
+              0u);
+    EXPECT_EQ(Getoond()[0].soort, platform::mtError);
+  }
+}
+
+TEST_F(KorHoofdFormDocumentTest, SlashGAndAnOpenModalDialogOpenNothing) {
+  std::string doc = Document("Jansen");
+  h->GeefArgumenten = [] { return std::vector<std::string>{"/s", "/G"}; };
+  EXPECT_TRUE(h->CheckAutoOpenBestand());
+  EXPECT_EQ(HuidigBestand, "");
+  // While a modal dialog is open the request waits, whatever the command line.
+  h->GeefArgumenten = [&doc] { return std::vector<std::string>{"/s", doc}; };
+  bool antwoord = false;
+  platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
+    antwoord = h->CheckAutoOpenBestand();
+    f.SetModalResult(platform::mrOk);
+  });
+  auto* dialoog = platform::Create<platform::TForm>(nullptr);
+  dialoog->ShowModal();
+  dialoog->Free();
+  EXPECT_TRUE(antwoord);
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_TRUE(h->CheckAutoOpenBestand());
+  EXPECT_EQ(HuidigBestand, doc);
 }
 
 }  // namespace

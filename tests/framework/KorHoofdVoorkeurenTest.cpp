@@ -153,6 +153,10 @@ TEST_F(KorHoofdVoorkeurenTest, AFontSizeScalesTheWindowAndItsPagePanel) {
   EXPECT_EQ(h->FontGrootte(), 10);
   EXPECT_EQ(h->paneel->Width(), 756);
   EXPECT_EQ(h->paneel->Height(), 480);
+  // The page panel keeps that as its minimum height.
+  EXPECT_EQ(h->paneel->Constraints().MinHeight, 480);
+  h->paneel->SetHeight(100);
+  EXPECT_EQ(h->paneel->Height(), 480);
   EXPECT_EQ(h->Left(), 3);
   EXPECT_EQ(h->Width(), 950);
   // The subforms follow the page panel.

@@ -11,6 +11,7 @@
 #include "mainwindow/HakenStart.h"
 #include "store/tables/LandenLijst.h"
 #include "store/OpslagHaken.h"
+#include "store/clientfile/KadToegang.h"
 
 TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   TTerugkoppeling* voor = Terugkoppeling();
@@ -36,5 +37,23 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_FALSE(HoofdvensterHaken().MaakKantoorDialoog);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
+  ZetTerugkoppeling(voor);
+}
+
+TEST(HakenStart, TheSavingsCalculatorAndTheClientWriteBackAreFilled) {
+  TTerugkoppeling* voor = Terugkoppeling();
+  TKorHoofdInstellingen instellingen;
+  instellingen.Toepassing = ToepassingsNaam;
+  instellingen.CreateIniBestanden();
+  VulHaken(instellingen);
+  EXPECT_TRUE(HoofdvensterHaken().ToonSpaarRekenmachine);
+  ASSERT_TRUE(HoofdvensterHaken().SchrijfEnUnlockKlant);
+  // Without the lock there is nothing to write back.
+  KlantGelocked = false;
+  HoofdvensterHaken().SchrijfEnUnlockKlant();
+  EXPECT_FALSE(KlantGelocked);
+  LeegHaken();
+  EXPECT_FALSE(HoofdvensterHaken().ToonSpaarRekenmachine);
+  EXPECT_FALSE(HoofdvensterHaken().SchrijfEnUnlockKlant);
   ZetTerugkoppeling(voor);
 }

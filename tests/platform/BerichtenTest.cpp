@@ -226,3 +226,28 @@ TEST(Berichten, EenKlikInEenKindWordtAanElkeOuderGemeld) {
   EXPECT_EQ(buiten->meldingen, (std::vector<WPARAM>{WM_LBUTTONDOWN, WM_RBUTTONDOWN}));
   form->Free();
 }
+
+namespace {
+class TKleurForm : public platform::TForm {
+ public:
+  using TForm::TForm;
+  int gehoord = 0;
+ protected:
+  void SysteemKleurWissel() override {
+    ++gehoord;
+    TForm::SysteemKleurWissel();
+  }
+};
+}  // namespace
+
+TEST(Berichten, AChangeOfTheSystemColoursReachesEveryTopLevelWindow) {
+  auto* een = platform::Create<TKleurForm>(nullptr);
+  auto* twee = platform::Create<TKleurForm>(nullptr);
+  auto* paneel = platform::Create<platform::TPanel>(een);
+  paneel->SetParent(een);
+  platform::Simulatie::SysteemKleurenGewijzigd();
+  EXPECT_EQ(een->gehoord, 1);
+  EXPECT_EQ(twee->gehoord, 1);
+  een->Free();
+  twee->Free();
+}

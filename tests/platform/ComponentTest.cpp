@@ -179,6 +179,16 @@ TEST(Control, AlignPlacesTopBottomLeftRightAndClientAndAnchorsFollow) {
   EXPECT_EQ(midden->BoundsRect(), Rect(50, 30, 500, 330));
   EXPECT_EQ(knop->Left(), 350);
   EXPECT_EQ(knop->Top(), 250);
+  // Size limits hold for aligned controls too, and take effect at once.
+  midden->SetConstraints(TSizeConstraints{0, 400, 0, 0});
+  EXPECT_EQ(midden->Height(), 400);
+  links->SetConstraints(TSizeConstraints{0, 0, 0, 100});
+  EXPECT_EQ(links->Height(), 100);
+  form->SetBounds(0, 0, 500, 360);
+  EXPECT_EQ(midden->BoundsRect(), Rect(50, 30, 500, 430));
+  midden->SetConstraints(TSizeConstraints{});
+  form->SetBounds(0, 0, 500, 350);
+  EXPECT_EQ(midden->BoundsRect(), Rect(50, 30, 500, 330));
   form->Free();
 }
 

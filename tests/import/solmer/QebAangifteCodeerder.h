@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ struct TAangifte {
   bool extra = false;
   // Block 1..19 (0 none) whose section mark is "!" instead; 12 the lists'.
   int kapotteSectie = 0;
+  // The schedule lists of block 12 in place of CodeerSchemas, when set.
+  std::function<void(TCodeerder&, int32_t)> schemas;
 
   TAangifte() {
     for (int i = 0; i < 10; ++i) vp[static_cast<size_t>(i)] = 100 + i;
@@ -215,7 +218,10 @@ inline std::string CodeerAangifte(const TAangifte& a) {
     for (const auto& [nl, en] : m) c.Str(nl).Str(en);
   }
   sectie();
-  CodeerSchemas(c, a.versie);
+  if (a.schemas)
+    a.schemas(c, a.versie);
+  else
+    CodeerSchemas(c, a.versie);
   sectie();
   teksten(a.engels1);
   teksten(a.engels2);

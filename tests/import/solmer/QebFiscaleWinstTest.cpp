@@ -35,6 +35,7 @@ TEST_F(QebFiscaleWinst, ChainFromEquityToTaxableAmount) {
   EXPECT_EQ(set.BiljetArray[63], 70000);
   EXPECT_EQ(set.BiljetArray[64], 230000);
   EXPECT_EQ(set.GwwArray[49], 230000);
+  EXPECT_EQ(set.BiljetArray[74], 34500);
   EXPECT_EQ(rij.Verrekening, 70000);
   EXPECT_EQ(rij.FoutBoekjaar, 0);
   EXPECT_EQ(set.VpArray[181], 0);
