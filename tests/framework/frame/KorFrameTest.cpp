@@ -7,7 +7,9 @@
 #include "controls/DlgWaarschuwingen.h"
 #include "controls/DlgZoeken.h"
 #include "controls/KolomGrid.h"
+#include "framework/VarList.h"
 #include "framework/core/Naslag.h"
+#include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
 #include "tests/framework/frame/FrameHoofdvenster.h"
 
@@ -211,6 +213,14 @@ TEST_F(FrameTest, PageDownInAGridCellGoesToTheNextPage) {
   Simulatie::Toets(VK_PRIOR);
   Application().ProcessAlleBerichten();
   EXPECT_EQ(sub->HuidigePagina(), 0);
+  // The frame given the focus hands it to the page's first bound control.
+  ShortString<20> waarde;
+  VarList->VoegToe(0, waarde, 0, 0, 1, sub->veld);
+  ASSERT_EQ(VarList->EersteFocusControl(), sub->veld);
+  f->SetFocus();
+  Application().ProcessAlleBerichten();
+  EXPECT_TRUE(sub->veld->Focused());
+  VarList->Reset();
 }
 
 TEST_F(FrameTest, TheRecentFilesFillTheReopenActions) {
