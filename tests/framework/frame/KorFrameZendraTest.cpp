@@ -8,6 +8,7 @@
 #include "filing/sending/ZendraFormDLL.h"
 #include "filing/sending/ZendraInstellingen.h"
 #include "framework/core/StrTypes.h"
+#include "store/clientfile/UitstelMappen.h"
 #include "tests/framework/frame/FrameHoofdvenster.h"
 
 using namespace platform;
@@ -33,6 +34,7 @@ intptr_t Sluit(intptr_t) {
 class FrameZendraTest : public FrameTest {
  protected:
   void TearDown() override {
+    UitstelMap = "";
     host_.Sluiten();
     WisZendraOpslag();
     FrameTest::TearDown();
@@ -68,6 +70,14 @@ class FrameZendraTest : public FrameTest {
     f->ZendraHost = &host_;
   }
   void StartModule(bool aan) { h->IniBestand().WriteBool("Quilor2022Veltra", "StartZendra", aan); }
+  // Applying the processed statuses looks for the client file in "Dir_Uitstel"
+  // first: UitstelMap tells whether they were applied.
+  void VolgStatussen() {
+    klanten_ = testsupport::NieuweMap("frame-klanten") + "/";
+    h->IniBestand().WriteString("Quilor2022Veltra", "Dir_Uitstel", klanten_);
+    UitstelMap = "";
+  }
+  std::string klanten_;
   std::vector<std::string> Meldingen() {
     std::vector<std::string> uit;
     for (const GetoondeMelding& m : MeldingTest::Getoond()) uit.push_back(m.tekst);
@@ -125,22 +135,26 @@ TEST_F(FrameZendraTest, AModuleThatFailsToLoadGivesNoVersionWarning) {
   EXPECT_EQ(Meldingen()[0].rfind("Fout bij opstarten Zendra.", 0), 0u) << Meldingen()[0];
 }
 
-TEST_F(FrameZendraTest, StartZendraOffLoadsNothing) {
+TEST_F(FrameZendraTest, StartZendraOffLoadsNothingButAppliesTheStatuses) {
   Start();
   Module("12.7");
   StartModule(false);
+  VolgStatussen();
   f->StartZendra();
   EXPECT_FALSE(f->ZendraGeladen);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_TRUE(MeldingTest::Getoond().empty());
+  EXPECT_EQ(std::string(UitstelMap), klanten_) << "the storage areas were found: the statuses are applied";
 }
 
 TEST_F(FrameZendraTest, WithoutStorageAreasTheUserIsAskedAndNoTurnsTheStartOff) {
   Start();
   StartModule(true);
   f->ZendraHost = &host_;
+  VolgStatussen();
   MeldingTest::Antwoord(mrNo);
   f->StartZendra();
+  EXPECT_EQ(std::string(UitstelMap), "") << "without storage areas nothing is applied";
   EXPECT_EQ(Meldingen(),
             (std::vector<std::string>{"Opslaggebied Zendra niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"}));
   EXPECT_FALSE(f->ZendraGeladen);
