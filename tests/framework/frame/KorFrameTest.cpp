@@ -374,6 +374,24 @@ TEST_F(FrameTest, TheWarningButtonTakesTheLevelsIconAndHint) {
   EXPECT_EQ(f->sbWarningLocaal->Hint(), "Twee waarschuwingen");
 }
 
+TEST_F(FrameTest, TheWarningButtonKeepsItsHintLongerAndTheNoteButtonShowsTheNote) {
+  Start();
+  f->sbWarningLocaal->OnMouseEnter(f->sbWarningLocaal);
+  EXPECT_EQ(Application().HintHidePause, 10000);
+  f->sbWarningLocaal->OnMouseLeave(f->sbWarningLocaal);
+  EXPECT_EQ(Application().HintHidePause, 2500);
+  TStringList notitie;
+  notitie.Add("Bel de klant");
+  notitie.Add("voor vrijdag");
+  h->Sub(0)->ZetPaginaNotitie(notitie);
+  f->sbNotitie->OnMouseEnter(f->sbNotitie);
+  EXPECT_EQ(f->axNotitieBewerken->Hint(), notitie.Text());
+  EXPECT_EQ(f->sbNotitie->Hint(), notitie.Text());
+  Application().HintHidePause = 10000;
+  f->sbNotitie->OnMouseLeave(f->sbNotitie);
+  EXPECT_EQ(Application().HintHidePause, 2500);
+}
+
 TEST_F(FrameTest, TheColoursFollowTheScheme) {
   Start("Kleur=Z\r\n");
   EXPECT_EQ(f->pFormulier->Color(), KleurAchtergrond);
