@@ -492,7 +492,7 @@ void TKorHoofdForm::OnRSSTimer(platform::TObject*) {}
 void TKorHoofdForm::WisNotities() {}
 void TKorHoofdForm::ShowRSSProductServicePlus(bool, bool, const std::string&) {}
 void TKorHoofdForm::ShowRSSProductService(bool, bool) {}
-bool TKorHoofdForm::MailHelpDesk(platform::TStringList*) { return false; }
+bool TKorHoofdForm::MailHelpDesk(const platform::TStringList*) { return false; }
 void TKorHoofdForm::NotitieHint(std::string& tekst, bool& heeftNotitie) {
   tekst.clear();
   heeftNotitie = false;

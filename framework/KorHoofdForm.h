@@ -327,7 +327,7 @@ class TKorHoofdForm : public TKorForm, public IDialoogHoofdvenster, public TKorH
   // The note of the current page as one text; `heeftNotitie` false without a page or a note.
   void NotitieHint(std::string& tekst, bool& heeftNotitie);
   // A mail to the help desk with the lines (may be nullptr); false when none was started.
-  bool MailHelpDesk(platform::TStringList* regels);
+  bool MailHelpDesk(const platform::TStringList* regels);
   void WijzigBestandsMenu();
   // Reads a document; false when it could not be read.
   bool Leesgegevens(const std::string& bestandsNaam);
