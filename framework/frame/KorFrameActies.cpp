@@ -312,6 +312,7 @@ void TKorHoofdFrame::ZetHelpActies() {
     a->SetEnabled(Update != nullptr);
   }
   axWWWtressomaFiscaal->SetCaption(ProductSite());
+  if (Update) Update->SetWebsite(ProductSite());
   axSpaarCalculator->SetEnabled(static_cast<bool>(haken.ToonSpaarRekenmachine));
   axKantoorgegevens->SetEnabled(static_cast<bool>(haken.MaakKantoorDialoog));
   axOpslagZendra->SetEnabled(static_cast<bool>(haken.ZendraOpslaggebieden));

@@ -324,6 +324,7 @@ TEST_F(FrameTest, TheAlmanacAndTheUpdateComponentComeFromTheirMakers) {
 
   ASSERT_EQ(f->Update, update);
   EXPECT_EQ(f->axWWWtressomaFiscaal->Caption(), "https://site.example/");
+  EXPECT_EQ(update->Website(), "https://site.example/") << "the setting, once the settings are read";
   update->log.clear();
   update->site = "elders";
   f->axWWWtressomaFiscaal->Execute();
