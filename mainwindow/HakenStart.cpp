@@ -10,6 +10,7 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "mainwindow/DlgKantoor.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "import/dravik/DravGebieden.h"
 #include "mainwindow/KlantLijstHoofd.h"
@@ -31,6 +32,9 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerNotitieScherm();
   InstalleerRSSReader();
   RegistreerKleurRegels();
+  HoofdvensterHaken().MaakKantoorDialoog = [](platform::TComponent* eigenaar) -> TKorDlgForm* {
+    return platform::Create<TdlgKantoor>(eigenaar);
+  };
   instellingen.KoppelHaken();
   HoofdvensterHaken().ToonSpaarRekenmachine = ToonSpaarcalculator;
   DravBufferRegistratie() = {ReserveerDravBuffers, GeefDravBuffersVrij};

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QProgressBar>
+#include <QSlider>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -82,6 +83,56 @@ void TProgressBar::Werk() {
   auto* balk = static_cast<QProgressBar*>(Widget());
   balk->setRange(min_, max_);
   balk->setValue(positie_);
+}
+
+TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, MaakWidget<QSlider>(Qt::Horizontal)) {
+  auto* s = static_cast<QSlider*>(Widget());
+  s->setTickPosition(QSlider::TicksBelow);
+  s->setTickInterval(1);
+  s->setPageStep(1);
+  QObject::connect(s, &QSlider::valueChanged, [this](int waarde) {
+    if (zetten_ || Destroying() || waarde == positie_) return;
+    positie_ = waarde;
+    if (OnChange) Veilig([this] { OnChange(this); });
+  });
+  SetTabStop(true);
+  SetBounds(0, 0, 150, 45);
+  Werk();
+}
+
+void TTrackBar::SetMin(int m) {
+  min_ = m;
+  if (max_ < min_) max_ = min_;
+  SetPosition(positie_);
+}
+
+void TTrackBar::SetMax(int m) {
+  max_ = m;
+  if (min_ > max_) min_ = max_;
+  SetPosition(positie_);
+}
+
+void TTrackBar::SetPosition(int p) {
+  const int nieuw = std::clamp(p, min_, max_);
+  const bool anders = nieuw != positie_;
+  positie_ = nieuw;
+  Werk();
+  if (anders && OnChange) OnChange(this);
+}
+
+void TTrackBar::SetThumbLength(int n) {
+  duim_ = std::max(1, n);
+  Werk();
+}
+
+void TTrackBar::Werk() {
+  auto* s = static_cast<QSlider*>(Widget());
+  zetten_ = true;
+  s->setRange(min_, max_);
+  s->setValue(positie_);
+  s->setMinimumHeight(duim_);
+  zetten_ = false;
+  s->update();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // Common controls of the original class library (windowing): the month
 // calendar (one month's days with the chosen date marked, changed by a click
 // on a day or by the program; it moves on no key by itself, the form that
-// holds it handles the keys) and the progress bar.
+// holds it handles the keys), the progress bar and the track bar.
 #pragma once
 #include "platform/Controls.h"
 #include "platform/core/DatumTijd.h"
@@ -43,6 +43,34 @@ class TProgressBar : public TWinControl {
   void Werk();
   int min_ = 0, max_ = 100, positie_ = 0;
   bool smooth_ = false;
+};
+
+// A horizontal track bar from Min to Max with a thumb the user drags or moves
+// by key; the position is kept within the range. OnChange follows every
+// change of the position, by the user or by code.
+class TTrackBar : public TWinControl {
+ public:
+  explicit TTrackBar(TComponent* owner);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return positie_; }
+  void SetMin(int m);
+  void SetMax(int m);
+  void SetPosition(int p);
+  // The thumb's length across the bar in pixels.
+  int ThumbLength() const { return duim_; }
+  void SetThumbLength(int n);
+  TNotifyEvent OnChange;
+
+ protected:
+  // The arrow keys move the thumb.
+  LRESULT DialogCode() const override { return DLGC_WANTARROWS; }
+  void Teken() override { TControl::Teken(); }
+
+ private:
+  void Werk();
+  int min_ = 0, max_ = 10, positie_ = 0, duim_ = 20;
+  bool zetten_ = false;
 };
 
 }  // namespace platform

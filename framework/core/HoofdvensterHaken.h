@@ -18,6 +18,7 @@ class TKorTarvokKoppeling;
 class TKorUpdateKoppeling;
 class TKorRSSLezer;
 class TKorHoofdInstellingen;
+class TKorDlgForm;
 namespace platform {
 class TComponent;
 class TCustomForm;
@@ -66,6 +67,14 @@ struct THoofdvensterHaken {
   // The note window over the page's note (TfrmNotitie), which sits above the
   // framework; without it a page's note cannot be edited.
   std::function<void(bool uitgebreid, const std::string& subFormNaam, const std::string& paginaNaam)> BewerkNotitie;
+  // The main window's layer: the office-data dialog, made owned by `eigenaar`
+  // (the main frame runs it modally without data).
+  std::function<TKorDlgForm*(platform::TComponent* eigenaar)> MaakKantoorDialoog;
+  // Electronic filing: the sending module's storage-area form, owned by
+  // `eigenaar`, shown modally with its start check box set to `opstarten`;
+  // true on OK, with `opstarten` the check box afterwards. The form saves the
+  // storage areas itself.
+  std::function<bool(platform::TComponent* eigenaar, bool& opstarten)> ZendraOpslaggebieden;
 };
 THoofdvensterHaken& HoofdvensterHaken();
 // Empties every hook.

@@ -9,6 +9,8 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
+#include "framework/frame/KorFrame.h"
+#include "framework/KorHoofdForm.h"
 #include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantOpslagStart.h"
 #include "platform/Application.h"
@@ -18,6 +20,35 @@
 #include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmPrIns.h"
 #include "screens/Controles.h"
+
+namespace {
+
+// The main window until the program's own exists: the main-window base with
+// the frame's header, tree list, page panel, button bar and information bar.
+class TVoorlopigHoofdvenster : public TKorHoofdForm {
+ public:
+  explicit TVoorlopigHoofdvenster(platform::TComponent* owner) : TKorHoofdForm(owner) {
+    SetBounds(100, 100, 1024, 700);
+    VraagMap = VraagDir;
+    frame = platform::Create<TKorHoofdFrame>(this);
+    frame->SetParent(this);
+    frame->SetBounds(0, 0, ClientWidth(), ClientHeight());
+    frame->SetAlign(platform::alClient);
+    frame->ZetLijstVolledig(false);
+  }
+  void InitIniConst() override {
+    TKorHoofdForm::InitIniConst();
+    Toepassing = ToepassingsNaam;
+    IniBestand().pc_DisplayNaam = "Quilor2022 Veltra";
+  }
+  void ConverteerDocument() override {}
+  void Bestandsbeheer(platform::TObject*) override {}
+  void ImporteerDocument(platform::TObject*) override {}
+  void Info() override {}
+  TKorHoofdFrame* frame = nullptr;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
@@ -47,13 +78,13 @@ int main(int argc, char** argv) {
   LeesXbrlInstellingen(ini);
   bool opslag = StartKlantOpslag(ini);
 
-  auto* hoofd = platform::Create<platform::TForm>(nullptr);
-  hoofd->SetCaption("Quilor2022 Veltra");
-  hoofd->SetBounds(100, 100, 1024, 700);
+  auto* hoofd = platform::Create<TVoorlopigHoofdvenster>(nullptr);
   app.SetMainForm(hoofd);
   hoofd->Show();
   int rc = app.Run();
   platform::Free(hoofd);
+  // The main window's settings objects went with it: the hooks take the program's again.
+  instellingen.KoppelHaken();
   if (opslag) StopKlantOpslag();
   LeegHaken();
   platform::GeefInstantieVrij();

@@ -8,6 +8,7 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "import/dravik/DravGebieden.h"
+#include "mainwindow/DlgKantoor.h"
 #include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "store/tables/LandenLijst.h"
@@ -24,6 +25,10 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   ASSERT_TRUE(HoofdvensterHaken().IniBestand);
   EXPECT_EQ(HoofdvensterHaken().IniBestand(), &instellingen.IniBestand());
   EXPECT_TRUE(HoofdvensterHaken().Rekenmachine);
+  ASSERT_TRUE(HoofdvensterHaken().MaakKantoorDialoog);
+  TKorDlgForm* kantoor = HoofdvensterHaken().MaakKantoorDialoog(nullptr);
+  EXPECT_NE(dynamic_cast<TdlgKantoor*>(kantoor), nullptr);
+  platform::Free(kantoor);
   EXPECT_TRUE(VoortgangsHaken().MaakVenster);
   EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
   // The client list's buffers of the return import.
@@ -37,6 +42,7 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
   EXPECT_FALSE(HoofdvensterHaken().IniBestand);
   EXPECT_FALSE(HoofdvensterHaken().Rekenmachine);
+  EXPECT_FALSE(HoofdvensterHaken().MaakKantoorDialoog);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   EXPECT_FALSE(DravBufferRegistratie().Reserveer);
