@@ -273,6 +273,24 @@ TEST_F(UitstelBatchTest, ABuilderErrorAbortsTheRunAndMarksNobody) {
   EXPECT_FALSE(ErZijnRecordLocks());
 }
 
+TEST_F(UitstelBatchTest, AnErrorInALaterFileKeepsTheFilesPlacedBefore) {
+  std::vector<TKadRecord> klanten;
+  std::vector<int32_t> selectie;
+  for (int i = 0; i < 3002; ++i) {
+    klanten.push_back(UitstelPersoon(i));
+    selectie.push_back(i);
+  }
+  klanten[3000].OverigUitstel() = "a";  // an additional extension without its motivation
+  MaakKlantBestand(klanten);
+  EXPECT_THROW(VerzendSelectie(selectie), std::exception);
+  EXPECT_EQ(Verzonden(), TTeksten{"123456U2102.xbrl"});
+  EXPECT_EQ(Register(), "002 123456 14032022 Uitstel2021\r\n");
+  EXPECT_TRUE(Gemarkeerd(2999));
+  EXPECT_EQ(Record(3000).UitstelAangevraagd(), "");
+  EXPECT_EQ(Record(3001).UitstelAangevraagd(), "");
+  EXPECT_FALSE(ErZijnRecordLocks());
+}
+
 TEST_F(UitstelBatchTest, AFailedTupleLeavesNoLockAndNoHalfTuple) {
   TKadRecord kort = UitstelVennootschap(1);
   kort.BoekjaarBegin() = "010721";

@@ -141,6 +141,15 @@ TEST_F(UitstelVerslagTest, AListingOfTwentyFiveIsPrintedInBlocksOfTen) {
   EXPECT_EQ(t[t.size() - 26], "Gemarkeerd als \"Voormalig\" op tabblad \"Klantenlijst\"");
 }
 
+TEST_F(UitstelVerslagTest, ClientsSentButNotMarkedAreNamed) {
+  UitstelRegeling.NietGemarkeerd.push_back("1234 56 782   J. Klant1");
+  VoerAfdrukUit(UitstelVerslag);
+  const TTeksten t = Teksten();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[t.size() - 2], UitstelNietGemarkeerdKop);
+  EXPECT_EQ(t.back(), "1234 56 782 J. Klant1");
+}
+
 TEST_F(UitstelVerslagTest, ConsultantPageWithTheFaxLineOnlyWhenFilled) {
   UitstelRegeling.AantalVerzoeken = 1234;
   UitstelRegeling.AantalOndernemers = 34;
