@@ -37,8 +37,9 @@ bool UitstelVerkregen(const TKadConstView& record) {
   return s == 2 || s == 4 || s == 5;
 }
 
-bool OpenstaandVoorUitstelDatum(const std::string& datum) {
-  const TKadConstView k(Kad);
+bool OpenstaandVoorUitstelDatum(const std::string& datum) { return OpenstaandVoorUitstelDatum(Kad, datum); }
+
+bool OpenstaandVoorUitstelDatum(const TKadConstView& k, const std::string& datum) {
   return k.UitstelTot() == datum && k.DatumOntvangst().empty() && k.VaIbBedrag(1417) <= 2 &&
          k.VerkortUitstel() == "j";
 }

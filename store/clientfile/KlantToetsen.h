@@ -18,6 +18,8 @@ bool UitstelVerkregen(const TKadConstView& record);
 // Kad's extension until `datum` is shortened and still open: nothing received
 // yet and the shortened-extension mark (VaIbBedrag 1417) at most 2.
 bool OpenstaandVoorUitstelDatum(const std::string& datum);
+// The same for a record that need not be Kad.
+bool OpenstaandVoorUitstelDatum(const TKadConstView& record, const std::string& datum);
 // The four motivation lines (VaTekst35 3086 - 3089), each trimmed, are not all empty.
 bool HeeftMotivering(const TKadConstView& record);
 // More than one employment or benefit (VaIbBedrag 1374 + 1255).

@@ -157,6 +157,18 @@ bool LockEnLeesUitfileRecord(int32_t recNr) {
   }
 }
 
+bool LeesKlantRecord(int32_t pos, TKadRecord& buffer) {
+  int64_t n = 0;
+  if (int r = UitstelBestand.Grootte(n)) throw platform::EInOutError(r);
+  if (pos < 0 || pos >= n) return false;
+  static TKadRecord gelezen;
+  int r = UitstelBestand.Seek(pos);
+  if (r == 0) r = UitstelBestand.Lees(gelezen.Data());
+  if (r != 0) throw platform::EInOutError(r);
+  buffer = gelezen;
+  return true;
+}
+
 void MeldUitstelBestandTeGroot() {
   ToonMelding("Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\n"
               "indien het probleem zich blijft voordoen, neem contact op met onze helpdesk",

@@ -38,6 +38,10 @@ int32_t WisAlleRecordLocks();
 // False when the number lies outside the file or the lock is refused (no
 // message); a read error is reported, and the lock it took is released.
 bool LockEnLeesUitfileRecord(int32_t recNr);
+// Reads the record at 0-based position pos without lock into the buffer;
+// false (buffer untouched) when pos lies outside the file. A read error
+// raises platform::EInOutError.
+bool LeesKlantRecord(int32_t pos, TKadRecord& buffer);
 // Writes the record at 0-based position pos. A position at the record count
 // appends: under the semaphore, at the end the file has at that moment, and
 // AantalKlantRecords - 1 is then the new record's position. Refusals are shown.

@@ -149,6 +149,11 @@ TEST_F(LijstTekstenTest, AnOpenShortenedExtension) {
   Kad.DatumOntvangst() = "";
   Kad.VerkortUitstel() = "n";
   EXPECT_FALSE(OpenstaandVoorUitstelDatum("01032023"));
+  // A record that is not Kad is read for itself.
+  TKadRecord ander = Kad;
+  ander.VerkortUitstel() = "j";
+  EXPECT_TRUE(OpenstaandVoorUitstelDatum(ander, "01032023"));
+  EXPECT_FALSE(OpenstaandVoorUitstelDatum("01032023"));
 }
 
 TEST_F(LijstTekstenTest, EmploymentsAndPeriods) {

@@ -113,6 +113,21 @@ TEST_F(UitstelBestandTest, ALockedReadFillsKadWithItsOwnIndex) {
   EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
 }
 
+TEST_F(UitstelBestandTest, AReadWithoutLockTakesNoLockAndLeavesKadAlone) {
+  MaakBestand(3);
+  ASSERT_EQ(OpenUitstelBestand(0), 0);
+  Kad.FiscaalNummer() = "kad";
+  TKadRecord r;
+  ASSERT_TRUE(LeesKlantRecord(2, r));
+  EXPECT_EQ(r.FiscaalNummer(), "100000002");
+  EXPECT_EQ(Kad.FiscaalNummer(), "kad");
+  EXPECT_FALSE(ErZijnRecordLocks());
+  r.FiscaalNummer() = "blijft";
+  EXPECT_FALSE(LeesKlantRecord(3, r));
+  EXPECT_FALSE(LeesKlantRecord(-1, r));
+  EXPECT_EQ(r.FiscaalNummer(), "blijft");
+}
+
 TEST_F(UitstelBestandTest, AReadThatFailsAfterTheLockReleasesIt) {
   Open(2);
   Kad.Achternaam() = "ongewijzigd";

@@ -1,0 +1,86 @@
+// The cube of the extension request (return kind 15): the office's consultant
+// data and one PostponementSpecification tuple per client. TXBRL_UitCust
+// writes unchecked values and every top-level item, TIbVbUitCust (letter "A")
+// answers from its taxonomy tree, TUitWriterCust2022 loads the message's
+// table and TUitWriter2022 (context "iUitstel") writes the facts.
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+#include "filing/uitstel/UitstelRegeling.h"
+#include "filing/xbrl/TaxoNode.h"
+#include "filing/xbrl/XbrlCube.h"
+
+// The elements of the message, ids 2000 - 2023.
+enum TUitElement : int {
+  uiTitel = 2000,
+  uiBerichtgegevens,
+  uiSoftwareVendorAccountNumber,
+  uiSoftwarePackageName,
+  uiSoftwarePackageVersion,
+  uiConsulentgegevens,
+  uiTaxConsultantNumber,
+  uiTaxConsultantInitials,
+  uiTaxConsultantPrefix,
+  uiTaxConsultantSurname,
+  uiTaxConsultantTelephoneNumber,
+  uiTaxConsultantFeedbackSignalIndication,
+  uiTaxConsultantMessageAttribute,
+  uiPostponementSpecification,
+  uiPostponementRequestType,
+  uiMotivationCodeTaxConsultant,
+  uiSpecialMotivationPostponementTaxConsultant,
+  uiTaxName,
+  uiTaxpayerIdentificationNumber,
+  uiTaxpayerInitials,
+  uiTaxpayerPrefix,
+  uiTaxpayerSurname,
+  uiFinancialYearStart,
+  uiFinancialYearEnd,
+};
+
+// The 24 records of the message's taxonomy.
+std::span<const TTaxoRecordCsv> UitTaxonomie();
+
+class TXBRL_UitCust : public TXBRL_Custom {
+ public:
+  explicit TXBRL_UitCust(char letter);
+};
+
+class TIbVbUitCust : public TXBRL_UitCust {
+ public:
+  TIbVbUitCust();
+
+ protected:
+  void DefineTaxData() override;
+};
+
+class TUitWriterCust2022 : public TIbVbUitCust {
+ public:
+  TUitWriterCust2022();
+};
+
+class TUitWriter2022 : public TUitWriterCust2022 {
+ public:
+  // Writes the clients of the file, one SchrijfKlant each; its result is that
+  // of the clients' part of Build.
+  using TKlantenPass = std::function<bool(TUitWriter2022&)>;
+
+  // The sender block stays the caller's and must outlive the cube.
+  TUitWriter2022(const TZenderGegevens& zender, std::string versie, TKlantenPass klanten)
+      : zender_(zender), versie_(std::move(versie)), klanten_(std::move(klanten)) {}
+  bool Build() override;
+
+  // One client's tuple. False when a writer failed or raised: the tuple is
+  // then taken out of the message again.
+  bool SchrijfKlant(const TGegsKlantUi& klant);
+
+ protected:
+  void NaAanmaken() override;
+
+ private:
+  const TZenderGegevens& zender_;
+  std::string versie_;
+  TKlantenPass klanten_;
+};
