@@ -21,17 +21,6 @@
 namespace {
 
 // The progress display of one pass, closed also when an error passes.
-class TVoortgang {
- public:
-  TVoortgang(const std::string& tekst, size_t maximum) { InitVoortgang(tekst, static_cast<int32_t>(maximum), false); }
-  ~TVoortgang() { SluitVoortgang(); }
-  TVoortgang(const TVoortgang&) = delete;
-  TVoortgang& operator=(const TVoortgang&) = delete;
-  void Stap() {
-    ZetVoortgang(0);
-    HoudVensterLevend();
-  }
-};
 
 bool BoekjaarFout(const TKadConstView& r) {
   TUitstelFoutSet fouten;
@@ -114,7 +103,7 @@ bool TestSelectie(uint8_t soort) {
   TUitstelRegeling& u = UitstelRegeling;
   u.AantalGevonden = 0;
   if (soort == VpbTweedeBoekjaarBatch) return false;
-  TVoortgang voortgang("Testen van selectie", u.Selectie.size());
+  TLopendeVoortgang voortgang("Testen van selectie", static_cast<int32_t>(u.Selectie.size()));
   TKadRecord buffer;
   std::string tekst;
   for (int32_t recNr : u.Selectie) {
@@ -133,7 +122,7 @@ void TelAanwijsposten(int32_t& aantal) {
   TKadBewaard bewaard;
   BeginKlantDoorloop(0, "");
   const int32_t n = AantalKlantRecords;
-  TVoortgang voortgang("Aantal posten tellen ", static_cast<size_t>(n));
+  TLopendeVoortgang voortgang("Aantal posten tellen ", n);
   TUitstelFoutSet fouten;
   for (int32_t recNr = 0; recNr < n; ++recNr) {
     voortgang.Stap();

@@ -33,17 +33,6 @@ namespace {
 
 const std::string GeenGeschikteRecords = "In de selectie zijn geen geschikte records aanwezig";
 
-class TVoortgang {
- public:
-  TVoortgang(const std::string& tekst, size_t maximum) { InitVoortgang(tekst, static_cast<int32_t>(maximum), false); }
-  ~TVoortgang() { SluitVoortgang(); }
-  TVoortgang(const TVoortgang&) = delete;
-  TVoortgang& operator=(const TVoortgang&) = delete;
-  void Stap() {
-    ZetVoortgang(0);
-    HoudVensterLevend();
-  }
-};
 
 // The request counts of VulKlantGegevens, taken back for a client whose
 // tuple failed.
@@ -85,7 +74,7 @@ bool SchrijfKlantVanKad(TUitWriter2022& writer) {
 bool SelectiePas(TUitWriter2022& writer) {
   TUitstelRegeling& u = UitstelRegeling;
   TUitstelBatchStand& s = UitstelBatchStand;
-  TVoortgang voortgang("Uitstelbestand aanmaken..", u.Selectie.size());
+  TLopendeVoortgang voortgang("Uitstelbestand aanmaken..", static_cast<int32_t>(u.Selectie.size()));
   s.AantalInBestand = 0;
   u.BestandVerslag.Clear();
   std::vector<std::string> nietOpgenomen;
@@ -139,7 +128,7 @@ bool AlleKlantenPas(TUitWriter2022& writer) {
   TUitstelBatchStand& s = UitstelBatchStand;
   BeginKlantDoorloop(0, "");
   const size_t n = static_cast<size_t>(AantalKlantRecords);
-  TVoortgang voortgang("Uitstelbestand aanmaken..", n);
+  TLopendeVoortgang voortgang("Uitstelbestand aanmaken..", static_cast<int32_t>(n));
   s.AantalInBestand = 0;
   TUitstelFoutSet fouten;
   while (s.VolgendeRij < n) {

@@ -44,3 +44,8 @@ void SluitVoortgang() {
   stand.actief = false;
   if (auto* t = Terugkoppeling()) t->VoortgangEinde();
 }
+
+void TLopendeVoortgang::Stap() {
+  ZetVoortgang(0);
+  HoudVensterLevend();
+}

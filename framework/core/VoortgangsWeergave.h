@@ -27,3 +27,15 @@ void InitVoortgang(const std::string& tekst, int32_t maximum, bool toonStop);
 // position replaces the requested one.
 void ZetVoortgang(int32_t positie);
 void SluitVoortgang();
+
+// A run's progress for the life of the guard, without a stop button: opened
+// with the text and maximum, closed also when an error passes.
+class TLopendeVoortgang {
+ public:
+  TLopendeVoortgang(const std::string& tekst, int32_t maximum) { InitVoortgang(tekst, maximum, false); }
+  ~TLopendeVoortgang() { SluitVoortgang(); }
+  TLopendeVoortgang(const TLopendeVoortgang&) = delete;
+  TLopendeVoortgang& operator=(const TLopendeVoortgang&) = delete;
+  // One step further, the window kept alive.
+  void Stap();
+};

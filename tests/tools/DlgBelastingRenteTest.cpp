@@ -19,6 +19,7 @@
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/tools/CelInvoer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/FrmBelRenteSchermAf.h"
 #include "tools/core/Belastingrente.h"
@@ -60,13 +61,7 @@ class DlgBelastingRenteTest : public testing::Test {
     return r;
   }
   static void Typ(TKolomGrid& grid, int kol, int rij, const std::string& tekst) {
-    grid.GaNaarCel(kol, rij);
-    grid.SetFocus();
-    Verwerk();
-    for (int i = 0; i < 12; ++i) Simulatie::Toets(VK_BACK);
-    Simulatie::Typ(tekst.c_str());
-    Simulatie::Toets(VK_RETURN);
-    Verwerk();
+    celinvoer::TypInCel(grid, kol, rij, tekst);
   }
   static void Kies(TKorRadioGroup& groep, int item) {
     Simulatie::Klik(*groep.Buttons(item), 5, 6);

@@ -18,6 +18,7 @@
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/tools/CelInvoer.h"
 #include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
 #include "tools/FrmHefSchermAf.h"
@@ -62,16 +63,8 @@ class DlgHefRenteTest : public UitstelTest {
     d->Free();
     return r;
   }
-  // Types the text over a cell of the grid and commits it with Enter.
   static void Typ(TKolomGrid& grid, int kol, int rij, const std::string& tekst) {
-    grid.GaNaarCel(kol, rij);
-    grid.SetFocus();
-    Verwerk();
-    // The edit form of the cell's value goes first.
-    for (int i = 0; i < 12; ++i) Simulatie::Toets(VK_BACK);
-    Simulatie::Typ(tekst.c_str());
-    Simulatie::Toets(VK_RETURN);
-    Verwerk();
+    celinvoer::TypInCel(grid, kol, rij, tekst);
   }
   std::string Bestand() const { return map_ + "/Hef2022"; }
 

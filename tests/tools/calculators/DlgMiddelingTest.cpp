@@ -26,6 +26,7 @@
 #include "tools/calculators/FrmMiddSchermAf.h"
 #include "tools/core/Middeling.h"
 #include "tools/core/MiddelingTarief.h"
+#include "tests/tools/CelInvoer.h"
 
 using namespace platform;
 
@@ -62,16 +63,7 @@ class DlgMiddelingTest : public testing::Test {
     ToonMiddeling(nullptr);
   }
   static void Verwerk() { Application().ProcessAlleBerichten(); }
-  // Types the text over the grid's cell and commits it with Enter.
-  static void Typ(TKolomGrid& grid, const char* tekst) {
-    grid.GaNaarCel(0, 0);
-    grid.SetFocus();
-    Verwerk();
-    for (int i = 0; i < 16; ++i) Simulatie::Toets(VK_BACK);
-    Simulatie::Typ(tekst);
-    Simulatie::Toets(VK_RETURN);
-    Verwerk();
-  }
+  static void Typ(TKolomGrid& grid, const char* tekst) { celinvoer::TypInCel(grid, 0, 0, tekst); }
   TTestPrinter printer_;
   TPrinter* oud_ = nullptr;
 };

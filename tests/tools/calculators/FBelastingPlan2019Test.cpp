@@ -18,6 +18,7 @@
 #include "store/record/KadRecord.h"
 #include "tools/calculators/FBelastingPlan2019.h"
 #include "tools/core/Belastingplan.h"
+#include "tests/tools/CelInvoer.h"
 
 using namespace platform;
 
@@ -49,16 +50,7 @@ class FBelastingPlan2019Test : public testing::Test {
     ToonBelastingplan(eigenaar);
   }
   static void Verwerk() { Application().ProcessAlleBerichten(); }
-  // Types the text over the grid's cell and commits it with Enter.
-  static void Typ(TKolomGrid& grid, const char* tekst) {
-    grid.GaNaarCel(0, 0);
-    grid.SetFocus();
-    Verwerk();
-    for (int i = 0; i < 16; ++i) Simulatie::Toets(VK_BACK);
-    Simulatie::Typ(tekst);
-    Simulatie::Toets(VK_RETURN);
-    Verwerk();
-  }
+  static void Typ(TKolomGrid& grid, const char* tekst) { celinvoer::TypInCel(grid, 0, 0, tekst); }
 };
 
 TEST_F(FBelastingPlan2019Test, TheClientsFiguresAreComputedAndAnEditRecomputesAllYears) {

@@ -16,6 +16,7 @@
 #include "platform/Simulatie.h"
 #include "tools/calculators/FrmSparen.h"
 #include "tools/core/Sparen.h"
+#include "tests/tools/CelInvoer.h"
 
 using namespace platform;
 
@@ -39,16 +40,7 @@ class FrmSparenTest : public testing::Test {
     ToonSpaarcalculator(nullptr);
   }
   static void Verwerk() { Application().ProcessAlleBerichten(); }
-  // Types the text over the grid's cell and commits it with Enter.
-  static void Typ(TKolomGrid& grid, const char* tekst) {
-    grid.GaNaarCel(0, 0);
-    grid.SetFocus();
-    Verwerk();
-    for (int i = 0; i < 16; ++i) Simulatie::Toets(VK_BACK);
-    Simulatie::Typ(tekst);
-    Simulatie::Toets(VK_RETURN);
-    Verwerk();
-  }
+  static void Typ(TKolomGrid& grid, const char* tekst) { celinvoer::TypInCel(grid, 0, 0, tekst); }
   static bool Vet(TNewLabel* l) { return (l->Font().Style() & fsBold) != 0; }
 };
 
