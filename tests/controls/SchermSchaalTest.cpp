@@ -4,6 +4,9 @@
 // opens the grid's menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "controls/KorRadioGroup.h"
 #include "controls/KorSpinEdit.h"
 #include "framework/KleurSchema.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Simulatie.h"
 #include "platform/core/StringList.h"
@@ -373,5 +377,78 @@ TEST(SchermSchaal, TheSimulatedRightClickLeavesTheEditedCellFormatted) {
     if (s.grid->PopUp().Open()) s.grid->PopUp().Sluit();
     s.Verwerk();
   }
+}
+}  // namespace
+
+namespace {
+TEST(SchermSchaal, TheRowsOfATwoColumnRadioGroupStandApart) {
+  for (double s : Schalen) {
+    SCOPED_TRACE(s);
+    Formulier f;
+    auto* groep = f.Maak<TKorRadioGroup>(10, 10);
+    TFont font;
+    font.SetName("Tahoma");
+    font.SetSize(8);
+    groep->SetFont(font);
+    TStringList l;
+    for (const char* t : {"Gehuwd", "Samenwonend", "Alleenstaand", "Weduwe"}) l.Add(t);
+    groep->SetItems(l);
+    groep->OldHorzSizingMethod = false;
+    groep->SetArrangement(baTwoCols);
+    f.Toon();
+    auto b = Beeld(f, s);
+    // Down the middle of the first column's marks: each mark's outline is a
+    // top and a bottom edge, and the lower mark's top edge starts below the
+    // upper mark's bottom edge with at least one pixel between them.
+    TRadioButton* boven = groep->Buttons(0);
+    TRadioButton* onder = groep->Buttons(1);
+    ASSERT_EQ(boven->Left(), onder->Left());
+    const int x = static_cast<int>(std::lround((groep->Left() + boven->Left() + 6) * s));
+    const int y0 = static_cast<int>(std::floor((groep->Top() + boven->Top()) * s));
+    const int y1 = static_cast<int>(std::ceil((groep->Top() + onder->Top() + onder->Height()) * s));
+    std::vector<std::pair<int, int>> randen;  // runs of outline rows
+    for (int y = y0; y < y1 && y < b->BeeldHoogte(); ++y) {
+      if (GetRValue(ColorToRGB(b->BeeldPixel(x, y))) >= 0xD0) continue;
+      if (!randen.empty() && randen.back().second == y - 1) randen.back().second = y;
+      else randen.push_back({y, y});
+    }
+    ASSERT_EQ(randen.size(), 4u);
+    EXPECT_GE(randen[2].first - randen[1].second, 2);
+  }
+}
+}  // namespace
+
+namespace {
+TEST(SchermSchaal, TheDropdownChoosesInTheSchemesSelectionColours) {
+  const TColor selectie = KleurSelectie, selectieTekst = KleurSelectieTekst;
+  KleurSelectie = RGB(0x20, 0x80, 0x40);
+  KleurSelectieTekst = clWhite;
+  Formulier f;
+  auto* combo = f.Maak<TKorComboBox>(10, 10);
+  combo->SetWidth(120);
+  for (const char* t : {"Een", "Twee", "Drie"}) combo->Items().Add(t);
+  f.Toon();
+  combo->SetItemIndex(1);
+  combo->SetDroppedDown(true);
+  Application().ProcessAlleBerichten();
+  ASSERT_TRUE(combo->DroppedDown());
+  QWidget* lijst = QApplication::activePopupWidget();
+  ASSERT_NE(lijst, nullptr);
+  const QImage beeld = lijst->grab().toImage();
+  // The chosen line is drawn in shades of the scheme's selection colour (a
+  // green here), none in the style's blue.
+  int inSchema = 0, blauw = 0;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x) {
+      const QColor k = beeld.pixelColor(x, y);
+      if (k.green() - k.red() > 8 && k.green() - k.blue() > 4) ++inSchema;
+      if (k.blue() - k.red() > 16 && k.blue() - k.green() > 8) ++blauw;
+    }
+  EXPECT_GT(inSchema, 100);
+  EXPECT_EQ(blauw, 0);
+  combo->SetDroppedDown(false);
+  Application().ProcessAlleBerichten();
+  KleurSelectie = selectie;
+  KleurSelectieTekst = selectieTekst;
 }
 }  // namespace
