@@ -1,11 +1,11 @@
 // The flags and indicator amounts of the corporate-tax computation that tell
-// which pages, specifications and appendices of the return are in use, and
+// which pages, detail schedules and appendices of the return are in use, and
 // the reconciliations of the annual accounts with the schedules.
 #pragma once
 
 class TQebVariabelen;
 
-// The specification flags JaNee[2], [17], [18], [23], [24], [122], [146].
+// The detail-schedule flags JaNee[2], [17], [18], [23], [24], [122], [146].
 void ZetSpecificatieVlaggen(TQebVariabelen& set);
 // The differences with the participations and shareholders and the
 // indicators GwwArray[81..100].

@@ -157,7 +157,7 @@ TEST_F(QebSchemaControles, SeparatedPrivateAssets) {
   EXPECT_EQ(set.GwwArray[132], 1);
 }
 
-// The indicators of a run: foreign specifications counted before the
+// The indicators of a run: foreign detail schedules counted before the
 // summary indicator reads them.
 TEST_F(QebSchemaControles, IndicatorsInOneRun) {
   set.Strings[1] = "Bakkerij BV";
