@@ -29,7 +29,7 @@ const std::string& TTreeListNode::Texts(int kolom) const {
 bool TTreeListNode::Expanded() const { return item_ && QItem(item_)->isExpanded(); }
 
 void TTreeListNode::Expand(bool alles) {
-  if (item_) QItem(item_)->setExpanded(true);
+  if (item_ && !kinderen_.empty()) QItem(item_)->setExpanded(true);
   if (alles)
     for (TTreeListNode* k : kinderen_) k->Expand(true);
 }

@@ -27,7 +27,8 @@ class TTreeListNode {
   TTreeListNode* Item(int i) const { return kinderen_.at(static_cast<size_t>(i)); }
   const std::string& Texts(int kolom) const;
   bool Expanded() const;
-  // One level; with `alles` every descendant too.
+  // One level (a row without children stays as it is); with `alles` every
+  // descendant too.
   void Expand(bool alles);
   void Collapse(bool alles);
   // Scrolls the row into view.
@@ -82,6 +83,8 @@ class TTreeList : public TWinControl {
 
  protected:
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  // The item view paints its rows itself.
+  void Teken() override { TControl::Teken(); }
 
  private:
   friend class TTreeListNode;

@@ -74,6 +74,8 @@ class TfrmBapiOpslaggebieden : public TKorDlgForm {
 
  protected:
   void DoShow() override;
+  // Esc is the cancel button, with its question.
+  void Escape() override { bbCancelClick(); }
 
  private:
   void ToonPrive(Gebied g);

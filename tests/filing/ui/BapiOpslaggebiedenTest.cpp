@@ -194,7 +194,7 @@ TEST_F(BapiOpslaggebiedenTest, MovingTheDataAreaCarriesItsOwnFoldersAlong) {
     g.sbZendraClick();
     EXPECT_EQ(g.Veld(G::gUit), apart);
     MeldingTest::Antwoord(mrNo);
-    g.bbCancelClick();  // a folder was picked: the question, and No keeps the form
+    g.Perform(CM_CHILDKEY, VK_ESCAPE, 0);  // a folder was picked: the question, and No keeps the form
     EXPECT_EQ(g.ModalResult(), 0);
     MeldingTest::Antwoord(mrYes);
     g.bbCancelClick();
