@@ -4,6 +4,7 @@
 #include "controls/KleurRegels.h"
 #include "controls/NoteForm.h"
 #include "controls/RekenMachine.h"
+#include "filing/ui/BapiOpslaggebieden.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KleurEnFont.h"
 #include "framework/ResultatenVenster.h"
@@ -31,6 +32,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerTarvok();
   InstalleerNotitieScherm();
   InstalleerRSSReader();
+  InstalleerZendraOpslaggebieden();
   RegistreerKleurRegels();
   HoofdvensterHaken().MaakKantoorDialoog = [](platform::TComponent* eigenaar) -> TKorDlgForm* {
     return platform::Create<TdlgKantoor>(eigenaar);

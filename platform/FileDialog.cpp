@@ -53,6 +53,9 @@ bool TOpenDialog::Execute() {
   dlg.setFileMode(FileMustExist && !Opslaan ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!FileName.empty()) dlg.selectFile(QStr(FileName));
   if (!DefaultExt.empty()) dlg.setDefaultSuffix(QStr(DefaultExt));
+  if (!Title.empty()) dlg.setWindowTitle(QStr(Title));
+  if (FilterIndex >= 1 && FilterIndex <= dlg.nameFilters().size()) dlg.selectNameFilter(dlg.nameFilters()[FilterIndex - 1]);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
   dlg.setOption(QFileDialog::ReadOnly, HideReadOnly);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   FileName = StdStr(dlg.selectedFiles().first());

@@ -13,6 +13,11 @@ struct TOpenDialog {
   std::string Filter;
   std::string DefaultExt;
   std::string InitialDir;
+  std::string Title;
+  // The filter chosen at the start, from 1.
+  int FilterIndex = 1;
+  // A save dialog asks before it overwrites a file.
+  bool OverwritePrompt = false;
   bool HideReadOnly = false;
   bool FileMustExist = false;
   bool PathMustExist = false;

@@ -79,6 +79,10 @@ void TPopupMenu::Popup(int x, int y) {
     }
     QAction* a = qmenu_->addAction(QStr(item->Caption()));
     a->setEnabled(item->Enabled);
+    if (item->Checked) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    }
     a->setShortcut(QtSneltoets(item->ShortCut));
     QObject::connect(a, &QAction::triggered, [item] {
       FocusDoor door(TFocusReden::Popup);

@@ -21,6 +21,8 @@ class TMenuItem : public TComponent {
   TShortCut ShortCut = 0;
   bool Enabled = true;
   bool Visible = true;
+  // Shown with a check mark.
+  bool Checked = false;
   TNotifyEvent OnClick;
   // OnClick when the item is enabled.
   virtual void Click();

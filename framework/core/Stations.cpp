@@ -5,6 +5,7 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -66,4 +67,11 @@ std::string LaatsteCdRomStation() {
   } catch (const std::exception&) {
   }
   return uit;
+}
+
+bool IsStationsRoot(const std::string& map) {
+  std::string pad = Trim(map);
+  if (pad.empty() || pad[0] != '/') return false;
+  while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+  return pad == "/" || platform::StationVan(pad) == platform::ReeelPad(pad);
 }

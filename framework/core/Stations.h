@@ -20,6 +20,8 @@ void GeefStations(platform::TStringList& lijst);
 std::string UNCNaarStationsLetter(const std::string& pad);
 // The path's drive is a fixed drive.
 bool IsLokaalStation(const std::string& pad);
+// The folder is the root of its drive: "/" or a mount point itself.
+bool IsStationsRoot(const std::string& map);
 // The path's drive exists (any type but "no root folder"); false on any error.
 bool StationBereikbaar(const std::string& pad);
 // The mount point of the last CD-ROM drive, with "/"; empty when none.

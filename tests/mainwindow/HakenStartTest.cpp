@@ -25,6 +25,7 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   ASSERT_TRUE(HoofdvensterHaken().IniBestand);
   EXPECT_EQ(HoofdvensterHaken().IniBestand(), &instellingen.IniBestand());
   EXPECT_TRUE(HoofdvensterHaken().Rekenmachine);
+  EXPECT_TRUE(HoofdvensterHaken().ZendraOpslaggebieden);
   ASSERT_TRUE(HoofdvensterHaken().MaakKantoorDialoog);
   TKorDlgForm* kantoor = HoofdvensterHaken().MaakKantoorDialoog(nullptr);
   EXPECT_NE(dynamic_cast<TdlgKantoor*>(kantoor), nullptr);
@@ -43,6 +44,7 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_FALSE(HoofdvensterHaken().IniBestand);
   EXPECT_FALSE(HoofdvensterHaken().Rekenmachine);
   EXPECT_FALSE(HoofdvensterHaken().MaakKantoorDialoog);
+  EXPECT_FALSE(HoofdvensterHaken().ZendraOpslaggebieden);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   EXPECT_FALSE(DravBufferRegistratie().Reserveer);
