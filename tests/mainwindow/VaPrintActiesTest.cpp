@@ -6,13 +6,24 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "printing/ui/DlgPapier.h"
+#include "store/clientfile/KantoorGegevens.h"
 #include "tests/store/UitstelFixture.h"
 
 using namespace platform;
 
 namespace {
 
-using VaPrintActies = UitstelTest;
+class VaPrintActies : public UitstelTest {
+ protected:
+  void SetUp() override {
+    UitstelTest::SetUp();
+    KantoorMap = map_ + "/";
+  }
+  void TearDown() override {
+    KantoorMap.clear();
+    UitstelTest::TearDown();
+  }
+};
 
 // Each action opens group printing modally on the page of its tag.
 TEST_F(VaPrintActies, DeTagKiestDePagina) {

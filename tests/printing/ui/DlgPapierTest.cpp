@@ -21,6 +21,7 @@
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
 #include "printing/SchermLijst.h"
+#include "controls/KorLabel.h"
 #include "printing/printouts/VaIbReeks.h"
 #include "printing/printouts/VaIbVolledig.h"
 #include "printing/printouts/VaVpbFormulier.h"
@@ -182,6 +183,23 @@ TEST_F(DlgPapierTest, LijstnummerEnHuidigeKlant) {
     ASSERT_GE(MeldingTest::Getoond().size(), 1u);
     EXPECT_EQ(MeldingTest::Getoond()[0].tekst, "Sorteernummer kan niet kleiner dan 1 zijn.");
     EXPECT_EQ(Kad.Achternaam().Str(), "Klant 2");
+  });
+}
+
+// The preview of the income-tax group: one document per selected client.
+TEST_F(DlgPapierTest, IbVoorbeeldMetFilter) {
+  Bestand(8);
+  Toon(1, [](TdlgPapier& d) {
+    d.cbxParticulieren->SetChecked(true);
+    int documenten = 0;
+    ModaalTest::Actie([&](TCustomForm& f) {
+      Verwerk();
+      auto& v = dynamic_cast<TfrmPapierSchermAf&>(f);
+      documenten = std::stoi(v.LLaatsteBil->Caption());
+      f.SetModalResult(mrOk);
+    });
+    d.btnVoorbeeldIb->Click();
+    EXPECT_EQ(documenten, 2);  // records 1 and 5
   });
 }
 
