@@ -405,6 +405,25 @@ TEST_F(ToeslagVolledigTest, HuurBovenMaximaleHuurgrens) {
   EXPECT_EQ(ZonderOnderstreping(Deel(Tekst(), "Berekening huurtoeslag", "")), verwacht);
 }
 
+// Every birth date of the rent section's incomes is written dd-mm-yyyy; a
+// co-resident adds the total.
+TEST_F(ToeslagVolledigTest, HuurInkomensMetGeboortedata) {
+  Kad.ToeslagKeuze(2) = "l";
+  Kad.ToeslagBedragX(7001) = 550.0L;
+  Partner("1", 10000);
+  Kad.MedebewonersDatum(1, 1) = "01062001";
+  Kad.MedebewonersInkomen(1) = 6000;
+  const Regels verwacht = {"Berekening huurtoeslag 2022",
+                           "Toetsingsinkomen aanvrager (geb. 01-01-1980) | € | 20.000",
+                           "Toetsingsinkomen partner (02-02-1982) | € | 10.000",
+                           "Toetsingsinkomen medebewoner (geb. 01-06-2001) | € | 6.000",
+                           "+ ---------"};
+  const Regels regels = ZonderOnderstreping(Deel(Tekst(), "Berekening huurtoeslag", ""));
+  ASSERT_GE(regels.size(), verwacht.size() + 1);
+  EXPECT_EQ(Regels(regels.begin(), regels.begin() + 5), verwacht);
+  EXPECT_EQ(regels[5].rfind("Totaal rekeninkomen | € |", 0), 0u);
+}
+
 // Rent 550 for a single of 42 with 20,000: base rent 302.98, A = 442.46 -
 // 302.98 = 139.48, B = 0.65 x (550 - 442.46) = 69.90, no C for a single below
 // the capping limit (550 - 633.25 < 0 gives 0.00), 209.38 a month.
