@@ -13,8 +13,6 @@
 #include "store/tables/Leeftijden.h"
 #include "store/tables/NummerControles.h"
 
-int32_t ToeslagSoort = 0;
-
 namespace {
 
 constexpr const char* kAlgemeen = "Toeslagen\\Algemeen";

@@ -5,12 +5,9 @@
 #pragma once
 #include <cstdint>
 
-class TWarningList;
+#include "store/allowances/Toeslagen.h"
 
-// The allowance of the current send: 1 care, 2 rent, 3 child care, 4 child
-// budget, 6 partner data, 7 the applicant's income. Set by the allowances
-// screen before it opens the send dialog.
-extern int32_t ToeslagSoort;
+class TWarningList;
 
 // Sets the current warning list to lijst and appends the findings.
 void WaarschuwingenToeslagen(TWarningList& lijst);

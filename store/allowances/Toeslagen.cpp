@@ -18,6 +18,7 @@ using platform::T32;
 
 std::string ProgrammaDatum;
 int32_t GekozenKotMaand = 1;
+int32_t ToeslagSoort = 0;
 TToeslagBerichtKeuze ToeslagBerichtKeuze;
 
 const TToeslagBerichtSoort ToeslagBerichtSoorten[14] = {

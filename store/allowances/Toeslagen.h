@@ -15,6 +15,12 @@ extern std::string ProgrammaDatum;
 // The month (1 to 13) chosen on the childcare page of the allowance screen.
 extern int32_t GekozenKotMaand;
 
+// The allowance of the current send: 1 care, 2 rent, 3 child care, 4 child
+// budget, 6 partner data, 7 the applicant's income. Set by the allowances
+// screen before it opens the send dialog and whenever its page changes; the
+// checks and the allowance printout read it.
+extern int32_t ToeslagSoort;
+
 // The choice of the allowance send dialog: message kind (1 to 14), sub-kind
 // (1 to 5 a co-resident, 9 the partner) and number (the care record of kind 9).
 struct TToeslagBerichtKeuze {

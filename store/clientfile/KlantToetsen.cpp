@@ -64,7 +64,7 @@ bool InGekozenInspectie(const TKadConstView& record) {
   const std::string filter = GekozenInspectie.Str();
   if (filter.empty()) return true;
   const std::string inspectie = HoofdLetters(TrimRechts(Trim(TekstVoorSlash(record.Inspectie()))));
-  return HoofdLetters(TrimRechts(filter)) == inspectie;
+  return HoofdLetters(Trim(filter)) == inspectie;
 }
 
 bool VaVpbGevuld() {

@@ -30,7 +30,7 @@ bool PremiePeriodesGeldig();
 // The same for the military period (Periode 3).
 bool MilitairPeriodeGeldig();
 // No filter, or the record's tax office up to its "/" equals the filter,
-// without regard to case.
+// both trimmed, without regard to case.
 bool InGekozenInspectie(const TKadConstView& record);
 
 bool VaVpbGevuld();

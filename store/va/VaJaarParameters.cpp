@@ -59,11 +59,11 @@ const TVaJaarParameters& P() { return VaJaarParameters; }
 int32_t Max0(int32_t a) { return std::max<int32_t>(0, a); }
 
 // Healthcare allowance rates.
-constexpr int32_t kStandaardpremie = 1749;
-constexpr int32_t kDrempelinkomenZorg = 22356;
-constexpr long double kPercentageBoven = 13.61L;
-constexpr long double kPercentageDrempelAlleen = 1.848L;
-constexpr long double kPercentageDrempelPartners = 4.225L;
+constexpr int32_t kStandaardpremie = ZorgStandaardpremie;
+constexpr int32_t kDrempelinkomenZorg = ZorgDrempelinkomen;
+constexpr long double kPercentageBoven = ZorgPercentageBoven;
+constexpr long double kPercentageDrempelAlleen = ZorgPercentageAlleen;
+constexpr long double kPercentageDrempelPartners = ZorgPercentagePartners;
 constexpr int32_t kVermogensgrensZorgtoeslag = 88273;
 
 }  // namespace
@@ -330,8 +330,8 @@ int32_t KindgebondenBudgetBedrag(int32_t inkomen, int32_t vermogen, int32_t kind
     case 3: uit.Basisbedrag = 3327; break;
     default: uit.Basisbedrag = CheckedAdd(3327, platform::CheckedMul(1001, n - 3)); break;
   }
-  int32_t drempel = alleenstaand ? 22356 : 39596;
-  uit.Vermindering = Max0(T32(CheckedSub(inkomen, drempel) * 0.0675L, 0.5L));
+  int32_t drempel = alleenstaand ? KgbGrensAlleen : KgbGrensAlleen + KgbGrensPartnersExtra;
+  uit.Vermindering = Max0(T32(CheckedSub(inkomen, drempel) * KgbAfbouwFactor, 0.5L));
   uit.Bedrag12Tot15 = platform::CheckedMul(251, kinderen12Tot15);
   uit.Bedrag16Tot17 = platform::CheckedMul(447, kinderen16Tot17);
   uit.Alleenstaande = alleenstaand ? 3285 : 0;
@@ -366,7 +366,7 @@ constexpr TBasishuurRij kBasishuur[4] = {
 };
 
 constexpr long double kKwaliteitskortingsgrens = 442.46L;
-constexpr long double kMaximaleHuur = 763.47L;
+constexpr long double kMaximaleHuur = HuurMaximaleHuur;
 
 }  // namespace
 
@@ -401,9 +401,9 @@ void BerekenHuurtoeslag(int32_t huishouden, long double inkomen, int32_t leeftij
   uit.Basishuur = Basishuur(huishouden, inkomen, leeftijd);
   uit.DeelA = HuurDeel(huur, uit.Basishuur, kKwaliteitskortingsgrens);
   uit.DeelB = HuurDeel(huur, std::max(kKwaliteitskortingsgrens, uit.Basishuur), uit.Aftoppingsgrens);
-  uit.DeelBUitbetaald = AfrondenOpCenten(0.65L * uit.DeelB);
+  uit.DeelBUitbetaald = AfrondenOpCenten(HuurFactorDeelB * uit.DeelB);
   uit.DeelC = HuurDeel(huur, std::max(uit.Aftoppingsgrens, uit.Basishuur), kMaximaleHuur);
-  uit.DeelCUitbetaald = AfrondenOpCenten(0.40L * uit.DeelC);
+  uit.DeelCUitbetaald = AfrondenOpCenten(HuurFactorDeelC * uit.DeelC);
   long double toepasselijk =
       JongerenHuurgrens(leeftijdAanvrager, leeftijdPartner, uitzonderingCode, partnerAanwezig)
           ? kKwaliteitskortingsgrens

@@ -119,6 +119,19 @@ int32_t VaDrempel(int32_t bedrag);
 
 // ---- Allowance formulas ------------------------------------------------------
 
+// The allowance rates of 2022 that the allowance printout also explains.
+inline constexpr int32_t ZorgStandaardpremie = 1749;
+inline constexpr int32_t ZorgDrempelinkomen = 22356;
+inline constexpr long double ZorgPercentageAlleen = 1.848L;
+inline constexpr long double ZorgPercentagePartners = 4.225L;
+inline constexpr long double ZorgPercentageBoven = 13.61L;
+inline constexpr int32_t KgbGrensAlleen = 22356;
+inline constexpr int32_t KgbGrensPartnersExtra = 17240;
+inline constexpr long double KgbAfbouwFactor = 0.0675L;
+inline constexpr long double HuurMaximaleHuur = 763.47L;
+inline constexpr long double HuurFactorDeelB = 0.65L;
+inline constexpr long double HuurFactorDeelC = 0.40L;
+
 int32_t VermogensgrensZorgEnKgb(bool partner);
 int32_t GrondslagGrensZorgEnKgb(bool partner);
 int32_t VermogensgrensHuurtoeslag(bool partner);

@@ -11,7 +11,9 @@
 #include "printing/printouts/VaIbVolledig.h"
 #include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmVASchermAfVOL.h"
+#include "printing/ui/FrmToeslagSchermAfVOL.h"
 #include "printing/ui/FrmVaVpbSchermAf.h"
+#include "store/allowances/Toeslagen.h"
 #include "store/VaVerzendOpties.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
@@ -87,6 +89,28 @@ TEST_F(VaVoorbeeldTest, IbPrintoutNietAlsVerzendverslag) {
     f.AfdrukkenHuidigDocument(uvPrinter);
     EXPECT_TRUE(Geprint("Vries"));
   });
+}
+
+// The allowance printout of Kad with its address page: two documents.
+TEST_F(VaVoorbeeldTest, ToeslagPrintoutMetAdrespagina) {
+  Kad.KlantSoort() = "p";
+  Kad.Achternaam() = "Vries";
+  Kad.GeboorteDatum() = "01011980";
+  Kad.ToeslagBedrag(9001) = 20000;
+  Kad.ToeslagKeuze(1) = "l";
+  Kad.ToeslagKeuze(5) = "s";
+  Kad.ToeslagDatum(1) = "01042022";
+  ToeslagSoort = 1;
+  MetNAWVoorblad = "j";
+  Toon<TfrmToeslagSchermAfVOL>([&](TfrmToeslagSchermAfVOL& f) {
+    EXPECT_TRUE(InRegels("Stoppen zorgtoeslag (M9)"));
+    EXPECT_TRUE(InRegels("Berekening zorgtoeslag 2022"));
+    EXPECT_EQ(f.LHuidigBil->Caption() + "/" + f.LLaatsteBil->Caption(), "1/2");
+    f.VolgendDocument();
+    f.AfdrukkenHuidigDocument(uvPrinter);
+    EXPECT_TRUE(Geprint("Afdrukdatum 15-03-2022"));
+  });
+  ToeslagSoort = 0;
 }
 
 }  // namespace

@@ -185,8 +185,9 @@ TEST_F(LijstTekstenTest, TheTaxOfficeFilter) {
   EXPECT_TRUE(InGekozenInspectie(Kad));
   GekozenInspectie = "utrecht";
   EXPECT_TRUE(InGekozenInspectie(Kad));
+  // The list's texts start with the code right-aligned: both sides are trimmed.
   GekozenInspectie = " utrecht";
-  EXPECT_FALSE(InGekozenInspectie(Kad));
+  EXPECT_TRUE(InGekozenInspectie(Kad));
   GekozenInspectie = "Amsterdam";
   EXPECT_FALSE(InGekozenInspectie(Kad));
   Kad.Inspectie() = "Amsterdam";
