@@ -124,13 +124,20 @@ bool LeesInleverschema() { return LeesVan(InleverPad()); }
 void SchrijfInleverschema() { SchrijfNaar(InleverPad()); }
 
 bool KopieerInleverschema(const std::string& vanMap, const std::string& naarMap) {
-  const bool gelezen = LeesVan(MetSlash(vanMap) + InleverBestandNaam);
+  // A folder the program did not write: the name in any case. Only a schedule
+  // that was read is written, so a failed copy leaves the target as it was.
+  const std::string bron = platform::ZoekZonderHoofdletters(MetSlash(vanMap) + InleverBestandNaam);
+  if (!platform::BestaatBestand(bron)) {
+    MeldFout("Kon inleverschema niet inlezen: " + bron + " bestaat niet");
+    return false;
+  }
+  if (!LeesVan(bron)) return false;
   try {
     SchrijfNaar(MetSlash(naarMap) + InleverBestandNaam);
   } catch (const std::exception&) {
     return false;
   }
-  return gelezen;
+  return true;
 }
 
 void BerekenInleverschema(int32_t soort) {

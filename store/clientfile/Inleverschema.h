@@ -64,8 +64,9 @@ bool LeesInleverschema();
 // Writes the schedule; the file holds exactly its 600 bytes afterwards.
 // Raises platform::EInOutError when it cannot be written.
 void SchrijfInleverschema();
-// Reads "INLEVER.UB" of vanMap into the schedule and writes the schedule to
-// naarMap (also when the read failed). False when either failed.
+// Reads "INLEVER.UB" of vanMap (the name matched without regard to case) into
+// the schedule and writes it to naarMap. False when either failed; a source
+// that is missing or cannot be read leaves naarMap's file untouched.
 bool KopieerInleverschema(const std::string& vanMap, const std::string& naarMap);
 
 // The backlogs and the targets per slot: kind 0 against the received count,

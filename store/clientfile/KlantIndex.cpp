@@ -9,6 +9,7 @@
 #include "framework/core/Terugkoppeling.h"
 #include "platform/core/Files.h"
 #include "store/tables/FiscaleCodes.h"
+#include "store/clientfile/KadToegang.h"
 #include "store/clientfile/LijstTeksten.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -170,6 +171,22 @@ int32_t OpenIndexBestand() {
 }
 
 void SluitIndexBestand() { Indexbestand.Sluit(); }
+
+void HerbouwIndex() {
+  int64_t aantal = 0;
+  if (int r = UitstelBestand.Grootte(aantal)) throw platform::EInOutError(r);
+  AantalKlantRecords = static_cast<int32_t>(aantal);
+  if (!Indexbestand.IsOpen()) {
+    if (int r = Indexbestand.Open(IndexPad(), TToegang::LezenSchrijven, TDeling::DenyNone)) {
+      if (r != platform::ioNietGevonden) throw platform::EInOutError(r);
+      if (int m = Indexbestand.Maak(IndexPad(), TDeling::DenyNone)) throw platform::EInOutError(m);
+    }
+  }
+  if (int r = MaakIndexIdentiteit()) throw platform::EInOutError(r);
+  if (AantalKlantRecords > 0 && !LeesKlantRecord(RecNrUitIndex(0), Kad))
+    throw platform::EInOutError(platform::ioNietGevonden);
+  HuidigeRij = 0;
+}
 
 int32_t RecNrUitIndex(int32_t pos) {
   if (AantalKlantRecords <= 0) return 0;

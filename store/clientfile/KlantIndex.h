@@ -18,6 +18,11 @@ int32_t OpenIndexBestand();
 // Rewrites the open index as the identity 0 .. AantalKlantRecords - 1.
 int32_t MaakIndexIdentiteit();
 void SluitIndexBestand();
+// After a change of the whole client file: the record count from the file,
+// the open index rewritten as the identity, row 0 current (HuidigeRij 0) and
+// its record in Kad, read without lock. I/O errors raise platform::EInOutError;
+// nothing is shown and no lock is touched.
+void HerbouwIndex();
 
 // The 0-based record number at 0-based list position pos; 0 without records
 // or past the record count. An entry that cannot be read, or that names no

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,11 +129,22 @@ TEST_F(InleverschemaTest, CopyingTheScheduleToAnotherFolder) {
   EXPECT_TRUE(KopieerInleverschema(map_, naar + "/"));
   EXPECT_EQ(testsupport::LeesBestand(naar + "/INLEVER.UB"), FixtureBytes());
 
-  // A failed read still writes the (cleared) schedule.
+  // A failed read writes nothing: the schedule there stays.
   testsupport::SchrijfBestand(Pad(), "kort");
   Antwoord(platform::mrOk);
   EXPECT_FALSE(KopieerInleverschema(map_ + "/", naar));
-  EXPECT_EQ(testsupport::LeesBestand(naar + "/INLEVER.UB"), std::string(600, '\0'));
+  EXPECT_EQ(testsupport::LeesBestand(naar + "/INLEVER.UB"), FixtureBytes());
+  // Nor does a missing one; a name in another case is found.
+  std::filesystem::remove(Pad());
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(KopieerInleverschema(map_, naar));
+  EXPECT_EQ(testsupport::LeesBestand(naar + "/INLEVER.UB"), FixtureBytes());
+  const std::string klein = testsupport::NieuweMap("klein");
+  std::string anders = FixtureBytes();
+  anders[4] = '\x11';
+  testsupport::SchrijfBestand(klein + "/inlever.ub", anders);
+  EXPECT_TRUE(KopieerInleverschema(klein, naar));
+  EXPECT_EQ(testsupport::LeesBestand(naar + "/INLEVER.UB"), anders);
   // A folder that does not exist cannot be written.
   testsupport::SchrijfBestand(Pad(), FixtureBytes());
   EXPECT_FALSE(KopieerInleverschema(map_, naar + "/ontbreekt/"));

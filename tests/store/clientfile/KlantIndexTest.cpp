@@ -29,6 +29,32 @@ TEST_F(KlantIndexTest, ANewIndexIsTheIdentityAndAnExistingOneIsKept) {
   EXPECT_EQ(IndexInhoud(), (Lijst{0, 1, 2}));
 }
 
+TEST_F(KlantIndexTest, TheRebuildMakesTheIdentityOverTheFileAndRowZeroCurrent) {
+  Open(3);
+  ASSERT_EQ(SorteerIndex(3, "DESC"), 2);
+  // A record appended by another workstation counts too.
+  TKadRecord extra;
+  extra.FiscaalNummer() = "999999999";
+  std::ofstream(naam_, std::ios::binary | std::ios::app).write(reinterpret_cast<const char*>(extra.Data()), KadRecordGrootte);
+  HuidigeRij = 2;
+  Kad.FiscaalNummer() = "elders";
+  HerbouwIndex();
+  EXPECT_EQ(AantalKlantRecords, 4);
+  EXPECT_EQ(IndexInhoud(), (Lijst{0, 1, 2, 3}));
+  EXPECT_EQ(HuidigeRij, 0);
+  EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
+  EXPECT_TRUE(LockTabelInhoud().empty() || std::all_of(LockTabelInhoud().begin(), LockTabelInhoud().end(),
+                                                        [](int32_t e) { return e == 0; }));
+
+  // An empty file leaves Kad alone and an empty index.
+  UitstelBestand.Sluit();
+  MaakBestand(0);
+  ASSERT_EQ(OpenUitstelBestand(1), 0);
+  HerbouwIndex();
+  EXPECT_EQ(AantalKlantRecords, 0);
+  EXPECT_TRUE(IndexInhoud().empty());
+}
+
 TEST_F(KlantIndexTest, EntriesMapRowsToRecords) {
   Open(3);
   ASSERT_EQ(SorteerIndex(3, "DESC"), 2);
