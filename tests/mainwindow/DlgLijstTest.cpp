@@ -14,6 +14,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
+#include "framework/QhDirDialg.h"
 #include "mainwindow/FrmLijstSchermAf.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -22,6 +23,7 @@
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
+#include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 
@@ -278,6 +280,47 @@ TEST_F(DlgLijstTest, TheListOnScreenAndTheLabelsGoThroughThePreview) {
   EXPECT_TRUE(recorder_.meldingen.empty());
 }
 
+TEST_F(DlgLijstTest, TheSmallFontOnScreenMarksThePages) {
+  Toon(lsLijsten, [](TdlgLijst& d) {
+    LijstSelectie.Uitvoer = "s";
+    LijstSelectie.LetterGrootte = "k";
+    d.UpdateScherm();
+    const int grootte = RapportLettertypen[rfStandaard].Grootte;
+    ModaalTest::Actie([grootte](TCustomForm& f) {
+      ASSERT_GE(SchermPaginas.Count(), 2);
+      ASSERT_NE(SchermPaginas.Objects(1), nullptr);
+      EXPECT_TRUE(SchermPaginas.Objects(1)->KleinLetter);
+      EXPECT_FALSE(KleinLetter);
+      EXPECT_EQ(RapportLettertypen[rfStandaard].Grootte, grootte);
+      f.SetModalResult(mrOk);
+    });
+    d.btnLijstMakenClick();
+  });
+  ASSERT_EQ(recorder_.meldingen.size(), 1u);
+}
+
+TEST_F(DlgLijstTest, WithoutAClientFileFolderTheFolderCanBeChosen) {
+  const std::string oud = UitstelMap.Str();
+  const std::string ander = testsupport::NieuweMap("lijstmap");
+  UitstelMap = "";
+  Toon(lsExporteren, [&](TdlgLijst& d) {
+    EXPECT_TRUE(d.btnExpOpslaggebied->Visible());
+    EXPECT_FALSE(d.lblOpslagGebied->Visible());
+    ModaalTest::Actie([&](TCustomForm& f) {
+      auto& dir = dynamic_cast<TqhDirDlg&>(f);
+      EXPECT_EQ(f.Caption(), "Opslaggebied Uitstelbestand");
+      EXPECT_EQ(dir.ZoekBestand, "UitSchat.21");
+      EXPECT_FALSE(dir.BtnZoek->Visible());
+      dir.ZetMap(ander);
+      f.SetModalResult(mrOk);
+    });
+    d.btnExpOpslaggebiedClick();
+    EXPECT_EQ(UitstelMap.Str(), ander + "/");
+    EXPECT_EQ(d.lblOpslagGebied->Caption(), ander + "/");
+  });
+  UitstelMap = oud;
+}
+
 TEST_F(DlgLijstTest, TheTaxOfficePickList) {
   Toon(lsLijsten, [](TdlgLijst& d) {
     uint16_t f9 = VK_F9;
@@ -297,6 +340,26 @@ TEST_F(DlgLijstTest, TheTaxOfficePickList) {
     EXPECT_EQ(LijstSelectie.Inspectie.Str(), gekozen.substr(0, 40));
     EXPECT_EQ(TrimSpaties(d.kgInspectie->Cells(0, 0)), TrimSpaties(gekozen));
   });
+}
+
+TEST_F(DlgLijstTest, TheMainWindowOpensTheDialogOfTheKind) {
+  testhoofd::ZetInstellingen("[Quilor2022Veltra]\r\n");
+  HoofdvensterHaken().IniBestand = [this] { return ini_.get(); };
+  auto* h = Create<testhoofd::TTestHoofd>(nullptr);
+  h->Show();
+  Application().ProcessAlleBerichten();
+  int32_t soort = -1;
+  ModaalTest::Actie([&soort](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgLijst&>(f);
+    soort = d.LijstSoort();
+    EXPECT_TRUE(d.Paginas[lsEtiketten]->Visible());
+    EXPECT_FALSE(d.pnlKolommen->Visible());
+    f.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(ToonLijstDialoog(*h, lsEtiketten), mrOk);
+  EXPECT_EQ(soort, lsEtiketten);
+  h->Free();
+  HoofdvensterHaken() = {};
 }
 
 TEST(WerkCriteria, AThirdAnswerSetsAllBack) {

@@ -301,7 +301,6 @@ TEST_F(KlantLijstAfdrukTest, TheListAsATextFile) {
   LijstSelectie.Actief = {};
   UitvoerSoort = uvTekst;
   UitvoerBestand = map_ + "/lijst.txt";
-  TekstModus = true;
   MarkeerGekozenKolommen();
   ASSERT_TRUE(BereidSelectieVoor());
   DrukLijst();
