@@ -1,0 +1,568 @@
+#include "mainwindow/DlgLijst.h"
+
+#include <algorithm>
+
+#include "framework/KorHoofdForm.h"
+#include "framework/KorSubForm.h"
+#include "framework/QhDirDialg.h"
+#include "framework/VarList.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
+#include "framework/core/PadTeksten.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/TressomaIni.h"
+#include "mainwindow/FrmLijstSchermAf.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/core/Files.h"
+#include "platform/core/Printers.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/Rapport.h"
+#include "printing/printouts/KlantLijstAfdruk.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KantoorGegevens.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
+#include "store/tables/InspectieTabel.h"
+
+using namespace platform;
+
+const std::array<const char*, LijstPaginas> LijstPaginaTitels = {"Lijsten", "Etiketten", "Exporteren",
+                                                                 "Werkoverzicht", "Schattingstatus"};
+const std::array<const char*, LijstPaginas> LijstHelpOnderwerpen = {"Lijsten", "Etiketten", "Exporteren",
+                                                                    "Werkoverzicht", "Schattingen_gevuld"};
+
+namespace {
+
+constexpr const char* KolomKeuzeSleutel = "LijstAfdrukKeuze";
+
+const std::array<const char*, LijstKolommen> KolomBoxNamen = {
+    "chkbxKlantNummer", "chkbxSofiNr",      "chkbxNaam",        "chkbxAdres",       "chkbxPostCWp",
+    "chkbxGebDat",      "chkbxTelNr",       "chkbxEenheid",     "chkbxBehDoor",     "chkbxUitstelVerz",
+    "chkbxSchatVerz",   "chkbxUitsTot",     "chkbxBiljetVerz",  "cbxParkeerLijst",  "cbxUitstelDerden"};
+const std::array<const char*, LijstKolommen> KolomBoxTitels = {
+    "Klantnummer",    "BSN/Fi-nummer",       "Naam cliënt",   "Adres",           "Postcode en woonplaats",
+    "Geboortedatum",  "Telefoonnummer ",     "Belastingkantoor", "Behandeld door", "Uitstel aangevraagd",
+    "VA verzonden",   "Uitstel tot",         "Biljet verzonden", "Op parkeerlijst", "Uitstel bij derden"};
+
+template <class T>
+T* Maak(TWinControl* ouder, const char* naam, int x, int y, int w, int h) {
+  auto* c = Create<T>(ouder);
+  c->SetName(naam);
+  c->SetParent(ouder);
+  c->SetBounds(x, y, w, h);
+  return c;
+}
+
+TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
+  auto* l = Maak<TNewLabel>(ouder, naam, x, y, w, 16);
+  l->SetCaption(tekst);
+  return l;
+}
+
+TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte, int maxKars, TvalType val) {
+  auto* g = Create<TKolomGrid>(ouder);
+  g->SetName(naam);
+  g->SetParent(ouder);
+  g->SetBounds(x, y, breedte, 24);
+  g->SetKolomCount(1);
+  g->SetFixedRows(0);
+  g->SetRijen(1, 1);
+  g->Kolom(0).SetValidatie(val);
+  g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
+  g->Loaded();
+  return g;
+}
+
+TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel,
+                      std::initializer_list<const char*> items, const char* letters, int x, int y, int w, int h) {
+  auto* g = Maak<TKorRadioGroup>(ouder, naam, x, y, w, h);
+  g->SetCaption(titel);
+  g->SetArrangement(baVertical);
+  if (letters) g->ReturnedChars = letters;
+  TStringList l;
+  for (const char* i : items) l.Add(i);
+  g->SetItems(l);
+  return g;
+}
+
+TKorCheckBox* Box(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y, int w) {
+  auto* b = Maak<TKorCheckBox>(ouder, naam, x, y, w, 20);
+  b->SetCaption(titel);
+  return b;
+}
+
+TKorBitBtn* Knop(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y, int w) {
+  auto* b = Maak<TKorBitBtn>(ouder, naam, x, y, w, 26);
+  b->SetCaption(titel);
+  return b;
+}
+
+TTressomaINI* Ini() { return HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr; }
+
+void ZetPrinterRichting(bool liggend) {
+  TPrinter& pr = Printer();
+  if (pr.KanOrientatie()) pr.SetOrientatie(liggend ? poLandscape : poPortrait);
+}
+
+// The program's busy cursor for the dialog's jobs, back when the scope ends.
+class TWachtCursor {
+ public:
+  TWachtCursor() : oud_(Screen().Cursor()) { Screen().SetCursor(crBezig); }
+  ~TWachtCursor() { Screen().SetCursor(oud_); }
+
+ private:
+  TCursor oud_;
+};
+
+}  // namespace
+
+bool BeperkWerkCriteria(std::array<int32_t, WerkCriteria>& criteria, int& aantal) {
+  aantal = static_cast<int>(std::count_if(criteria.begin(), criteria.end(), [](int32_t c) { return c != WerkNvt; }));
+  if (aantal <= 2) return false;
+  criteria.fill(WerkNvt);
+  return true;
+}
+
+TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
+  SetName("dlgLijst");
+  SetCaption("Produceren van lijsten");
+  SetBorderStyle(bsDialog);
+  SetClientWidth(780);
+  SetClientHeight(560);
+
+  for (int i = 0; i < LijstPaginas; ++i) {
+    static const char* namen[] = {"tsLijsten", "tsEtiketten", "tsExporteren", "tsWerkoverzicht", "tsSchattingstatus"};
+    Paginas[i] = Maak<TKorPanel>(this, namen[i], 0, 0, 780, 514);
+    Paginas[i]->SetCaption("");
+    Paginas[i]->SetVisible(false);
+    Label(Paginas[i], (std::string("lblTitel") + std::to_string(i)).c_str(), LijstPaginaTitels[i], 8, 6, 300);
+  }
+
+  // The selection panel, moved onto the page shown.
+  pnlSelectie = Maak<TKorPanel>(Paginas[lsLijsten], "pnlSelectie", 8, 56, 764, 250);
+  pnlSelectie->SetCaption("");
+  pnlKolommen = Maak<TKorPanel>(pnlSelectie, "pnlKolommen", 4, 4, 230, 242);
+  pnlKolommen->SetCaption("");
+  Label(pnlKolommen, "lblKolommen", "Af te drukken gegevens: ", 4, 2, 200);
+  for (int i = 0; i < LijstKolommen; ++i)
+    KolomBoxen[i] = Box(pnlKolommen, KolomBoxNamen[i], KolomBoxTitels[i], 8, 18 + 14 * i, 210);
+  for (TKorCheckBox* b : KolomBoxen) b->SetHeight(14);
+
+  TKorPanel* criteria = Maak<TKorPanel>(pnlSelectie, "pnlCriteria", 238, 4, 522, 242);
+  criteria->SetCaption("");
+  Label(criteria, "lblInspectie", "Belastingkantoor", 4, 6, 120);
+  kgInspectie = Grid(criteria, "kgInspectie", 130, 2, 240, 40, valTekst);
+  kgInspectie->SetHint("F9: keuzelijst belastingkantoren");
+  Label(criteria, "lblAssistent", "Behandeld door", 4, 32, 120);
+  kgAssistent = Grid(criteria, "kgAssistent", 130, 28, 90, 8, valTekst);
+  Label(criteria, "lblVanRecord", "Record tussen nummer", 4, 58, 120);
+  kgVanRecord = Grid(criteria, "kgVanRecord", 130, 54, 60, 6, valPosInt);
+  Label(criteria, "lblTotRecord", "en", 196, 58, 20);
+  kgTotRecord = Grid(criteria, "kgTotRecord", 216, 54, 60, 6, valPosInt);
+  Label(criteria, "lblPlanMaand", "Planmaand", 4, 84, 120);
+  kgPlanMaand = Grid(criteria, "kgPlanMaand", 130, 80, 40, 2, valPosInt);
+  Label(criteria, "lblUitstelMaand", "Uitstel tot maand", 4, 110, 120);
+  kgUitstelMaand = Grid(criteria, "kgUitstelMaand", 130, 106, 40, 2, valPosInt);
+  ergUitstelOfAlles = Groep(criteria, "ergUitstelOfAlles", "Uitstelregeling", {"In uitstelregeling", "Alle klanten"},
+                            nullptr, 4, 134, 250, 50);
+  ergVerzonden = Groep(criteria, "ergVerzonden", "Aangifte",
+                       {"Verzonden deze maand", "Verzonden tot nu toe", "Nog te verzenden"}, nullptr, 4, 186, 250, 54);
+  chkbxParticulier = Box(criteria, "chkbxParticulier", "Particulier", 290, 134, 220);
+  chkbxOndernemer = Box(criteria, "chkbxOndernemer", "Ondernemer met winst", 290, 154, 220);
+  chkbxDga = Box(criteria, "chkbxDga", "Dga of partner ondernemer", 290, 174, 220);
+  chkbxVennootschap = Box(criteria, "chkbxVennootschap", "Vennootschap/Bedrijf", 290, 194, 220);
+
+  lblKantoor = Label(Paginas[lsLijsten], "lblKantoor", "Kantoor:", 8, 30, 60);
+  lblKantoorNaam = Label(Paginas[lsLijsten], "lblKantoorNaam", "", 70, 30, 500);
+
+  // Lists.
+  TKorPanel* lijst = Paginas[lsLijsten];
+  ergLijstPrBest = Groep(lijst, "ergLijstPrBest", "Uitvoer", {"printer", "bestand", "scherm"}, "pbs", 8, 312, 140, 80);
+  rgVolgOrde = Groep(lijst, "rgVolgOrde", "Volgorde", {"&gesorteerd", "o&ngesorteerd"}, "gn", 156, 312, 140, 60);
+  rgAfdrukRichting = Groep(lijst, "rgAfdrukRichting", "Afdrukrichting", {"staand", "liggend"}, "sl", 304, 312, 140, 60);
+  rgLetterGrootte = Groep(lijst, "rgLetterGrootte", "Lettergrootte", {"normaal", "klein"}, "nk", 452, 312, 140, 60);
+  lblBestandsNaam = Label(lijst, "lblBestandsNaam", "Bestandsnaam", 8, 402, 100);
+  kgBestandsNaam = Grid(lijst, "kgBestandsNaam", 110, 398, 170, 20, valTekst);
+  lblOpslagLijstBestand = Label(lijst, "lblOpslagLijstBestand", "", 290, 402, 470);
+  btnLijstMaken = Knop(lijst, "btnLijstMaken", "Lijst maken", 8, 440, 120);
+  btnLijstMaken->OnClick = [this](TObject*) { btnLijstMakenClick(); };
+
+  // Labels.
+  TKorPanel* eti = Paginas[lsEtiketten];
+  Label(eti, "lblEenBaans", "Dit scherm print één-baans etiketten.", 8, 312, 400);
+  Label(eti, "lblEtiketmarge", "Linker marge (tekens)", 8, 340, 160);
+  kgEtiketmarge = Grid(eti, "kgEtiketmarge", 170, 336, 40, 2, valPosInt);
+  Label(eti, "lblEtikethoogte", "Hoogte etiket (regels)", 8, 366, 160);
+  kgEtikethoogte = Grid(eti, "kgEtikethoogte", 170, 362, 40, 2, valPosInt);
+  Label(eti, "lblEtiketPerpagina", "Etiketten per pagina", 8, 392, 160);
+  kgEtiketPerpagina = Grid(eti, "kgEtiketPerpagina", 170, 388, 40, 2, valPosInt);
+  Label(eti, "lblMaximaal", "* Maximaal 12 ", 220, 366, 120);
+  btnEtiPrint = Knop(eti, "btnEtiPrint", "Afdrukvoorbeeld", 8, 440, 140);
+  btnEtiPrint->OnClick = [this](TObject*) { btnEtiPrintClick(); };
+
+  // Exports: the format and the storage folder.
+  TKorPanel* exp = Paginas[lsExporteren];
+  rgSelMergeType = Groep(exp, "rgSelMergeType", "Export formaat",
+                         {"&Word-Perfect", "&Vaste lengte", "Met &komma's gescheiden", "Met &tabs gescheiden"},
+                         nullptr, 8, 312, 220, 96);
+  rgSelMergeType->ZerobasedOffset = 0;
+  lblOpslagGebied = Label(exp, "lblOpslagGebied", "", 240, 316, 520);
+  btnExpOpslaggebied = Knop(exp, "btnExpOpslaggebied", "Opslaggebied", 240, 340, 120);
+  btnExpOpslaggebied->OnClick = [this](TObject*) { btnExpOpslaggebiedClick(); };
+
+  lblMaxRegels = Label(Paginas[lsWerkoverzicht], "lblMaxRegels", "U kunt maximaal 2 regels combineren", 8, 480, 300);
+  lblMaxRegels->SetVisible(false);
+
+  lbInspectie = Maak<TKorListBox>(criteria, "lbInspectie", 0, 0, 150, 150);
+  lbInspectie->SetHint("Zoeken: Typ 1e letter");
+  lbInspectie->SetVisible(false);
+  lbInspectie->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) { InspectieLijstToets(key); };
+  lbInspectie->OnKeyPress = [this](TObject*, char& teken) { InspectieLijstTeken(teken); };
+  lbInspectie->OnDblClick = [this](TObject*) { KiesInspectie(); };
+  lbInspectie->OnExit = [this](TObject*) {
+    lbInspectie->SetVisible(false);
+    magSluiten_ = true;
+  };
+  kgInspectie->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) {
+    if (key == VK_F9) {
+      OpenInspectieLijst();
+      key = 0;
+    }
+  };
+  kgInspectie->OnDblClick = [this](TObject*) { OpenInspectieLijst(); };
+
+  pnlVoortGang = Maak<TKorPanel>(this, "pnlVoortGang", 260, 200, 260, 40);
+  pnlVoortGang->SetCaption("");
+  pnlVoortGang->SetVisible(false);
+  lblVoortGang = Label(pnlVoortGang, "lblVoortGang", "", 8, 12, 240);
+
+  bbHelp = Knop(this, "bbHelp", "&Help", 8, 524, 90);
+  bbHelp->OnClick = [this](TObject*) { bbHelpClick(); };
+  bbSluiten = Knop(this, "bbSluiten", "&Sluiten", 682, 524, 90);
+  bbSluiten->OnClick = [this](TObject*) { Close(); };
+}
+
+void TdlgLijst::initialiseer(void* data) {
+  // The column choice from the settings; a missing key chooses nothing.
+  std::string keuze;
+  if (TTressomaINI* ini = Ini()) keuze = ini->ReadString(kProgrammaSectie, KolomKeuzeSleutel, "");
+  keuze = SpatiesRechts(keuze, LijstKolommen);
+  for (int i = 0; i < LijstKolommen; ++i) KolomKeuze[i] = keuze.substr(static_cast<size_t>(i), 1);
+
+  magSluiten_ = true;
+  soort_ = data ? std::clamp(*static_cast<const int32_t*>(data), 0, LijstPaginas - 1) : lsLijsten;
+  for (int i = 0; i < LijstPaginas; ++i) Paginas[i]->SetVisible(i == soort_);
+
+  lbInspectie->Items().Clear();
+  for (int i = 1; i <= ::InspectieAantal; ++i) {
+    std::string tekst;
+    InspectieTekst(i, tekst);
+    lbInspectie->Items().Add(tekst);
+  }
+  RegelingIndex = -1;
+  VerzondenIndex = -1;
+  SchrijfEnUnlockKlant();
+
+  const std::string map = UitstelMap.Str();
+  const bool leeg = map.empty();
+  const std::string getoond = leeg ? HuidigeMap() : map;
+  lblOpslagGebied->SetCaption(getoond);
+  lblOpslagLijstBestand->SetCaption("Opslaggebied: " + getoond);
+  btnExpOpslaggebied->SetVisible(leeg);
+  lblOpslagGebied->SetVisible(!leeg);
+
+  LeesKantoorEnVoorkeuren();
+  TeTonenPagina = 1;
+  if (LabelVoorkeuren.AantalRegels == 0) LabelVoorkeuren.AantalRegels = 52;
+  WerkCriterium.fill(WerkNvt);
+
+  // The page parts: the office labels and the selection go onto the page shown.
+  TKorPanel* pagina = Paginas[soort_];
+  lblKantoor->SetParent(pagina);
+  lblKantoorNaam->SetParent(pagina);
+  lblKantoorNaam->SetCaption(KantoorRegelTekst());
+  const bool metSelectie = soort_ <= lsExporteren;
+  pnlSelectie->SetParent(metSelectie ? pagina : Paginas[lsExporteren]);
+  pnlSelectie->SetVisible(metSelectie || soort_ == lsWerkoverzicht);
+  pnlKolommen->SetVisible(soort_ == lsLijsten || soort_ == lsExporteren);
+  BouwVarList();
+}
+
+void TdlgLijst::VulVarList() {
+  TKorDlgForm::VulVarList();
+  TLijstSelectie& s = LijstSelectie;
+  KoppelRadioGroepString(*ergLijstPrBest, s.Uitvoer);
+  KoppelRadioGroepString(*rgAfdrukRichting, s.Richting);
+  KoppelRadioGroepString(*rgLetterGrootte, s.LetterGrootte);
+  KoppelGridCelString(0, 0, *kgBestandsNaam, BestandsNaam);
+  KoppelGridCelInteger(0, 0, *kgEtiketmarge, LabelVoorkeuren.Marge);
+  KoppelGridCelInteger(0, 0, *kgEtikethoogte, LabelVoorkeuren.Hoogte);
+  KoppelGridCelInteger(0, 0, *kgEtiketPerpagina, LabelVoorkeuren.PerPagina);
+  KoppelRadioGroepInteger(*rgSelMergeType, ExportIndex);
+  for (int i = 0; i < LijstKolommen; ++i) KoppelCheckBoxString(*KolomBoxen[i], KolomKeuze[i]);
+  KoppelGridCelString(0, 0, *kgInspectie, s.Inspectie);
+  KoppelCheckBoxString(*chkbxParticulier, TypeParticulier);
+  KoppelCheckBoxString(*chkbxOndernemer, TypeOndernemer);
+  KoppelCheckBoxString(*chkbxDga, TypeDga);
+  KoppelCheckBoxString(*chkbxVennootschap, TypeVennootschap);
+  KoppelGridCelInteger(0, 0, *kgVanRecord, s.VanRecord);
+  KoppelGridCelInteger(0, 0, *kgTotRecord, s.TotRecord);
+  KoppelGridCelInteger(0, 0, *kgPlanMaand, s.PlanMaand);
+  KoppelGridCelInteger(0, 0, *kgUitstelMaand, s.UitstelMaand);
+  KoppelGridCelString(0, 0, *kgAssistent, s.Assistent);
+  KoppelRadioGroepInteger(*ergUitstelOfAlles, RegelingIndex);
+  KoppelRadioGroepInteger(*ergVerzonden, VerzondenIndex);
+  KoppelRadioGroepString(*rgVolgOrde, s.VolgOrde);
+}
+
+void TdlgLijst::ZetUitvoer() {
+  const std::string u = LijstSelectie.Uitvoer.Str();
+  if (u == "p") {
+    UitvoerSoort = uvPrinter;
+  } else if (u == "b") {
+    UitvoerSoort = uvTekst;
+    UitvoerBestand = MetBackslash(UitstelMap.Str()) + BestandsNaam.Str();
+  } else {
+    UitvoerSoort = uvScherm;
+  }
+  const bool bestand = u == "b";
+  lblBestandsNaam->SetVisible(bestand);
+  kgBestandsNaam->SetVisible(bestand);
+  lblOpslagLijstBestand->SetVisible(bestand);
+}
+
+void TdlgLijst::Bereken() {
+  TLijstSelectie& s = LijstSelectie;
+  s.Regeling = RegelingIndex >= 0 ? std::to_string(RegelingIndex + 1) : "0";
+  s.Verzonden = VerzondenIndex >= 0 ? std::to_string(VerzondenIndex + 1) : "0";
+  s.KlantTypen = KlantTypenTekst();
+  if (soort_ == lsLijsten) ZetUitvoer();
+  if (soort_ == lsLijsten || soort_ == lsExporteren) MarkeerGekozenKolommen();
+  if (soort_ <= lsWerkoverzicht) pnlSelectie->SetVisible(true);
+  if (soort_ == lsWerkoverzicht) {
+    s.Richting = "l";
+    int aantal = 0;
+    const bool teVeel = BeperkWerkCriteria(WerkCriterium, aantal);
+    lblMaxRegels->SetVisible(teVeel);
+  }
+}
+
+void TdlgLijst::BepaalHelpOnderwerp() { HelpOnderwerp = LijstHelpOnderwerpen[static_cast<size_t>(soort_)]; }
+
+void TdlgLijst::bbHelpClick() {
+  BepaalHelpOnderwerp();
+  TKorDlgForm::ToonHelp();
+}
+
+void TdlgLijst::ToonVoortgang(int32_t positie) {
+  lblVoortGang->SetCaption("Bezig met record: " + IntNaarStr(positie));
+  Application().ProcessMessages();
+}
+
+void TdlgLijst::VoortgangAan() {
+  pnlVoortGang->SetBounds(260, 200, pnlVoortGang->Width(), pnlVoortGang->Height());
+  pnlVoortGang->SetVisible(true);
+  pnlVoortGang->BringToFront();
+  oudeCursor_ = Screen().Cursor();
+  Screen().SetCursor(crBezig);
+}
+
+void TdlgLijst::VoortgangUit() {
+  pnlVoortGang->SetVisible(false);
+  Screen().SetCursor(oudeCursor_);
+}
+
+void TdlgLijst::HerleesHuidigeKlant() {
+  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+}
+
+void TdlgLijst::VoerLijstSoortUit() {
+  switch (soort_) {
+    case lsLijsten: MaakLijst(); break;
+    case lsEtiketten: MaakEtiketten(); break;
+    default: break;
+  }
+}
+
+void TdlgLijst::MaakLijst() {
+  TWachtCursor wacht;
+  LijstModus = true;
+  NieuweLijst = true;
+  const bool geldig = BereidSelectieVoor();
+  try {
+    if (geldig) {
+      VoortgangAan();
+      DrukLijst([this](int32_t p) { ToonVoortgang(p); });
+    }
+  } catch (...) {
+    HerleesHuidigeKlant();
+    VoortgangUit();
+    throw;
+  }
+  HerleesHuidigeKlant();
+  VoortgangUit();
+  if (toonAantal_) {
+    toonAantal_ = false;
+    ToonMelding("Aantal gevonden: " + IntNaarStr(geldig ? LijstSelectie.AantalGevonden : 0), mtInformation,
+                mbOKOnly, 0);
+  }
+}
+
+void TdlgLijst::MaakEtiketten() {
+  TWachtCursor wacht;
+  LijstModus = true;
+  NieuweLijst = true;
+  try {
+    if (BereidSelectieVoor()) {
+      VoortgangAan();
+      DrukEtiketten([this](int32_t p) { ToonVoortgang(p); });
+    }
+  } catch (...) {
+    HerleesHuidigeKlant();
+    VoortgangUit();
+    throw;
+  }
+  HerleesHuidigeKlant();
+  VoortgangUit();
+}
+
+void TdlgLijst::ToonInPreview() {
+  auto* frm = Create<TfrmLijstSchermAf>(this);
+  // Labels are always printed portrait.
+  frm->Liggend = soort_ != lsEtiketten && LijstSelectie.Richting.Str() == "l";
+  frm->VoerLijstSoortUit = [this] { VoerLijstSoortUit(); };
+  try {
+    frm->ShowModal();
+  } catch (...) {
+    platform::Free(frm);
+    throw;
+  }
+  platform::Free(frm);
+}
+
+void TdlgLijst::btnLijstMakenClick() {
+  if (!InvoerOk()) return;
+  Bereken();
+  toonAantal_ = true;
+  MargesGebruiken = true;
+  WinPrinterCalc();
+  try {
+    ZetPrinterRichting(LijstSelectie.Richting.Str() == "l");
+    if (UitvoerSoort == uvPrinter || UitvoerSoort == uvTekst) MaakLijst();
+    else ToonInPreview();
+  } catch (...) {
+    MargesGebruiken = false;
+    WinPrinterCalc();
+    BouwVarList();
+    throw;
+  }
+  MargesGebruiken = false;
+  WinPrinterCalc();
+  BouwVarList();
+}
+
+void TdlgLijst::btnEtiPrintClick() {
+  if (!InvoerOk()) return;
+  Bereken();
+  toonAantal_ = true;
+  MargesGebruiken = true;
+  WinPrinterCalc();
+  try {
+    ZetPrinterRichting(false);
+    UitvoerSoort = uvScherm;
+    ToonInPreview();
+  } catch (...) {
+    MargesGebruiken = false;
+    WinPrinterCalc();
+    BouwVarList();
+    throw;
+  }
+  MargesGebruiken = false;
+  WinPrinterCalc();
+  BouwVarList();
+}
+
+void TdlgLijst::OpenInspectieLijst() {
+  lbInspectie->SetBounds(kgInspectie->Left() + kgInspectie->Width() - 2, kgInspectie->Top(), lbInspectie->Width(),
+                         150);
+  lbInspectie->SetVisible(true);
+  lbInspectie->BringToFront();
+  lbInspectie->SetItemIndex(0);
+  lbInspectie->SetFocus();
+  magSluiten_ = false;
+}
+
+void TdlgLijst::InspectieLijstToets(uint16_t& key) {
+  if (key == VK_ESCAPE) {
+    lbInspectie->SetVisible(false);
+    magSluiten_ = true;
+    kgInspectie->SetFocus();
+    key = 0;
+  } else if (key == VK_RETURN) {
+    KiesInspectie();
+    key = 0;
+  }
+}
+
+void TdlgLijst::InspectieLijstTeken(char& teken) {
+  const std::string gezocht = HoofdLetters(std::string(1, teken));
+  for (int i = 0; i < lbInspectie->Count(); ++i) {
+    const std::string& item = lbInspectie->Items()[i];
+    if (item.size() >= 5 && HoofdLetters(item.substr(4, 1)) >= gezocht) {
+      lbInspectie->SetItemIndex(i);
+      break;
+    }
+  }
+  teken = 0;
+}
+
+void TdlgLijst::KiesInspectie() {
+  const int i = lbInspectie->ItemIndex();
+  if (i >= 0) LijstSelectie.Inspectie = lbInspectie->Items()[i].substr(0, 40);
+  ZetAllesOpScherm();
+  lbInspectie->SetVisible(false);
+  magSluiten_ = true;
+  kgInspectie->SetFocus();
+}
+
+void TdlgLijst::btnExpOpslaggebiedClick() {
+  if (auto* hoofd = dynamic_cast<TKorHoofdForm*>(HoofdForm))
+    if (hoofd->HuidigeSubForm && !hoofd->HuidigeSubForm->VerwerkInvoer()) return;
+  auto* dlg = Create<TqhDirDlg>(this);
+  dlg->SetCaption("Opslaggebied Uitstelbestand");
+  dlg->ZoekBestand = UitstelBestandNaam;
+  dlg->pnlZoeken->SetVisible(false);
+  dlg->BtnZoek->SetVisible(false);
+  dlg->btnStop->SetVisible(false);
+  std::string start = UitstelMap.Str();
+  while (start.size() > 1 && start.back() == '/') start.pop_back();
+  dlg->ZetMap(start.empty() ? HuidigeMap() : start);
+  try {
+    if (dlg->ShowModal() == mrOk) {
+      UitstelMap = MetBackslash(dlg->GekozenMap);
+      lblOpslagGebied->SetCaption(UitstelMap.Str());
+      lblOpslagGebied->SetVisible(true);
+    }
+  } catch (...) {
+    platform::Free(dlg);
+    throw;
+  }
+  platform::Free(dlg);
+}
+
+bool TdlgLijst::CloseQuery() { return magSluiten_ && TKorDlgForm::CloseQuery(); }
+
+void TdlgLijst::DoClose(TCloseAction& actie) {
+  TKorDlgForm::DoClose(actie);
+  WerkCriterium.fill(WerkNvt);
+  std::string keuze;
+  for (const auto& k : KolomKeuze) keuze += k.Str() == "j" ? "j" : "n";
+  if (TTressomaINI* ini = Ini()) ini->WriteString(kProgrammaSectie, KolomKeuzeSleutel, keuze);
+  SchrijfKantoorEnVoorkeuren();
+}
+
+int ToonLijstDialoog(TKorHoofdForm& hoofd, int32_t soort) {
+  TdlgLijst* dlg = nullptr;
+  return hoofd.DoeModaleDialoog(dlg, &soort);
+}
