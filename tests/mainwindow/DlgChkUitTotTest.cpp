@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/ControlePauze.h"
+#include "mainwindow/KlantLijstHoofd.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
@@ -19,11 +21,33 @@
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
+#include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
 
 using namespace platform;
 
 namespace {
+
+// A test main window with the client list's interface: the navigation and
+// the write-back are recorded.
+class TNavHoofd : public testhoofd::TTestHoofd, public IKlantLijstHoofd {
+ public:
+  explicit TNavHoofd(TComponent* owner) : testhoofd::TTestHoofd(owner) {}
+  bool InLijstModus() const override { return true; }
+  void ZetKlantNavigatie(bool vorige, bool volgende) override { navigatie.push_back({vorige, volgende}); }
+  void HerstelKlantNavigatie() override {}
+  void OpenKlantSchermen() override {}
+  void ZetInfoLabel(int32_t, const std::string&) override {}
+  void ZetVerversHint(const std::string&) override {}
+  void ZetLijstStartPagina(int32_t) override {}
+  TForm* MaakGroepsWijziging(TComponent*) override { return nullptr; }
+  void SchrijfEnUnlockKlant() override {
+    ++terugGeschreven;
+    IKlantLijstHoofd::SchrijfEnUnlockKlant();
+  }
+  std::vector<std::pair<bool, bool>> navigatie;
+  int terugGeschreven = 0;
+};
 
 class DlgChkUitTotTest : public UitstelTest {
  protected:
@@ -195,4 +219,28 @@ TEST_F(DlgChkUitTotTest, AFailingCheckPutsTheDialogBackAndPassesTheErrorOn) {
     EXPECT_FALSE(d.Bezig());
     EXPECT_TRUE(d.CloseQuery());
   });
+}
+
+TEST_F(DlgChkUitTotTest, OverTheMainWindowTheClientNavigationIsOffWhileChecking) {
+  Bestand({{"p", ""}});
+  EXPECT_EQ(ToonCheckUitsteldatums(), 0);  // no main window
+  testhoofd::ZetInstellingen("[Quilor2022Veltra]\r\n");
+  auto* h = Create<TNavHoofd>(nullptr);
+  h->Show();
+  Application().ProcessAlleBerichten();
+  std::vector<std::pair<bool, bool>> tijdens;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgChkUitTot&>(f);
+    EXPECT_EQ(h->terugGeschreven, 1);
+    tijdensPauze = [&] { tijdens = h->navigatie; };
+    d.bChkStart->Click();
+    EXPECT_EQ(d.AantalAfwijkingen(), 1);
+    d.bbSluiten->Click();
+  });
+  EXPECT_EQ(ToonCheckUitsteldatums(), mrOk);
+  EXPECT_EQ(tijdens, (std::vector<std::pair<bool, bool>>{{false, false}}));
+  EXPECT_EQ(h->navigatie, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
+  h->Free();
+  HoofdvensterHaken() = {};
+  OpenViaParameter = true;
 }

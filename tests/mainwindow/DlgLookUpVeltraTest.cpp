@@ -14,6 +14,7 @@
 
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/MessageDlg.h"
 #include "platform/core/Files.h"
 #include "platform/core/Shell.h"
 #include "platform/core/TestPrinter.h"
@@ -265,4 +266,17 @@ TEST_F(DlgLookUpVeltraTest, ExcelWritesTheHeaderRowAndTheGridAsTexts) {
   EXPECT_EQ(boek.Tekst(3, 9), "     -1.234");
   EXPECT_EQ(boek.Cel(3, 9).soort, "s");
   EXPECT_EQ(boek.Cel(2, 8).soort, "s");  // blanks for 0 are a text too
+}
+
+TEST_F(DlgLookUpVeltraTest, AWorkbookThatCannotBeOpenedIsReported) {
+  Bestand({{"Visser", "p", 0, 0}});
+  ZetOpener(testsupport::NieuweMap("geen") + "/geen-opener");
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrOk);
+  int32_t modus = 0;
+  Toon(&modus, [&](TdlgLookUpVeltra& d) { d.btnSchatVulExcel->Click(); });
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst.rfind("Fout bij overzetten naar Excel:\r\nHet programma voor ", 0), 0u)
+      << MeldingTest::Getoond()[0].tekst;
+  EXPECT_EQ(ToonPersonenUitKlantenlijst(0), 0);  // no main window
 }
