@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -129,6 +131,13 @@ void TApplication::ProcessAlleBerichten() {
       if (OpenBerichten() == 0 && openAanroepen == 0) return;
     }
   }
+}
+
+void TApplication::WachtMetBerichten(int milliseconden) {
+  VerzekerApplicatie();
+  QEventLoop lus;
+  QTimer::singleShot(milliseconden < 0 ? 0 : milliseconden, &lus, &QEventLoop::quit);
+  lus.exec();
 }
 
 void TApplication::Terminate() {

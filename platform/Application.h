@@ -30,6 +30,9 @@ class TApplication {
   void ProcessMessages();
   // Handles posted messages, queued calls and events until none is left.
   void ProcessAlleBerichten();
+  // Waits that many milliseconds while the message loop runs (a pause that
+  // leaves the program responsive).
+  void WachtMetBerichten(int milliseconden);
   void Terminate();
   bool Terminated() const { return beeindigd_; }
 

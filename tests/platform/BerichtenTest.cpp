@@ -251,3 +251,11 @@ TEST(Berichten, AChangeOfTheSystemColoursReachesEveryTopLevelWindow) {
   een->Free();
   twee->Free();
 }
+
+TEST(Berichten, AWaitLetsTheLoopHandlePostedMessages) {
+  auto* o = Create<Ontvanger>(nullptr);
+  EXPECT_TRUE(PostMessage(o->Handle(), WM_EERSTE, 1, 0));
+  Application().WachtMetBerichten(20);
+  EXPECT_EQ(o->ontvangen, (std::vector<std::string>{"404:1:0"}));
+  o->Free();
+}

@@ -1,0 +1,7 @@
+#include "mainwindow/ControlePauze.h"
+
+#include "platform/Application.h"
+
+std::function<void(int)> ControlePauze = [](int milliseconden) {
+  platform::Application().WachtMetBerichten(milliseconden);
+};
