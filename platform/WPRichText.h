@@ -150,6 +150,8 @@ class TWPRichText : public TWinControl {
 
  protected:
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTTAB; }
+  // The text edit paints its own viewport.
+  void Teken() override { TControl::Teken(); }
 
  private:
   std::unique_ptr<Intern> d_;
