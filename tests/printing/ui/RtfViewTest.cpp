@@ -12,6 +12,8 @@
 #include "platform/Buttons.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialog.h"
+#include "platform/Help.h"
+#include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
@@ -360,4 +362,107 @@ TEST_F(RtfViewTest, GegenereerdDocumentMetTabsArceringEnKopInPdf) {
   bool vlak = false;
   for (const TAfdrukItem& i : printer_.getekend) vlak |= i.Soort == "vlak" && i.Brush.Kleur == 0xE0E0E0;
   EXPECT_TRUE(vlak);
+}
+
+TEST_F(RtfViewTest, ModusTweeDruktAfEnModusDrieToontAlleenLezen) {
+  Document("een", "Een");
+  Document("twee", "Twee");
+  ToonEditorDocumenten(2, false);
+  EXPECT_TRUE(ModaalTest::Getoond().empty());
+  std::vector<std::string> titels;
+  for (const std::string& a : printer_.aanroepen)
+    if (a.rfind("SetTitel ", 0) == 0 || a.rfind("BeginDoc", 0) == 0) titels.push_back(a);
+  EXPECT_EQ(titels, (std::vector<std::string>{"SetTitel een", "BeginDoc Testprinter", "SetTitel twee",
+                                              "BeginDoc Testprinter"}));
+  EXPECT_EQ(printer_.Teksten(), (std::vector<std::string>{"Twee"}));
+
+  // A printer error is reported and the next document still prints.
+  printer_.orientatieFout = true;
+  MeldingTest::Antwoord(mrOk);
+  MeldingTest::Antwoord(mrOk);
+  ToonEditorDocumenten(2, false);
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Fout bij afdrukken:\r\norientatie mislukt",
+                                                   "Fout bij afdrukken:\r\norientatie mislukt"}));
+  printer_.orientatieFout = false;
+
+  bool alleenLezen = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& v = dynamic_cast<TRTFView&>(f);
+    alleenLezen = v.HuidigeEditor->ReadOnly() && !v.WPToolBarOpmaak->Enabled();
+    f.SetModalResult(mrCancel);
+  });
+  ToonEditorDocumenten(3, false);
+  EXPECT_TRUE(alleenLezen);
+  EXPECT_TRUE(WinRtf.Document(0).AlleenLezen());
+  EXPECT_TRUE(WinRtf.Document(1).AlleenLezen());
+}
+
+TEST_F(RtfViewTest, OpenenVanMeerBestanden) {
+  testsupport::SchrijfBestand(map_ + "/a.rtf", Rtf("{\\fs20 Aaa\\par}"));
+  testsupport::SchrijfBestand(map_ + "/b.RTF", Rtf("{\\fs20 Bbb\\par}"));
+  fs::permissions(map_ + "/b.RTF", fs::perms::owner_write, fs::perm_options::remove);
+  TRTFView& v = Venster();  // no documents: "Nieuw"
+  ASSERT_EQ(WinRtf.AantalDocumenten(), 1);
+  BestandDialoogTest::AntwoordMeer({map_ + "/a.rtf", map_ + "/b.RTF"});
+  v.OpenDoc1Click();
+  const TOpenDialog& dlg = BestandDialoogTest::Getoond().at(0);
+  EXPECT_EQ(dlg.Title, "Openen");
+  EXPECT_TRUE(dlg.AllowMultiSelect);
+  ASSERT_EQ(WinRtf.AantalDocumenten(), 3);
+  EXPECT_EQ(WinRtf.Document(1).Naam, "a");
+  EXPECT_FALSE(WinRtf.Document(1).AlleenLezen());
+  EXPECT_EQ(WinRtf.Document(2).Naam, "b");
+  EXPECT_TRUE(WinRtf.Document(2).AlleenLezen());
+  EXPECT_EQ(v.TabSet1->TabIndex(), 2);
+  EXPECT_EQ(v.HuidigeEditor->AsText(), "Bbb");
+  EXPECT_EQ(v.Map, map_ + "/");
+  // Switching back by the tab strip.
+  v.TabSet1->SetTabIndex(1);
+  EXPECT_EQ(v.HuidigeEditor->AsText(), "Aaa");
+  EXPECT_EQ(v.Caption(), "Tekstverwerker  -  " + map_ + "/a.rtf");
+  fs::permissions(map_ + "/b.RTF", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(RtfViewTest, VoorbeeldVerborgenTekensPopupEnHelp) {
+  Document("Brief", "Tekst");
+  TRTFView& v = Venster();
+  ModaalTest::Actie([](TCustomForm& f) {
+    auto& p = dynamic_cast<TWPPreviewDlg&>(f);
+    EXPECT_EQ(p.Caption(), "Print-Preview");
+    EXPECT_EQ(p.Paginas(), 1);
+    TBitmap beeld(300, 400);
+    p.TekenPagina(beeld.Canvas(), 300, 400);
+    bool donker = false;
+    for (int y = 0; y < 400 && !donker; ++y)
+      for (int x = 0; x < 300 && !donker; ++x) donker = (beeld.Canvas().Pixel(x, y) & 0xFF) < 100;
+    EXPECT_TRUE(donker);
+    f.SetModalResult(mrCancel);
+  });
+  v.AfdrukvoorbeeldClick();
+
+  v.HiddenCharClick();
+  EXPECT_TRUE(v.HiddenChar->Down());
+  EXPECT_TRUE(v.aVerborgen->Checked());
+  EXPECT_EQ(v.HuidigeEditor->ViewOptions(), wpShowCR | wpShowSPC | wpShowTAB);
+  EXPECT_EQ(v.Header1->ViewOptions(), v.HuidigeEditor->ViewOptions());
+  v.HiddenCharClick();
+  EXPECT_EQ(v.HuidigeEditor->ViewOptions(), 0);
+
+  Clipboard().Clear();
+  v.PopupMenu1Popup();
+  for (int i = 0; i < v.PopupMenu1->Count(); ++i)
+    if (!v.PopupMenu1->Items(i)->IsLine()) {
+      const std::string& c = v.PopupMenu1->Items(i)->Caption();
+      EXPECT_EQ(v.PopupMenu1->Items(i)->Enabled, c == "Alles selecteren" || c == "Ongedaan maken") << c;
+    }
+  v.SelectAll1Click();
+  v.Copy1Click();
+  v.PopupMenu1Popup();
+  for (int i = 0; i < v.PopupMenu1->Count(); ++i) EXPECT_TRUE(v.PopupMenu1->Items(i)->Enabled);
+
+  ZetHelpBestand("");
+  MeldingTest::Antwoord(mrOk);
+  v.Help2Click();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Geen hulp beschikbaar"}));
+  EXPECT_EQ(MeldingTest::Getoond()[0].soort, mtInformation);
 }
