@@ -23,3 +23,4 @@ run fuzz_kantoor "${1:-60}" tests/store/fixtures/kantoor
 run fuzz_statuslijst "${1:-60}" tests/filing/sending/fixtures/statuslijst
 run fuzz_klantbestand "${1:-60}" tests/store/fixtures/klantbestand -max_len=131072
 run fuzz_rss "${1:-60}" tests/tools/core/fixtures/rss
+run fuzz_rtf "${1:-60}" tests/platform/core/fixtures/rtf

@@ -8,10 +8,16 @@
 namespace platform {
 namespace {
 
+struct Keuze {
+  std::vector<std::string> bestanden;
+  int filter = 0;
+  bool alleenLezen = false;
+};
+
 struct HookState {
   bool actief = false;
   std::function<void(const TOpenDialog&)> onverwacht;
-  std::deque<std::string> antwoorden;
+  std::deque<Keuze> antwoorden;
   std::vector<TOpenDialog> getoond;
 };
 HookState& Hook() {
@@ -42,23 +48,32 @@ bool TOpenDialog::Execute() {
       if (h.onverwacht) h.onverwacht(*this);
       return false;
     }
-    std::string a = h.antwoorden.front();
+    Keuze a = h.antwoorden.front();
     h.antwoorden.pop_front();
-    if (a.empty()) return false;
-    FileName = a;
+    if (a.bestanden.empty() || a.bestanden.front().empty()) return false;
+    FileName = a.bestanden.front();
+    Files = AllowMultiSelect ? a.bestanden : std::vector<std::string>{FileName};
+    if (a.filter > 0) FilterIndex = a.filter;
+    ReadOnlyChecked = a.alleenLezen && !HideReadOnly;
     return true;
   }
-  QFileDialog dlg(nullptr, QString(), QStr(InitialDir), QtFilter(Filter));
+  QFileDialog dlg(nullptr, QStr(Title), QStr(InitialDir), QtFilter(Filter));
   dlg.setAcceptMode(Opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(FileMustExist && !Opslaan ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (Opslaan || !FileMustExist) dlg.setFileMode(QFileDialog::AnyFile);
+  else dlg.setFileMode(AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (!FileName.empty()) dlg.selectFile(QStr(FileName));
   if (!DefaultExt.empty()) dlg.setDefaultSuffix(QStr(DefaultExt));
-  if (!Title.empty()) dlg.setWindowTitle(QStr(Title));
-  if (FilterIndex >= 1 && FilterIndex <= dlg.nameFilters().size()) dlg.selectNameFilter(dlg.nameFilters()[FilterIndex - 1]);
+  const QStringList filters = QtFilter(Filter).split(";;");
+  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
   dlg.setOption(QFileDialog::ReadOnly, HideReadOnly);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-  FileName = StdStr(dlg.selectedFiles().first());
+  Files.clear();
+  for (const QString& f : dlg.selectedFiles()) Files.push_back(StdStr(f));
+  FileName = Files.front();
+  FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+  if (FilterIndex < 1) FilterIndex = 1;
+  ReadOnlyChecked = false;
   return true;
 }
 
@@ -68,7 +83,10 @@ void Activeer(std::function<void(const TOpenDialog&)> onverwacht) {
   Hook().onverwacht = std::move(onverwacht);
 }
 void Deactiveer() { Hook() = HookState{}; }
-void Antwoord(const std::string& bestand) { Hook().antwoorden.push_back(bestand); }
+void Antwoord(const std::string& bestand) { Hook().antwoorden.push_back(Keuze{{bestand}}); }
+void AntwoordMeer(const std::vector<std::string>& bestanden, int filterIndex, bool alleenLezen) {
+  Hook().antwoorden.push_back(Keuze{bestanden, filterIndex, alleenLezen});
+}
 const std::vector<TOpenDialog>& Getoond() { return Hook().getoond; }
 int OpenAntwoorden() { return static_cast<int>(Hook().antwoorden.size()); }
 void Wis() {

@@ -14,10 +14,15 @@ struct TOpenDialog {
   std::string DefaultExt;
   std::string InitialDir;
   std::string Title;
-  // The filter chosen at the start, from 1.
+  // The chosen type, from 1 (set before: the one proposed).
   int FilterIndex = 1;
   // A save dialog asks before it overwrites a file.
   bool OverwritePrompt = false;
+  // Several files may be chosen; Files holds them all.
+  bool AllowMultiSelect = false;
+  std::vector<std::string> Files;
+  // The dialog's read-only box (shown unless HideReadOnly) was ticked.
+  bool ReadOnlyChecked = false;
   bool HideReadOnly = false;
   bool FileMustExist = false;
   bool PathMustExist = false;
@@ -43,6 +48,9 @@ void Activeer(std::function<void(const TOpenDialog&)> onverwacht);
 void Deactiveer();
 // The file the user chooses; an empty text cancels.
 void Antwoord(const std::string& bestand);
+// Files chosen together, the type chosen (from 1; 0 keeps the proposed one)
+// and the read-only box.
+void AntwoordMeer(const std::vector<std::string>& bestanden, int filterIndex = 0, bool alleenLezen = false);
 const std::vector<TOpenDialog>& Getoond();
 int OpenAntwoorden();
 void Wis();

@@ -19,13 +19,14 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/Printers.h"
+#include "platform/core/RtfLezer.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RegelCodes.h"
 #include "printing/UitvoerKanaal.h"
 
 TWinRtf WinRtf;
 
-const char* const RtfPaginaVeld = "{\\field{\\*\\fldinst {\\cgrid0  PAGE }}{\\fldrslt {\\lang1024\\cgrid0 1}}}";
+const char* const RtfPaginaVeld = platform::RtfPaginaNummerVeld;
 
 namespace {
 
