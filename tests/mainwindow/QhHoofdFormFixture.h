@@ -140,7 +140,7 @@ class QhHoofdFormTest : public testing::Test {
   int32_t Pagina() const { return h->HuidigeSubForm->HuidigePagina(); }
 
   std::string uitstel_;
-  TTestQh* h = nullptr;
+  TqhHoofdForm* h = nullptr;
 };
 
 }  // namespace testqh

@@ -274,6 +274,11 @@ TEST_F(QhHoofdFormTest, ClosingAsksThePagesFirstAndOnlyThenWritesBackAndCloses) 
     in.read(reinterpret_cast<char*>(opSchijf.Data()), KadRecordGrootte);
   }
   EXPECT_EQ(opSchijf.Achternaam().Str(), "Bewerkt");
+  // The close itself marks the run as closed correctly (not as the main form:
+  // that would end the tests' application).
+  Application().SetMainForm(nullptr);
+  h->Close();
+  EXPECT_EQ(Ini("Quilor2022Veltra", "Correct_afgesloten"), "1");
 }
 
 TEST_F(QhHoofdFormTest, SchrijfEnUnlockKlantWritesOnlyFromAClientScreen) {
