@@ -317,6 +317,15 @@ void TqhHoofdForm::Info() {
   info->Free();
 }
 
+void TqhHoofdForm::Activate() {
+  if (Screen().PixelsPerInch() > 96 && Font().Size() > 9) {
+    TFont f = Font();
+    f.SetSize(9);
+    ZetFont(f);
+  }
+  TKorDbHoofdForm::Activate();
+}
+
 // ---- Closing ----------------------------------------------------------------------------
 
 bool TqhHoofdForm::CloseQuery() {

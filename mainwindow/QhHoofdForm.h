@@ -126,6 +126,10 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   void ToeslagKlantScherm();
   void UzgbKlantScherm();
 
+ protected:
+  // Above 96 pixels per inch a window font above 9 points becomes 9 points.
+  void Activate() override;
+
  private:
   void MaakComponenten();
   void MaakActies();
