@@ -12,7 +12,7 @@
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/DlgKantoor.h"
-#include "mainwindow/KlantOpslagStart.h"
+#include "mainwindow/KlantSchermKlassen.h"
 #include "import/dravik/DravGebieden.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "platform/QtPrinter.h"
@@ -49,4 +49,6 @@ void LeegHaken() {
   VoortgangsHaken() = {};
   WisKleurRegels();
   DravBufferRegistratie() = {};
+  SchermHaken() = {};
+  HerstelKlantSchermKlassen();
 }

@@ -49,7 +49,7 @@ TButton* Knop(TsubFrmKlantLijst* form, TWinControl* ouder, const char* naam, con
 
 }  // namespace
 
-TsubFrmKlantLijst::TsubFrmKlantLijst(TComponent* owner) : TKorSubForm(owner) {
+TsubFrmKlantLijst::TsubFrmKlantLijst(TComponent* owner) : TQhSubForm(owner) {
   SetName("Klantenlijst");
   SetCaption("KlantenLijst");
   SetBounds(0, 0, 900, 500);
@@ -156,17 +156,17 @@ TsubFrmKlantLijst::TsubFrmKlantLijst(TComponent* owner) : TKorSubForm(owner) {
 // ---- The page base ---------------------------------------------------------------------
 
 void TsubFrmKlantLijst::NaAanmaken() {
-  TKorSubForm::NaAanmaken();
+  TQhSubForm::NaAanmaken();
   if (DravBufferRegistratie().Reserveer) DravBufferRegistratie().Reserveer();
 }
 
 void TsubFrmKlantLijst::VoorVernietigen() {
   if (DravBufferRegistratie().GeefVrij) DravBufferRegistratie().GeefVrij();
-  TKorSubForm::VoorVernietigen();
+  TQhSubForm::VoorVernietigen();
 }
 
 void TsubFrmKlantLijst::VulVarList() {
-  TKorSubForm::VulVarList();
+  TQhSubForm::VulVarList();
   sgLijstOverzicht->SetRowCount(std::max(AantalKlantRecords, 1));
   KoppelControl(*sgLijstOverzicht);
 }
@@ -179,13 +179,13 @@ void TsubFrmKlantLijst::ResetScherm() {
 }
 
 void TsubFrmKlantLijst::VulPaginaLijst() {
-  TKorSubForm::VulPaginaLijst();
+  TQhSubForm::VulPaginaLijst();
   if (IKlantLijstHoofd* h = KlantLijstHoofd()) h->ZetLijstStartPagina(0);
 }
 
 bool TsubFrmKlantLijst::MagPaginaVerlaten() {
   ToonInfoMelding("");
-  return TKorSubForm::MagPaginaVerlaten();
+  return TQhSubForm::MagPaginaVerlaten();
 }
 
 void TsubFrmKlantLijst::VoegTabToe(TStringList& lijst) {
@@ -196,7 +196,7 @@ void TsubFrmKlantLijst::VoegTabToe(TStringList& lijst) {
 }
 
 void TsubFrmKlantLijst::StartSubForm(int32_t pagina) {
-  TKorSubForm::StartSubForm(pagina);
+  TQhSubForm::StartSubForm(pagina);
   IKlantLijstHoofd* h = KlantLijstHoofd();
   hcLijst->SetHint("KlantenLijst");
   if (h) h->SchrijfEnUnlockKlant();
@@ -218,7 +218,7 @@ void TsubFrmKlantLijst::StartSubForm(int32_t pagina) {
 }
 
 void TsubFrmKlantLijst::DoShow() {
-  TKorSubForm::DoShow();
+  TQhSubForm::DoShow();
   if (!eersteKeer_) return;
   eersteKeer_ = false;
   TekenenUit = false;
@@ -228,7 +228,7 @@ void TsubFrmKlantLijst::DoShow() {
 void TsubFrmKlantLijst::DoHide() {
   if (IKlantLijstHoofd* h = KlantLijstHoofd()) h->HerstelKlantNavigatie();
   Application().HintHidePause = 2500;
-  TKorSubForm::DoHide();
+  TQhSubForm::DoHide();
 }
 
 // ---- The list ---------------------------------------------------------------------------

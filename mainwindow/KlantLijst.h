@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/KorSubForm.h"
 #include "mainwindow/KlantLijstBron.h"
 #include "mainwindow/KlantLijstTeksten.h"
+#include "mainwindow/QhSubForm.h"
 #include "platform/ComCtrls.h"
 #include "platform/DrawGrid.h"
 #include "platform/HeaderControl.h"
@@ -29,7 +29,7 @@ extern int32_t SelectieOnder;
 extern const char* const KlantLijstInfoTekst;
 extern const char* const KlantLijstVerversHint;
 
-class TsubFrmKlantLijst : public TKorSubForm {
+class TsubFrmKlantLijst : public TQhSubForm {
  public:
   explicit TsubFrmKlantLijst(platform::TComponent* owner);
 
@@ -72,8 +72,8 @@ class TsubFrmKlantLijst : public TKorSubForm {
 
   // ---- The list ----
   void En_DisableKlantNav();
-  void VorigeKlant();
-  void VolgendeKlant();
+  void VorigeKlant() override;
+  void VolgendeKlant() override;
   void ZetStandaardBreedtes();
   void VernieuwAantalRecords();
   void ToonStatusUitleg();

@@ -12,3 +12,8 @@ TDravBufferRegistratie& DravBufferRegistratie() {
   static TDravBufferRegistratie registratie;
   return registratie;
 }
+
+TSchermHaken& SchermHaken() {
+  static TSchermHaken haken;
+  return haken;
+}

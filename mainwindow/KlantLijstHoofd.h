@@ -2,6 +2,7 @@
 // this interface (the list finds it as the main window), and the return
 // import's buffers that the list holds while it exists, registered at start-up.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@ namespace platform {
 class TComponent;
 class TForm;
 }  // namespace platform
+class TWarningList;
 
 class IKlantLijstHoofd {
  public:
@@ -48,3 +50,14 @@ struct TDravBufferRegistratie {
   std::function<void()> GeefVrij;
 };
 TDravBufferRegistratie& DravBufferRegistratie();
+
+// What the screens above the main window give it at start-up: the check
+// routine of each client screen, indexed as the pages are registered
+// (TKlantScherm: 1 "Uitstel", 2 "VA IB", 3 "VA VPB"), which fills the page's
+// warning list, and the maker of the about box, which is also the start-up
+// picture (`startPlaatje`). Each is called only when set.
+struct TSchermHaken {
+  std::array<std::function<void(TWarningList& lijst)>, 6> Controles;
+  std::function<platform::TForm*(platform::TComponent* eigenaar, bool startPlaatje)> MaakInfoVenster;
+};
+TSchermHaken& SchermHaken();

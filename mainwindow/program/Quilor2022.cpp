@@ -1,18 +1,17 @@
-// The program: creates the application and its main window, opens the client
-// store and runs the loop.
+// The program: the application, the hooks of the layers, the main window
+// (with the start-up picture when the settings ask for it) and the loop.
 #include "controls/KorImages.h"
 #include "filing/xbrl/XbrlInstellingen.h"
 #include "framework/DirDialg.h"
-#include "framework/EnkeleInstantie.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/core/Editie.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
-#include "framework/frame/KorFrame.h"
-#include "framework/KorHoofdForm.h"
 #include "mainwindow/HakenStart.h"
-#include "mainwindow/KlantOpslagStart.h"
+#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/ProgrammaStart.h"
+#include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
@@ -21,41 +20,9 @@
 #include "printing/ui/FrmPrIns.h"
 #include "screens/Controles.h"
 
-namespace {
-
-// The main window until the program's own exists: the main-window base with
-// the frame's header, tree list, page panel, button bar and information bar.
-class TVoorlopigHoofdvenster : public TKorHoofdForm {
- public:
-  explicit TVoorlopigHoofdvenster(platform::TComponent* owner) : TKorHoofdForm(owner) {
-    SetBounds(100, 100, 1024, 700);
-    VraagMap = VraagDir;
-    frame = platform::Create<TKorHoofdFrame>(this);
-    frame->SetParent(this);
-    frame->SetBounds(0, 0, ClientWidth(), ClientHeight());
-    frame->SetAlign(platform::alClient);
-    frame->ZetLijstVolledig(false);
-  }
-  void InitIniConst() override {
-    TKorHoofdForm::InitIniConst();
-    Toepassing = ToepassingsNaam;
-    IniBestand().pc_DisplayNaam = "Quilor2022 Veltra";
-  }
-  void ConverteerDocument() override {}
-  void Bestandsbeheer(platform::TObject*) override {}
-  void ImporteerDocument(platform::TObject*) override {}
-  void Info() override {}
-  TKorHoofdFrame* frame = nullptr;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
-  // A second start brings the first copy to the front and ends here.
-  if (!ControleerEnkeleInstantie(EnkeleInstantieNaam)) return 0;
-  app.SetTitle("Quilor2022 Veltra");
   MaakKorImages();
 
   TKorHoofdInstellingen instellingen;
@@ -64,8 +31,13 @@ int main(int argc, char** argv) {
   instellingen.CreateIniBestanden();
   TTressomaINI& ini = instellingen.IniBestand();
   VulHaken(instellingen);
-  // The screens sit above the main window: their checks fill the store's hook here.
+  // The screens sit above the main window: their checks fill the store's hook
+  // and the main window's warnings of the open screen here.
   InstalleerVaControles();
+  auto& controles = SchermHaken().Controles;
+  controles[static_cast<size_t>(TKlantScherm::Uitstel)] = ControleerUitstel;
+  controles[static_cast<size_t>(TKlantScherm::VaIb)] = WaarschuwingenVaIb;
+  controles[static_cast<size_t>(TKlantScherm::VaVpb)] = WaarschuwingenVaVpb;
   // Printing sits above the framework too: the main window's print-settings action.
   HoofdvensterHaken().AfdrukinstellingenDialoog = [] {
     WinPrinterLees();
@@ -76,16 +48,17 @@ int main(int argc, char** argv) {
   // The report column layout of every report, and the VA printouts' selections.
   StartVaAfdrukken();
   LeesXbrlInstellingen(ini);
-  bool opslag = StartKlantOpslag(ini);
 
-  auto* hoofd = platform::Create<TVoorlopigHoofdvenster>(nullptr);
-  app.SetMainForm(hoofd);
-  hoofd->Show();
-  int rc = app.Run();
+  TqhHoofdForm* hoofd = MaakHoofdvenster();
+  int rc = 0;
+  if (!app.Terminated()) {
+    hoofd->Show();
+    rc = app.Run();
+  }
   platform::Free(hoofd);
+  GeefStartPlaatjeVrij();
   // The main window's settings objects went with it: the hooks take the program's again.
   instellingen.KoppelHaken();
-  if (opslag) StopKlantOpslag();
   LeegHaken();
   platform::GeefInstantieVrij();
   VrijKorImages();

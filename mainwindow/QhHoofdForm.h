@@ -1,0 +1,137 @@
+// The program's one main window: the framed main-window base with file
+// claiming, the six registered pages, the program's settings keys, the
+// client file opened at start and closed at the end, the header-tab routing
+// by client type and the routing of the client actions along the chain of
+// client screens. It keeps the program-wide state of the current client.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "framework/KorDbForms.h"
+#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/Opties.h"
+#include "mainwindow/KlantSchermKeten.h"
+#include "platform/ActnList.h"
+#include "platform/ExtCtrls.h"
+#include "platform/core/ShortString.h"
+
+class TKorHoofdFrame;
+class TKorSpeedButton;
+class TNewLabel;
+
+// Office mode: 1 (one office), the only value of this edition.
+extern uint8_t KantoorModus;
+// The full path of the list index: the local folder + "UitSchat21.UIN".
+extern std::string IndexPad;
+// The version text of the program (at most 20 characters), the software
+// version of the messages.
+extern platform::ShortString<20> ProgrammaVersie;
+
+// The settings key "SplashScreen" of section "Quilor2022" in the Windows
+// folder's "Tressoma.ini" (default -1); any value but 0 asks for the picture.
+int32_t StartPlaatjeGewenst();
+
+// The text of "AantWrschDagen" as a number of days; a text that is no number
+// gives 10 (and is logged).
+int32_t LeesWaarschuwingsDagen(const std::string& tekst);
+
+class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
+ public:
+  explicit TqhHoofdForm(platform::TComponent* owner);
+  ~TqhHoofdForm() override;
+  void BeforeDestruction() override;
+
+  // ---- Components ----
+  TKorHoofdFrame* KorHoofdFrame1 = nullptr;
+  platform::TActionList* ActionListTal = nullptr;
+  platform::TAction *AcVorigeKlant = nullptr, *acVolgendeklant = nullptr, *acOverzichten = nullptr,
+                    *acUitstelKlantScherm = nullptr, *acVAKlantScherm = nullptr, *acToeslagKlantscherm = nullptr,
+                    *acUzgbKlantScherm = nullptr;
+  TKorSpeedButton *sbVorigeKlant = nullptr, *sbVolgendeKlant = nullptr, *sbKlantgegevens = nullptr,
+                  *sbOverzichten = nullptr;
+  TNewLabel *lblBeconOfAlle = nullptr, *lblLock = nullptr;
+  platform::TImage* ImNotitie = nullptr;
+
+  // 0: list mode (the client list is shown); 1: client-screen mode.
+  uint8_t KlantSchermModus = 0;
+  // The folder part of "Programma_naam", read when the office folder is not set.
+  std::string ProgrammaMap;
+  // The client list's stored start page.
+  int32_t LijstStartPagina = 0;
+
+  // ---- The framework's operations ----
+  void TabKlik(const std::string& naam) override;
+  void VerwerkIniBestand() override;
+  void InitIniConst() override;
+  void StartHetProgramma() override;
+  void RegistreerSubForms() override;
+  bool AutoOpen(const std::string&, const std::string&, const std::string&, int32_t) override { return false; }
+  void BouwKor() override;
+  void GeefProgrammaNamen(std::string& namen) override;
+  void ResetAlles() override;
+  void StartEersteSubForm() override;
+  void VerzamelWaarschuwingen() override;
+  bool HeeftVolgendeSubForm() override;
+  void VulCaption() override;
+  bool Nieuw() override { return false; }
+  bool Openen() override { return false; }
+  void VernieuwZoekopdracht() override;
+  void ConverteerDocument() override {}
+  void Bestandsbeheer(platform::TObject*) override {}
+  void ImporteerDocument(platform::TObject*) override {}
+  void Info() override;
+  bool CloseQuery() override;
+
+  // ---- Of the client list ----
+  bool InLijstModus() const override { return KlantSchermModus == 0; }
+  void ZetKlantNavigatie(bool vorigeAan, bool volgendeAan) override;
+  void HerstelKlantNavigatie() override;
+  void OpenKlantSchermen() override;
+  void ZetInfoLabel(int32_t nr, const std::string& tekst) override;
+  void ZetVerversHint(const std::string& hint) override;
+  void ZetLijstStartPagina(int32_t pagina) override { LijstStartPagina = pagina; }
+  platform::TForm* MaakGroepsWijziging(platform::TComponent*) override { return nullptr; }
+  // When this workstation holds the lock: the client is written back with
+  // unlock while a client screen is the current page; the flag is cleared in
+  // every case (a failed write has been reported).
+  void SchrijfEnUnlockKlant() override;
+
+  // ---- Own operations ----
+  void ZetKlantSchermModus(uint8_t modus);
+  void ZetLockStatus(bool locked);
+  // Looks for the client file in "Dir_Uitstel": the prompt when it is not
+  // there, the folder picker when the folder is not set or the user searches.
+  void ZoekUitstelbestand();
+  // Opens the client file (created when missing) and the list index (rebuilt
+  // when it does not fit), reads row 0 into Kad without lock and sets the
+  // caption. The application terminates when the client file cannot be opened.
+  void OpenUitstelbestand();
+  // The current page, as one of the six; Geen without one.
+  TKlantScherm HuidigScherm() const;
+  // A switch to the page's default page (page -1) or to `pagina`.
+  bool NaarScherm(TKlantScherm scherm, int32_t pagina = -1);
+  // The application's main form has an active control of this name.
+  static bool IsActieveControl(const std::string& naam);
+
+  // The client actions of the chain.
+  void VorigeKlant();
+  void VolgendeKlant();
+  void Overzichten();
+  void Klantschermen();
+  void UitstelKlantScherm();
+  void VaKlantScherm();
+  void ToeslagKlantScherm();
+  void UzgbKlantScherm();
+
+ protected:
+  // Above 96 pixels per inch a window font above 9 points becomes 9 points.
+  void Activate() override;
+
+ private:
+  void MaakComponenten();
+  void MaakActies();
+  void PlaatsKnoppen();
+  void VerwerkProgrammaSleutels();
+  // False (after the message) when the client file holds no records.
+  bool KlantenAanwezig();
+};
