@@ -342,4 +342,37 @@ TEST_F(VaIbSectiesTest, UitbetalingAlgemeneHeffingskorting) {
   EXPECT_FALSE(Bevat(tekst, "Uitbetaling algemene heffingskorting in 2022"));
 }
 
+// A qualifying non-resident: the person table, the 90% share, the pension
+// question and the threshold income.
+TEST_F(VaIbSectiesTest, WereldinkomenKwalificerend) {
+  Instellingen(0);
+  Buitenlander();
+  Kad.VaKeuze(5029) = "2";
+  Kad.Periode(10) = "0101-3112";
+  Werkgever(0, "Transport Venlo B.V.", 30000);
+  const std::string tekst = TekstVan(PrintVaIbVolledig);
+  const Regels verwacht = {
+      "Opgaaf inkomsten in Nederland en het wereldinkomen",
+      "Berekening 90% of meer in Nederland onderworpen aan inkomstenbelasting",
+      "Uw inkomsten | Belast in | Nederland",
+      "Nederland | en elders",
+      "Loon en ziektewetuitkeringen | 30.000 | 30.000",
+      "+ --------- + ---------",
+      "Totaal inkomen | 30.000 | 30.000",
+      "",
+      "Aandeel Nederlands inkomen van Wereldinkomen | 100%",
+      "",
+      "Bestaat uw Nederlands inkomen uitsluitend uit een pensioen, lijfrente",
+      "of een soortgelijke uitkering? En is er in het woonland wegens geringe",
+      "hoogte van het inkomen geen inkomstenbelasting verschuldigd? | Nee",
+      "",
+      "Berekening drempelinkomen",
+      "Wereldinkomen voor factorberekening | 30.000",
+      "+ ---------",
+      "Drempelinkomen | 30.000",
+      "Verzamelinkomen | 30.000"};
+  EXPECT_EQ(Sectie(tekst, "Opgaaf inkomsten", "Wereldarbeidsinkomen als grondslag"), verwacht);
+  EXPECT_TRUE(Bevat(tekst, "Wereldarbeidsinkomen als grondslag voor heffingskortingen"));
+}
+
 }  // namespace
