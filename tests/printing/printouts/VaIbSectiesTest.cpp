@@ -300,6 +300,24 @@ TEST_F(VaIbSectiesTest, DubbeleBelasting) {
   EXPECT_TRUE(Bevat(tekst, "Aftrek elders belast onroerende zaken: (D/E) X F"));
 }
 
+// A non-resident's box 3: Dutch real estate only, and the correction for a sale.
+TEST_F(VaIbSectiesTest, Box3Buitenlander) {
+  Instellingen(0);
+  Buitenlander();
+  Kad.VaIbBedrag(1284) = 400000;
+  Kad.VaIbBedrag(1279) = 50000;
+  Kad.VaIbBedrag(1357) = 100000;
+  const std::string tekst = TekstVan(PrintVaIbVolledig);
+  EXPECT_EQ(Sectie(tekst, "Bezittingen in 2022", "Voordeel uit sparen"),
+            (Regels{"Bezittingen in 2022", "Is de waarde van uw bezittingen meer dan | 50.650?Ja",
+                    "Onroerende zaken in Nederland | 400.000", "+ ---------", "Totaal | 400.000"}));
+  EXPECT_EQ(Sectie(tekst, "Voordeel sparen beleggen volgens schijventarief", "Premieplichtig"),
+            (Regels{"Voordeel sparen beleggen volgens schijventarief | 13.962", "Correctie bezit wegens verkoop | 100.000",
+                    "Bezittingen minus schulden | 400.000",
+                    "Vermindering voordeel | (13.962 x 100.000 / 400.000) | 3.491", "- ---------",
+                    "Box 3: belastbaar inkomen uit sparen en beleggen | 10.471"}));
+}
+
 // A non-resident's wage is premium income under its own label.
 TEST_F(VaIbSectiesTest, PremieInkomenBuitenlander) {
   Instellingen(0);
