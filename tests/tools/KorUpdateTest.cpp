@@ -28,7 +28,7 @@ class KorUpdateTest : public ::testing::Test {
     reg.WriteString("", "\"" + opener + "\" \"%1\"");
     eigenaar = Create<TComponent>(nullptr);
     update = Create<TKorUpdate>(eigenaar);
-    update->SetVersie("2022.1");
+    update->SetVersie("Versie 2022.1");  // sent normalised
     update->SetProductNaam("Quilor 2022");
   }
   void TearDown() override {
