@@ -20,6 +20,7 @@
 #include "store/OpslagHaken.h"
 #include "tools/calculators/FrmSparen.h"
 #include "tools/KorTarvok.h"
+#include "tools/KorUpdate.h"
 #include "tools/RSSReaderDlg.h"
 
 void VulHaken(TKorHoofdInstellingen& instellingen) {
@@ -30,6 +31,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerRekenmachine();
   InstalleerResultatenVenster();
   InstalleerTarvok();
+  InstalleerUpdate();
   InstalleerNotitieScherm();
   InstalleerRSSReader();
   InstalleerZendraOpslaggebieden();

@@ -42,6 +42,10 @@ class TKorTarvokKoppeling {
   virtual void ToonOnderwerpen() = 0;
 };
 
+// The settings key (program section) and default address of the product site.
+inline constexpr const char* kSleutelProductSite = "Productsite";
+inline constexpr const char* kProductSiteStandaard = "https://www.quilor.example/";
+
 // The update and e-mail-alert component: pages on the maker's website.
 class TKorUpdateKoppeling {
  public:

@@ -17,6 +17,7 @@
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
 #include "controls/KorPanel.h"
+#include "framework/core/Naslag.h"
 #include "platform/ActnList.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
@@ -40,9 +41,6 @@ const std::vector<TFrameActieOntwerp>& FrameActieOntwerp();
 // The module's version is out of date: below 12.7, compared at four decimals.
 bool IsVerouderdeZendraVersie(long double versie);
 
-// The settings key and default address of the product site.
-inline constexpr const char* kSleutelProductSite = "Productsite";
-inline constexpr const char* kProductSiteStandaard = "https://www.quilor.example/";
 
 class TKorHoofdFrame : public platform::TFrame {
  public:
