@@ -188,11 +188,20 @@ TEST_F(RSSReaderTest, DeNieuwsdialoogToontAlleenDeDoorgelatenItems) {
                               {"20 dec 2021", "Drie", "https://c", true}};
   auto* dlg = platform::Create<TRSSReaderDlg>(nullptr);
   EXPECT_EQ(dlg->Caption(), "Belastingadvies & Accountancy nieuws");
+  EXPECT_FALSE(dlg->bLeesVerder->Enabled());
   platform::ModaalTest::Actie([&](platform::TCustomForm&) {
     EXPECT_EQ(dlg->LV1->RowCount(), 2);
     EXPECT_EQ(dlg->LV1->Cells(0, 1), " Drie");
     EXPECT_EQ(dlg->LV1->Cells(1, 1), "20 dec 2021");
-    EXPECT_FALSE(dlg->bLeesVerder->Enabled());
+    // The one-shot timer of the showing selects the first line.
+    for (int i = 0; i < 500 && dlg->FocusTimer->Enabled(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      platform::Application().ProcessAlleBerichten();
+    }
+    ASSERT_FALSE(dlg->FocusTimer->Enabled());
+    EXPECT_EQ(dlg->LV1->Row(), 0);
+    EXPECT_EQ(dlg->StatusBar1->Caption(), "https://a");
+    EXPECT_TRUE(dlg->bLeesVerder->Enabled());
     dlg->KiesRegel(1);
     EXPECT_EQ(dlg->StatusBar1->Caption(), "https://c");
     EXPECT_TRUE(dlg->bLeesVerder->Enabled());
