@@ -12,6 +12,7 @@
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/DlgKantoor.h"
+#include "mainwindow/FrmAbout.h"
 #include "mainwindow/KlantSchermKlassen.h"
 #include "import/dravik/DravGebieden.h"
 #include "mainwindow/KlantLijstHoofd.h"
@@ -32,6 +33,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerTarvok();
   InstalleerNotitieScherm();
   InstalleerRSSReader();
+  InstalleerInfoVenster();
   InstalleerZendraOpslaggebieden();
   RegistreerKleurRegels();
   HoofdvensterHaken().MaakKantoorDialoog = [](platform::TComponent* eigenaar) -> TKorDlgForm* {
