@@ -12,6 +12,7 @@
 #include "framework/core/Resultaten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/StrTypes.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/Files.h"
 
 using platform::TStringList;
@@ -210,4 +211,25 @@ TOkUitkomst BevestigKeuze(TIniKeuze& keuze, TTressomaINI& ini, bool verbindAlle,
     u = {};
   }
   return u;
+}
+
+bool WerkOudInstellingenBestandBij(TTressomaINI& ini) {
+  platform::TIniFile* doel = ini.WindowsLaag();
+  if (!doel) return false;
+  try {
+    TStringList secties;
+    ini.ReadSections(secties);
+    int aantal = 0;
+    {
+      TLopendeVoortgang voortgang("Bijwerken inibestand..", secties.Count());
+      aantal = KopieerInstellingen(ini, *doel, [&] { voortgang.Stap(); });
+    }
+    ToonMelding("Het instellingenbestand " + doel->FileName() + " is bijgewerkt. (" + std::to_string(aantal) +
+                    " instellingen)",
+                platform::mtInformation, platform::mbOKOnly, 0);
+    return true;
+  } catch (const std::exception& e) {
+    MeldFout("Fout bij bijwerken  " + doel->FileName() + ":\r\n" + e.what());
+    return false;
+  }
 }

@@ -72,3 +72,8 @@ struct TOkUitkomst {
 };
 TOkUitkomst BevestigKeuze(TIniKeuze& keuze, TTressomaINI& ini, bool verbindAlle,
                           const std::function<void(const std::string&)>& naNieuwNetwerk = {});
+
+// "Bijwerken...": copies the settings into the old-style file of the Windows
+// folder with a progress display, and reports the number copied. False on an
+// error (reported) or when the settings object has no such layer.
+bool WerkOudInstellingenBestandBij(TTressomaINI& ini);

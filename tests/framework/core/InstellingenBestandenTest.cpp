@@ -183,3 +183,22 @@ TEST_F(InstellingenBestanden, ANewCentralFileIsMadeAtOkAndEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstellingenBestanden, UpdatingTheOldStyleFileReportsTheCount) {
+  const std::string windows = r_ + "/windows/Tressoma.ini";
+  Schrijf(windows, "[Oud]\r\nx=1\r\n");
+  Schrijf(lokaal_, "[Algemeen]\r\nKantoor=K\r\nLeeg=\r\n[Opties]\r\nKleur=4\r\n");
+  TTressomaINI ini("");
+  ASSERT_NE(ini.WindowsLaag(), nullptr);
+  Antwoord(platform::mrOk);
+  EXPECT_TRUE(WerkOudInstellingenBestandBij(ini));
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, "Het instellingenbestand " + ini.WindowsLaag()->FileName() +
+                                    " is bijgewerkt. (3 instellingen)");
+  EXPECT_EQ(Lees(windows, "Opties", "Kleur"), "4");
+  EXPECT_EQ(Lees(windows, "Algemeen", "Kantoor"), "K");
+}
+
+}  // namespace
