@@ -12,6 +12,7 @@
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/DlgKantoor.h"
+#include "mainwindow/FrmAbout.h"
 #include "mainwindow/KlantSchermKlassen.h"
 #include "import/dravik/DravGebieden.h"
 #include "mainwindow/KlantLijstHoofd.h"
@@ -34,6 +35,7 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
   InstalleerUpdate();
   InstalleerNotitieScherm();
   InstalleerRSSReader();
+  InstalleerInfoVenster();
   InstalleerZendraOpslaggebieden();
   RegistreerKleurRegels();
   HoofdvensterHaken().MaakKantoorDialoog = [](platform::TComponent* eigenaar) -> TKorDlgForm* {

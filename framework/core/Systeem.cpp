@@ -26,8 +26,12 @@ const TWindowsVersie kWindowsVersies[] = {
 std::string GeefBestandsVersie(const std::string& bestand) {
   platform::TVersie v;
   if (!platform::BestandsVersie(bestand, v)) return "Geen versie-informatie beschikbaar voor " + bestand;
-  std::string t = std::to_string(v.major) + "." + std::to_string(v.minor);
-  if (v.release != 0) t += "." + std::to_string(v.release);
+  return VersieTekst(v.major, v.minor, v.release);
+}
+
+std::string VersieTekst(int major, int minor, int release) {
+  std::string t = std::to_string(major) + "." + std::to_string(minor);
+  if (release != 0) t += "." + std::to_string(release);
   return t;
 }
 

@@ -5,6 +5,8 @@
 // "%d.%d.%d" or "%d.%d" (release 0) of the file's version (the program itself
 // for an empty name); on failure the error's text.
 std::string GeefBestandsVersie(const std::string& bestand);
+// Major, minor and release joined by points; the release left out when 0.
+std::string VersieTekst(int major, int minor, int release);
 // The version without a leading "9" (when longer than one character and its
 // second character is no ".").
 std::string VersieZonderNegen(const std::string& tekst);

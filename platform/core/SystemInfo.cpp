@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QSysInfo>
 
 #include "platform/core/QtEdge.h"
@@ -23,6 +25,34 @@ bool BestandsVersie(const std::string& bestand, TVersie& versie) {
     else *delen[i] = *delen[i] * 10 + (*p - '0');
   }
   return true;
+}
+
+bool BestandsVersieRecord(const std::string& bestand, TVersieRecord& record) {
+  TVersie v;
+  if (!BestandsVersie(bestand, v)) return false;
+  const std::string versie = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.release) +
+                             "." + std::to_string(v.build);
+  const std::string naam = StdStr(QFileInfo(QStr(ProgrammaPad())).fileName());
+  record = {};
+  record.CompanyName = "Pellion Software";
+  record.FileDescription = "Quilor2022 Veltra";
+  record.FileVersion = versie;
+  record.InternalName = "Quilor2022";
+  record.LegalCopyRight = "Copyright (c) 2021-2022 Pellion Software";
+  record.OriginalFileName = naam;
+  record.ProductName = "Quilor2022";
+  record.ProductVersion = versie;
+#ifndef NDEBUG
+  record.vlaggen = 1;
+#endif
+  record.bestandsType = 1;
+  return true;
+}
+
+std::string BestandsTypeNaam(const std::string& bestand) {
+  const QString pad = QStr(bestand);
+  if (!QFileInfo::exists(pad)) return {};
+  return StdStr(QMimeDatabase().mimeTypeForFile(pad).comment()).substr(0, 80);
 }
 
 TSysteemVersie SysteemVersie() {

@@ -9,6 +9,7 @@
 #include "framework/core/TressomaIni.h"
 #include "import/dravik/DravGebieden.h"
 #include "mainwindow/DlgKantoor.h"
+#include "mainwindow/FrmAbout.h"
 #include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "store/tables/LandenLijst.h"
@@ -31,6 +32,10 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_NE(dynamic_cast<TdlgKantoor*>(kantoor), nullptr);
   platform::Free(kantoor);
   EXPECT_TRUE(VoortgangsHaken().MaakVenster);
+  ASSERT_TRUE(SchermHaken().MaakInfoVenster);
+  platform::TForm* info = SchermHaken().MaakInfoVenster(nullptr, false);
+  EXPECT_NE(dynamic_cast<TfrmAbout*>(info), nullptr);
+  platform::Free(info);
   EXPECT_NE(dynamic_cast<TSchermTerugkoppeling*>(Terugkoppeling()), nullptr);
   // The client list's buffers of the return import.
   ASSERT_TRUE(DravBufferRegistratie().Reserveer);
@@ -46,6 +51,7 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_FALSE(HoofdvensterHaken().MaakKantoorDialoog);
   EXPECT_FALSE(HoofdvensterHaken().ZendraOpslaggebieden);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
+  EXPECT_FALSE(SchermHaken().MaakInfoVenster);
   EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   EXPECT_FALSE(DravBufferRegistratie().Reserveer);
   EXPECT_FALSE(DravBufferRegistratie().GeefVrij);

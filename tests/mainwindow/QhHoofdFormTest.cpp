@@ -105,6 +105,16 @@ TEST_F(QhHoofdFormTest, TheUpdateNoticeAppearsFrom61DaysAfterMidDecemberForVersi
   Start();
   EXPECT_EQ(ModaalTest::OpenActies(), 0);
   EXPECT_EQ(Ini("Quilor2022", "UpdateMelding"), "0");
+  h->Free();
+  h = nullptr;
+  SluitIndexBestand();
+  SluitKlantBestand(0);
+
+  // Switched off: the next start, on the stored value, shows no notice
+  // (strict modal hook; the fixture writes the local file afresh).
+  const size_t getoond = ModaalTest::Getoond().size();
+  Start("[Quilor2022]\r\nUpdateMelding=" + Ini("Quilor2022", "UpdateMelding") + "\r\n");
+  EXPECT_EQ(ModaalTest::Getoond().size(), getoond);
 }
 
 TEST_F(QhHoofdFormTest, TheChainForAPersonRunsThroughTheFiveScreensAndBack) {

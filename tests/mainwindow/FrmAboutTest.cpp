@@ -1,0 +1,80 @@
+// The about box offscreen: the version label, "Programma info..." toggling
+// the list, the credits panel toggled by the maker's notice, and the start-up
+// picture without the information button.
+#include <gtest/gtest.h>
+
+#include "framework/core/Systeem.h"
+#include "framework/core/VersieInfo.h"
+#include "mainwindow/FrmAbout.h"
+#include "mainwindow/HakenStart.h"
+#include "mainwindow/KlantLijstHoofd.h"
+#include "platform/Application.h"
+#include "platform/core/SpecialFolders.h"
+
+using namespace platform;
+
+namespace {
+
+class FrmAboutTest : public testing::Test {
+ protected:
+  void SetUp() override { InstalleerInfoVenster(); }
+  void TearDown() override {
+    Free(info);
+    SchermHaken() = {};
+    Application().ProcessAlleBerichten();
+  }
+  TfrmAbout* Maak(bool startPlaatje) {
+    info = dynamic_cast<TfrmAbout*>(SchermHaken().MaakInfoVenster(nullptr, startPlaatje));
+    return info;
+  }
+  TfrmAbout* info = nullptr;
+};
+
+TEST_F(FrmAboutTest, ActivationShowsTheVersionAndHidesTheCredits) {
+  ASSERT_NE(Maak(false), nullptr);
+  EXPECT_EQ(info->Caption(), "Info ");
+  EXPECT_TRUE(info->sbProgInfo->Visible());
+  info->lblCompanyClick();
+  info->Activate();
+  EXPECT_FALSE(info->KorPanel1->Visible());
+  EXPECT_FALSE(info->KorKrediet1->Scrolling());
+  EXPECT_EQ(info->lblVersie->Caption(), "Veltra   Versie " + GeefBestandsVersie(ProgrammaPad()));
+}
+
+TEST_F(FrmAboutTest, TheNoticeTogglesTheScrollingCredits) {
+  ASSERT_NE(Maak(false), nullptr);
+  info->Activate();
+  info->lblCompanyClick();
+  EXPECT_TRUE(info->KorPanel1->Visible());
+  EXPECT_TRUE(info->KorKrediet1->Scrolling());
+  EXPECT_EQ(info->KorKrediet1->Height(), 20);
+  EXPECT_GT(info->KorKrediet1->Lines().Count(), 0);
+  info->lblCompanyClick();
+  EXPECT_FALSE(info->KorPanel1->Visible());
+  EXPECT_FALSE(info->KorKrediet1->Scrolling());
+}
+
+TEST_F(FrmAboutTest, ProgramInfoTogglesTheListAndRefillsIt) {
+  ASSERT_NE(Maak(false), nullptr);
+  TFileVersionInfo v;
+  LeesVersieInfo(ProgrammaPad(), v);
+  info->sbProgInfo->Click();
+  EXPECT_TRUE(info->ListBox1->Visible());
+  const TStrings& r = info->ListBox1->Items();
+  ASSERT_EQ(r.Count(), 7);
+  EXPECT_EQ(r[0], "CompanyName:\t" + v.CompanyName);
+  EXPECT_EQ(r[2], "FileVersion:\t" + v.FileVersion);
+  EXPECT_EQ(r[4], "OriginalFileName:\t" + v.OriginalFileName);
+  EXPECT_EQ(r[6], "ProductVersion:\t" + v.ProductVersion);
+  info->sbProgInfo->Click();
+  EXPECT_FALSE(info->ListBox1->Visible());
+  EXPECT_EQ(r.Count(), 7);
+}
+
+TEST_F(FrmAboutTest, TheStartUpPictureHasNoInformationButton) {
+  ASSERT_NE(Maak(true), nullptr);
+  EXPECT_FALSE(info->sbProgInfo->Visible());
+  EXPECT_EQ(info->pnlRandje->BevelOuter(), bvRaised);
+}
+
+}  // namespace
