@@ -106,6 +106,14 @@ TEST_F(ImportTakenTest, LastYearsFileThatIsNoFile) {
   ASSERT_EQ(Getoond().size(), 1u);
   EXPECT_EQ(Getoond()[0].tekst, "Het bestand is mogelijk geen uitstelbestand 2020. Het is : 'een directorynaam'.");
 
+  // A target drive that is not there: too little space, nothing converted.
+  VorigJaar({Klant("222222220", "B.", "Bakker")});
+  keuzes_.DoelStation = std::string(UitstelMap) + "geen/";
+  Antwoord(platform::mrOk);
+  EXPECT_EQ(Converteren(keuzes_, scherm_), 0);
+  EXPECT_EQ(LaatsteMelding(), "Onvoldoende schijfruimte om te converteren");
+  keuzes_.DoelStation = UitstelMap;
+
   // A missing file raises the input/output error.
   keuzes_.VorigJaarMap = testsupport::NieuweMap("leeg") + "/";
   EXPECT_THROW(Converteren(keuzes_, scherm_), platform::EInOutError);
