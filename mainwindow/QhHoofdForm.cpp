@@ -27,6 +27,7 @@
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LockBestanden.h"
 #include "store/allowances/Toeslagen.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -161,6 +162,7 @@ void TqhHoofdForm::MaakActies() {
                                [this] { ToeslagKlantScherm(); });
   acUzgbKlantScherm = actie("acUzgbKlantScherm", "Uitsluitend zakelijk gebruik bestelauto", 0,
                             [this] { UzgbKlantScherm(); });
+  MaakBestandActies();
   sbVorigeKlant->SetAction(AcVorigeKlant);
   sbVolgendeKlant->SetAction(acVolgendeklant);
 }
@@ -362,7 +364,11 @@ void TqhHoofdForm::ZetLockStatus(bool locked) {
 
 void TqhHoofdForm::SchrijfEnUnlockKlant() {
   if (!KlantGelocked) return;
-  if (AantalKlantRecords > 0 && IsKlantScherm(HuidigScherm())) SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+  if (AantalKlantRecords > 0 && IsKlantScherm(HuidigScherm()))
+    SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+  else if (AantalKlantRecords > 0)
+    // Nothing to write from the list, but the lock must not stay for the others.
+    UnlockRecord(UitstelBestandsnaam(), Kad.EigenIndex() + 1);
   ZetLockStatus(false);
 }
 

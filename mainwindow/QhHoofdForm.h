@@ -17,6 +17,8 @@
 
 class TKorHoofdFrame;
 class TKorSpeedButton;
+class TsubFrmKlantLijst;
+class TUitstelBestandAlleen;
 class TNewLabel;
 
 // Office mode: 1 (one office), the only value of this edition.
@@ -26,6 +28,9 @@ extern std::string IndexPad;
 // The version text of the program (at most 20 characters), the software
 // version of the messages.
 extern platform::ShortString<20> ProgrammaVersie;
+
+// The default back-up folder: the documents folder + "Tressoma/backUp/".
+std::string StandaardBackupMap();
 
 // The settings key "SplashScreen" of section "Quilor2022" in the Windows
 // folder's "Tressoma.ini" (default -1); any value but 0 asks for the picture.
@@ -47,6 +52,10 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   platform::TAction *AcVorigeKlant = nullptr, *acVolgendeklant = nullptr, *acOverzichten = nullptr,
                     *acUitstelKlantScherm = nullptr, *acVAKlantScherm = nullptr, *acToeslagKlantscherm = nullptr,
                     *acUzgbKlantScherm = nullptr;
+  // The operations on the whole client file.
+  platform::TAction *acBackupMaken = nullptr, *acBackupTerugZetten = nullptr, *acVerwijderGemarkeerd = nullptr,
+                    *acVeltraMappen = nullptr, *acDb_Deblokkeren = nullptr, *acReparatieDatabase = nullptr,
+                    *acVeltraRepIndex = nullptr;
   TKorSpeedButton *sbVorigeKlant = nullptr, *sbVolgendeKlant = nullptr, *sbKlantgegevens = nullptr,
                   *sbOverzichten = nullptr;
   TNewLabel *lblBeconOfAlle = nullptr, *lblLock = nullptr;
@@ -106,6 +115,25 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // when it does not fit), reads row 0 into Kad without lock and sets the
   // caption. The application terminates when the client file cannot be opened.
   void OpenUitstelbestand();
+  // The list index rewritten as the identity, row 0 current; I/O errors raise.
+  void HerbouwIndex();
+  // The back-up of the client file into the chosen folder, and the copy
+  // itself (false after the error was shown).
+  void BackupMaken();
+  bool MaakBackup(const std::string& bestand);
+  // A back-up put back in place of the client file, while no other
+  // workstation has it open; ZetBackupTerug asks first and is true when the
+  // file was replaced.
+  void BackupTerugZetten();
+  bool ZetBackupTerug(const std::string& bestand);
+  // The storage folders changed through their dialog; the files reopened.
+  void VeltraMappen();
+  // Empties the lock table of all workstations after the question.
+  void DbDeblokkeren();
+  // The special repairs dialog.
+  void ReparatieDatabase();
+  // The list index deleted and made anew in record order.
+  void RepareerIndex();
   // The current page, as one of the six; Geen without one.
   TKlantScherm HuidigScherm() const;
   // A switch to the page's default page (page -1) or to `pagina`.
@@ -129,6 +157,12 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
 
  private:
   void MaakComponenten();
+  void MaakBestandActies();
+  // Switches to the client list when it is not the current page; the list
+  // when it is the current page afterwards.
+  TsubFrmKlantLijst* NaarKlantenlijst();
+  // The client file held by the restore action while it runs.
+  TUitstelBestandAlleen* restoreSlot_ = nullptr;
   void MaakActies();
   void PlaatsKnoppen();
   void VerwerkProgrammaSleutels();

@@ -125,6 +125,7 @@ void TqhHoofdForm::OpenUitstelbestand() {
     AantalKlantRecords = 0;
     indexOpen = false;
   }
+  KlantBestandAlleenLezen = !indexOpen;
   if (indexOpen) {
     // An index that does not fit the file, or whose first row reads no record, is made anew.
     int64_t entries = -1;

@@ -156,10 +156,13 @@ std::string IndexSleutel(int32_t kolom, const TKadConstView& record) {
 int32_t MaakIndexIdentiteit() {
   std::vector<int32_t> identiteit(static_cast<size_t>(std::max(AantalKlantRecords, 0)));
   for (size_t i = 0; i < identiteit.size(); ++i) identiteit[i] = static_cast<int32_t>(i);
-  int r = Indexbestand.Seek(0);
-  if (r == 0) r = Indexbestand.KapAf();
-  if (r == 0) r = SchrijfEntries(identiteit);
-  return r;
+  // A new file renamed over the old one: a failure leaves no half index.
+  try {
+    VervangIndex(identiteit);
+  } catch (const platform::EInOutError& e) {
+    return e.ErrorCode;
+  }
+  return 0;
 }
 
 int32_t OpenIndexBestand() {

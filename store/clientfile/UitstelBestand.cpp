@@ -15,6 +15,7 @@ using platform::TToegang;
 using platform::TTypedFile;
 
 int32_t AantalKlantRecords = 0;
+bool KlantBestandAlleenLezen = false;
 TTypedFile UitstelBestand(KadRecordGrootte);
 
 namespace {
@@ -130,6 +131,7 @@ int32_t WisAlleRecordLocks() { return LeegLockTabel(UitstelBestandsnaam()); }
 
 bool LockEnLeesUitfileRecord(int32_t recNr) {
   const std::string naam = UitstelBestandsnaam();
+  if (KlantBestandAlleenLezen) return false;
   bool gelocked = false;
   try {
     AantalKlantRecords = AantalInBestand();
@@ -178,6 +180,10 @@ void MeldUitstelBestandTeGroot() {
 bool SchrijfUitfileRecord(int32_t pos, const TKadRecord& record) {
   // Nothing below changes the caller's record before it is written.
   const TKadRecord& kopie = record;
+  if (KlantBestandAlleenLezen) {
+    MeldSchrijfFout("Het uitstelbestand kan nu alleen gelezen worden: het indexbestand kon niet worden geopend");
+    return false;
+  }
   int64_t inBestand = 0;
   if (UitstelBestand.Grootte(inBestand) != 0) {
     MeldSchrijfFout("IO-fout bij zoeken record in uitstelbestand");

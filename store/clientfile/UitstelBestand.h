@@ -16,6 +16,10 @@ constexpr int32_t MaxKlantRecords = 10000;
 // record is read with lock, when a pass starts and after an append.
 extern int32_t AantalKlantRecords;
 
+// Set while the run may not change the client file (its list index could not
+// be opened): writes and locks are refused, so no add lands on record 0.
+extern bool KlantBestandAlleenLezen;
+
 // The open client file. Passes over all clients read it record by record.
 extern platform::TTypedFile UitstelBestand;
 

@@ -1,0 +1,163 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "framework/DirDialg.h"
+#include "platform/FileDialog.h"
+#include "platform/Forms.h"
+#include "platform/core/TypedFile.h"
+#include "store/allowances/Toeslagen.h"
+#include "store/clientfile/LockBestanden.h"
+#include "tests/mainwindow/QhHoofdFormFixture.h"
+
+namespace testqh {
+namespace {
+
+using namespace platform;
+
+std::string Inhoud(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class QhBestandTest : public QhHoofdFormTest {
+ protected:
+  void TearDown() override {
+    BestandDialoogTest::Deactiveer();
+    QhHoofdFormTest::TearDown();
+  }
+  // The back-up action with the folder chosen in its dialog.
+  void BackupNaar(const std::string& map) {
+    ModaalTest::Actie([map](TCustomForm& f) {
+      auto& d = dynamic_cast<TDirDlg&>(f);
+      d.SetDirectory(map);
+      d.OKBtn->Click();
+    });
+    h->BackupMaken();
+  }
+  std::string Klantbestand() const { return uitstel_ + "/UitSchat.21"; }
+};
+
+TEST_F(QhBestandTest, ABackUpIsAByteEqualCopyAndASecondOneAsksBeforeOverwriting) {
+  MaakKlanten({"n", "v", "n"});
+  Start();
+  ProgrammaDatum = "15012023";
+  const std::string map = testsupport::NieuweMap("backup");
+  const std::string bak = map + "/UitSchat15012023.BAK";
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrOk);
+  BackupNaar(map);
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst, "Back-upbestand aangemaakt: " + bak);
+  EXPECT_EQ(Inhoud(bak), Inhoud(Klantbestand()));
+  // The second time: the question, and Cancel leaves the old back-up.
+  testsupport::SchrijfBestand(bak, "oud");
+  MeldingTest::Antwoord(mrCancel);
+  BackupNaar(map);
+  EXPECT_EQ(MeldingTest::Getoond().back().tekst, "Bestand " + bak + " bestaat al. Overschrijven?");
+  EXPECT_EQ(Inhoud(bak), "oud");
+  MeldingTest::Antwoord(mrOk);
+  MeldingTest::Antwoord(mrOk);
+  BackupNaar(map);
+  EXPECT_EQ(Inhoud(bak), Inhoud(Klantbestand()));
+}
+
+TEST_F(QhBestandTest, ARestoreAnsweredNoChangesNothingAndYesReplacesTheFile) {
+  MaakKlanten({"n", "v"});
+  const std::string voor = Inhoud(Klantbestand());
+  Start();
+  const std::string bak = testsupport::NieuweMap("terug") + "/UitSchat01012023.BAK";
+  {
+    std::string inhoud;
+    for (int i = 0; i < 3; ++i) {
+      TKadRecord r;
+      r.Achternaam() = "Terug" + std::to_string(i);
+      inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+    }
+    testsupport::SchrijfBestand(bak, inhoud);
+  }
+  BestandDialoogTest::Activeer({});
+  MeldingTest::Wis();
+  BestandDialoogTest::Antwoord(bak);
+  MeldingTest::Antwoord(mrNo);
+  h->BackupTerugZetten();
+  EXPECT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(Inhoud(Klantbestand()), voor);
+  ASSERT_EQ(BestandDialoogTest::Getoond().size(), 1u);
+  EXPECT_EQ(BestandDialoogTest::Getoond()[0].Title, "Klantenlijst overschrijven met gegevens uit de Back-up");
+  EXPECT_EQ(BestandDialoogTest::Getoond()[0].Filter, "Backup-bestand (*.bak)|*.bak");
+
+  BestandDialoogTest::Antwoord(bak);
+  MeldingTest::Antwoord(mrYes);
+  MeldingTest::Antwoord(mrOk);
+  h->BackupTerugZetten();
+  EXPECT_EQ(MeldingTest::Getoond().back().tekst, "Het back-upbestand is teruggezet");
+  EXPECT_EQ(Inhoud(Klantbestand()), Inhoud(bak));
+  EXPECT_EQ(AantalKlantRecords, 3);
+  EXPECT_EQ(HuidigeRij, 0);
+  EXPECT_EQ(Kad.Achternaam().Str(), "Terug0");
+  EXPECT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+}
+
+TEST_F(QhBestandTest, ARestoreIsRefusedWhileAnotherOpeningHoldsTheFileOrTheBackUpIsOddSized) {
+  MaakKlanten({"n", "v"});
+  const std::string voor = Inhoud(Klantbestand());
+  Start();
+  BestandDialoogTest::Activeer({});
+  MeldingTest::Wis();
+  {
+    TTypedFile ander(KadRecordGrootte);
+    ASSERT_EQ(ander.Open(Klantbestand(), TToegang::Lezen, TDeling::DenyNone), 0);
+    MeldingTest::Antwoord(mrOk);
+    h->BackupTerugZetten();
+    ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+    EXPECT_EQ(MeldingTest::Getoond()[0].tekst,
+              "Het uitstelbestand is in gebruik bij iemand anders!\r\nOverschrijven is daarom niet mogelijk.");
+    EXPECT_TRUE(BestandDialoogTest::Getoond().empty());
+  }
+  const std::string bak = testsupport::NieuweMap("oneven") + "/x.BAK";
+  testsupport::SchrijfBestand(bak, std::string(KadRecordGrootte + 7, 'x'));
+  BestandDialoogTest::Antwoord(bak);
+  MeldingTest::Antwoord(mrYes);
+  MeldingTest::Antwoord(mrOk);
+  h->BackupTerugZetten();
+  EXPECT_EQ(MeldingTest::Getoond().back().tekst, "Fout 100bij terughalen van het back-upbestand");
+  EXPECT_EQ(Inhoud(Klantbestand()), voor);
+  EXPECT_EQ(AantalKlantRecords, 2);
+  // The file is open shared again for everyone.
+  TTypedFile ander(KadRecordGrootte);
+  EXPECT_EQ(ander.Open(Klantbestand(), TToegang::Lezen, TDeling::DenyNone), 0);
+}
+
+TEST_F(QhBestandTest, WritingBackFromTheListReleasesTheRecordLock) {
+  MaakKlanten({"n", "n"});
+  Start();
+  ASSERT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+  ASSERT_TRUE(LockEnLeesUitfileRecord(2));
+  h->ZetLockStatus(true);
+  const std::string voor = Inhoud(Klantbestand());
+  h->SchrijfEnUnlockKlant();
+  EXPECT_FALSE(KlantGelocked);
+  EXPECT_EQ(Inhoud(Klantbestand()), voor);
+  EXPECT_EQ(LockRecord(UitstelBestandsnaam(), 2), 0);  // free again
+  UnlockRecord(UitstelBestandsnaam(), 2);
+}
+
+TEST_F(QhBestandTest, TheIndexRepairMakesTheIndexAnewInRecordOrder) {
+  MaakKlanten({"n", "n", "n"});
+  Start();
+  SorteerIndex(3, "DESC");
+  ASSERT_EQ(LeesIndexPositie(1), 2);
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrYes);
+  MeldingTest::Antwoord(mrOk);
+  h->RepareerIndex();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 2u);
+  EXPECT_EQ(MeldingTest::Getoond()[1].tekst, "Het indexbestand is verwijderd en wordt nu opnieuw aangemaakt");
+  EXPECT_EQ(Inhoud(IndexPad).size(), 12u);
+  for (int32_t rij = 1; rij <= 3; ++rij) EXPECT_EQ(LeesIndexPositie(rij), rij - 1);
+  EXPECT_EQ(HuidigeRij, 0);
+}
+
+}  // namespace
+}  // namespace testqh

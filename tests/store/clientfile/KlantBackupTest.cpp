@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/MessageDlg.h"
+#include "platform/core/TypedFile.h"
+#include "store/clientfile/KlantBackup.h"
+#include "tests/store/UitstelFixture.h"
+
+namespace {
+
+using platform::TDeling;
+using platform::TToegang;
+
+using KlantBackupTest = UitstelTest;
+
+TEST_F(KlantBackupTest, ABackUpIsAByteEqualCopyAndReplacesAnOldOne) {
+  Open(3, [](int32_t i, TKadRecord& r) { r.Achternaam() = "Klant" + std::to_string(i); });
+  const std::string backup = map_ + "/UitSchat01022022.BAK";
+  testsupport::SchrijfBestand(backup, "oud");
+  int32_t fase = 0;
+  EXPECT_EQ(MaakBackupBestand(backup, fase), 0);
+  EXPECT_EQ(Bytes(backup), Bytes(naam_));
+  // A folder that does not exist fails while creating.
+  EXPECT_NE(MaakBackupBestand(map_ + "/weg/x.BAK", fase), 0);
+  EXPECT_EQ(fase, 1);
+}
+
+TEST_F(KlantBackupTest, ARestoreReplacesTheFileWhileNobodyElseCanOpenIt) {
+  Open(2);
+  const std::string backup = map_ + "/b.BAK";
+  {
+    TKadRecord r;
+    r.Achternaam() = "Terug";
+    std::string inhoud;
+    for (int i = 0; i < 5; ++i) inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+    testsupport::SchrijfBestand(backup, inhoud);
+  }
+  {
+    TUitstelBestandAlleen alleen;
+    ASSERT_TRUE(alleen.Genomen());
+    platform::TTypedFile ander(KadRecordGrootte);
+    EXPECT_EQ(ander.Open(naam_, TToegang::LezenSchrijven, TDeling::DenyNone), platform::ioToegangGeweigerd);
+    EXPECT_EQ(ZetBackupBestandTerug(backup, alleen), 0);
+    EXPECT_EQ(Bytes(naam_), Bytes(backup));
+  }
+  EXPECT_TRUE(UitstelBestand.IsOpen());
+  int64_t n = 0;
+  EXPECT_EQ(UitstelBestand.Grootte(n), 0);
+  EXPECT_EQ(n, 5);
+  platform::TTypedFile ander(KadRecordGrootte);
+  EXPECT_EQ(ander.Open(naam_, TToegang::LezenSchrijven, TDeling::DenyNone), 0);
+}
+
+TEST_F(KlantBackupTest, ABadBackUpOrAFileInUseLeavesTheClientFileAsItWas) {
+  Open(2, [](int32_t i, TKadRecord& r) { r.Achternaam() = "Klant" + std::to_string(i); });
+  const std::vector<uint8_t> voor = Bytes(naam_);
+  const std::string oneven = map_ + "/oneven.BAK", groot = map_ + "/groot.BAK";
+  testsupport::SchrijfBestand(oneven, std::string(KadRecordGrootte + 1, 'x'));
+  testsupport::SchrijfBestand(groot, "");
+  std::filesystem::resize_file(groot, static_cast<uintmax_t>(MaxKlantRecords + 1) * KadRecordGrootte);
+  struct TGeval {
+    std::string backup;
+    int32_t resultaat;
+  };
+  for (const TGeval& g : {TGeval{oneven, platform::ioLeesFout}, TGeval{groot, BackupTeGroot},
+                          TGeval{map_ + "/weg.BAK", platform::ioNietGevonden}}) {
+    TUitstelBestandAlleen alleen;
+    ASSERT_TRUE(alleen.Genomen());
+    EXPECT_EQ(ZetBackupBestandTerug(g.backup, alleen), g.resultaat) << g.backup;
+    EXPECT_EQ(Bytes(naam_), voor) << g.backup;
+  }
+  // Another workstation has the file open: not taken, open shared again, unchanged.
+  platform::TTypedFile ander(KadRecordGrootte);
+  ASSERT_EQ(ander.Open(naam_, TToegang::Lezen, TDeling::DenyNone), 0);
+  TUitstelBestandAlleen alleen;
+  EXPECT_FALSE(alleen.Genomen());
+  EXPECT_TRUE(UitstelBestand.IsOpen());
+  testsupport::SchrijfBestand(oneven, std::string(KadRecordGrootte, 'x'));
+  EXPECT_EQ(ZetBackupBestandTerug(oneven, alleen), platform::ioToegangGeweigerd);
+  EXPECT_EQ(Bytes(naam_), voor);
+}
+
+}  // namespace
+
+namespace {
+
+// Set by the main window when the list index could not be opened.
+TEST_F(KlantBackupTest, AReadOnlyRunRefusesWritesAndLocks) {
+  Open(2);
+  const std::vector<uint8_t> voor = Bytes(naam_);
+  KlantBestandAlleenLezen = true;
+  platform::MeldingTest::Antwoord(platform::mrOk);
+  platform::MeldingTest::Antwoord(platform::mrOk);
+  EXPECT_FALSE(SchrijfUitfileRecord(0, Kad));
+  EXPECT_FALSE(SchrijfUitfileRecord(2, Kad));
+  EXPECT_FALSE(LockEnLeesUitfileRecord(1));
+  KlantBestandAlleenLezen = false;
+  ASSERT_EQ(platform::MeldingTest::Getoond().size(), 2u);
+  EXPECT_EQ(platform::MeldingTest::Getoond()[0].tekst,
+            "Het uitstelbestand kan nu alleen gelezen worden: het indexbestand kon niet worden geopend");
+  EXPECT_EQ(Bytes(naam_), voor);
+  EXPECT_TRUE(LockEnLeesUitfileRecord(1));
+}
+
+}  // namespace
