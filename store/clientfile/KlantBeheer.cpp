@@ -4,6 +4,8 @@
 #include <exception>
 #include <vector>
 
+#include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
 #include "platform/core/Files.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KadToegang.h"
@@ -86,6 +88,51 @@ int32_t HerschrijfZonderGemarkeerd(std::string& fout) {
     return -1;
   }
   return aantal;
+}
+
+namespace {
+
+// Mode 2 releases the whole-file lock this run took; mode 1 only closes.
+void HeropenNaVerwijderen(int32_t modus) {
+  SluitKlantBestand(modus);
+  OpenUitstelBestandOk(1);
+  try {
+    HerbouwIndex();
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout bij opnieuw aanmaken indexbestand: ") + e.what());
+  }
+}
+
+}  // namespace
+
+bool VerwijderGemarkeerdeKlanten(const std::function<bool()>& maakBackup) {
+  if (UitstelBestandInGebruik()) {
+    ToonMelding("Het uitstelbestand is in gebruik bij iemand anders!\r\nVerwijderen is dan niet mogelijk.",
+                platform::mtWarning, platform::mbOKOnly, 0);
+    return false;
+  }
+  SluitKlantBestand(1);
+  if (!OpenUitstelBestandOk(2)) {
+    ToonMelding("Het uitstelbestand is niet vrijgegeven, verwijderen is mislukt", platform::mtWarning,
+                platform::mbOKOnly, 0);
+    HeropenNaVerwijderen(1);
+    return false;
+  }
+  // Nothing is removed without a back-up.
+  bool backup = false;
+  try {
+    backup = maakBackup && maakBackup();
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout bij maken van de backup: ") + e.what());
+  }
+  bool verwijderd = false;
+  if (backup) {
+    std::string fout;
+    verwijderd = HerschrijfZonderGemarkeerd(fout) >= 0;
+    if (!verwijderd) MeldFout("Fout bij terugschrijven TStringList naar uitstelbestand: " + fout);
+  }
+  HeropenNaVerwijderen(2);
+  return verwijderd;
 }
 
 int32_t ZoekKlantRij(int32_t soort, const std::string& tekst) {

@@ -2,6 +2,7 @@
 // windows: the client list runs these and shows their results.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "store/record/KadRecord.h"
@@ -28,6 +29,14 @@ int32_t RecordNummerVanRij(int32_t rij);
 // caller holds the whole-file lock. Returns the number kept; -1 with
 // `fout` set when nothing was changed.
 int32_t HerschrijfZonderGemarkeerd(std::string& fout);
+
+// The delete of the marked records after the user's yes: refused (with the
+// warning) while another workstation has the file open; else the file is
+// reopened under the whole-file lock, `maakBackup` must succeed before anything
+// is removed, the file is rewritten without the marked records, and at the end
+// (always) reopened shared with the index as the identity and row 0 in Kad.
+// True when the marked records were removed.
+bool VerwijderGemarkeerdeKlanten(const std::function<bool()>& maakBackup);
 
 // Search kinds of the client list's search.
 enum TZoekSoort : int32_t { zsRecordNummer = 0, zsBsn = 1, zsAchternaam = 2 };

@@ -84,6 +84,44 @@ TEST_F(KlantBeheerTest, DeletingKeepsTheUnmarkedRecordsInTheirOrder) {
   EXPECT_EQ(RecordInBestand(2).FiscaalNummer().Str(), "100000004");
 }
 
+TEST_F(KlantBeheerTest, DeletingNeedsTheWholeFileAndABackupFirst) {
+  const auto tweeVanVijf = [](int32_t i, TKadRecord& r) {
+    r.FiscaalNummer() = std::to_string(100000000 + i);
+    if (i == 1 || i == 3) r.VerwijderTeken() = "*";
+  };
+  Open(5, tweeVanVijf);
+  const std::vector<uint8_t> voor = Bytes(naam_);
+  // No back-up (cancelled or failed): nothing changes.
+  EXPECT_FALSE(VerwijderGemarkeerdeKlanten([] { return false; }));
+  EXPECT_EQ(Bytes(naam_), voor);
+  {
+    // Another workstation has the file open.
+    TWerkstation ander(map_);
+    ASSERT_EQ(ander.Doe("open 1"), "0");
+    Antwoord(platform::mrOk);
+    Antwoord(platform::mrOk);
+    bool gevraagd = false;
+    EXPECT_FALSE(VerwijderGemarkeerdeKlanten([&] { return gevraagd = true; }));
+    EXPECT_FALSE(gevraagd);
+    EXPECT_EQ(Getoond().back().tekst, "Het uitstelbestand is in gebruik bij iemand anders!\r\nVerwijderen is dan niet mogelijk.");
+    EXPECT_EQ(Bytes(naam_), voor);
+  }
+  // The back-up is made while the whole-file lock is held, before anything is removed.
+  EXPECT_TRUE(VerwijderGemarkeerdeKlanten([&] {
+    EXPECT_EQ(LockTabelInhoud(), (Lijst{-1}));
+    EXPECT_EQ(Bytes(naam_), voor);
+    return true;
+  }));
+  EXPECT_EQ(AantalKlantRecords, 3);
+  EXPECT_EQ(IndexInhoud(), (Lijst{0, 1, 2}));
+  EXPECT_EQ(HuidigeRij, 0);
+  EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
+  for (int32_t e : LockTabelInhoud()) EXPECT_EQ(e, 0);
+  EXPECT_EQ(RecordInBestand(2).FiscaalNummer().Str(), "100000004");
+  // The file is open shared again.
+  EXPECT_TRUE(LockEnLeesUitfileRecord(3));
+}
+
 TEST_F(KlantBeheerTest, AFailedRewriteLeavesTheClientFileWhole) {
   Open(3, [](int32_t i, TKadRecord& r) { r.VerwijderTeken() = i == 0 ? "*" : ""; });
   const std::vector<uint8_t> voor = Bytes(naam_);
