@@ -9,15 +9,21 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "mainwindow/FrmKlantNaam.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantBeheer.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/LijstTeksten.h"
 #include "store/clientfile/UitstelBestand.h"
 
 using namespace platform;
+
+int32_t ZoekWat = 0;
+std::string ZoekTekst;
+bool ZoekGeannuleerd = false;
 
 std::string SorteerRichting = "DESC";
 uint8_t LaatsteSorteerSectie = 1;
@@ -289,6 +295,77 @@ void TsubFrmKlantLijst::RijGekozen() {
   ToonStatusUitleg();
   if (TKorHoofdForm* h = HoofdVenster()) h->VulCaption();
   NaToonPagina();
+}
+
+void TsubFrmKlantLijst::VoegToe() {
+  btnToevoegen->SetFocus();
+  TfrmKlantNaam* dlg = Create<TfrmKlantNaam>(this);
+  const bool gekozen = dlg->ShowModal() == mrOk;
+  const std::string typeKlant = dlg->GeefTypeKlant();
+  const std::string naam = dlg->GeefKlantNaam();
+  platform::Free(dlg);
+  sgLijstOverzicht->SetFocus();
+  if (!gekozen) return;
+  VoegKlantToe(typeKlant, naam);
+  Rijen.Wis();
+  sgLijstOverzicht->SetRowCount(std::max(AantalKlantRecords, 1));
+  if (AantalKlantRecords > 0) {
+    HuidigeRij = AantalKlantRecords - 1;
+    sgLijstOverzicht->SetRow(HuidigeRij);
+    RijGekozen();
+  }
+  sgLijstOverzicht->Invalidate();
+}
+
+void TsubFrmKlantLijst::Markeer() {
+  if (AantalKlantRecords == 0) return;
+  const TGridRect sel = sgLijstOverzicht->Selection();
+  try {
+    for (int32_t rij = std::max(sel.Top, 0); rij <= std::min(sel.Bottom, AantalKlantRecords - 1); ++rij) {
+      if (!WisselVerwijderMarkering(rij))
+        ToonMelding("RecNr " + std::to_string(RecordNummerVanRij(rij)) +
+                        " is in gebruik bij iemand anders en kan niet gemarkeerd worden",
+                    mtInformation, mbOKOnly, 0);
+    }
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout bij zetten van de verwijder-vlag: ") + e.what());
+  }
+  LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  Rijen.Wis();
+  sgLijstOverzicht->Invalidate();
+  sgLijstOverzicht->SetFocus();
+}
+
+void TsubFrmKlantLijst::VerwijderGemarkeerd() {
+  if (ToonMelding("Verwijderen van records die met de DELETE toets gemarkeerd zijn.\n\rWeet u het zeker?\n\r\n\r"
+                  "Let op: na verwijderen wordt het bestand zonder sortering getoond.\n\r\n\r"
+                  "Voor de veiligheid wordt eerst een backup gemaakt !",
+                  mtConfirmation, mbYesNo, 0) != mrYes)
+    return;
+  IKlantLijstHoofd* h = KlantLijstHoofd();
+  VerwijderGemarkeerdeKlanten([h] { return h && h->MaakBackupKlantBestand(); });
+  Rijen.Wis();
+  sgLijstOverzicht->SetRowCount(std::max(AantalKlantRecords, 1));
+  HuidigeRij = 0;
+  sgLijstOverzicht->SetRow(0);
+  if (AantalKlantRecords > 0) RijGekozen();
+  sgLijstOverzicht->Invalidate();
+  sgLijstOverzicht->SetFocus();
+  En_DisableKlantNav();
+}
+
+void TsubFrmKlantLijst::ZoekInLijst(int32_t soort, const std::string& tekst) {
+  if (tekst.empty()) return;
+  const int32_t rij = ZoekKlantRij(soort, tekst);
+  if (rij == ZoekGeenNummer) {
+    ToonMelding("U wilt op nummer zoeken, maar heeft geen nummer ingetikt", mtInformation, mbOKOnly, 0);
+  } else if (rij < 0) {
+    ToonMelding("Waarde niet gevonden", mtInformation, mbOKOnly, 0);
+  } else {
+    sgLijstOverzicht->SetRow(rij);
+    RijGekozen();
+  }
+  sgLijstOverzicht->SetFocus();
 }
 
 void TsubFrmKlantLijst::OpenKlant() {

@@ -26,6 +26,12 @@ extern uint8_t LaatsteSorteerSectie;
 extern int32_t SelectieBoven;
 extern int32_t SelectieOnder;
 
+// The search of the list, remembered for the run: kind (0 row number, 1 BSN
+// part, 2 surname part), text, and whether the search dialog was cancelled.
+extern int32_t ZoekWat;
+extern std::string ZoekTekst;
+extern bool ZoekGeannuleerd;
+
 extern const char* const KlantLijstInfoTekst;
 extern const char* const KlantLijstVerversHint;
 
@@ -86,11 +92,15 @@ class TsubFrmKlantLijst : public TQhSubForm {
   // The grid's current row became the current client (a click, a key, code).
   void RijGekozen();
 
-  // Adding and marking clients (Insert/F2, Delete/F6) and deleting the
-  // marked ones come with their own dialogs.
-  virtual void VoegToe() {}
-  virtual void Markeer() {}
-  virtual void VerwijderGemarkeerd() {}
+  // Insert/F2 and "Toevoegen": a new client through "Klant toevoegen".
+  virtual void VoegToe();
+  // Delete/F6: toggles the deletion mark of the selected rows, each under its lock.
+  virtual void Markeer();
+  // "Verwijder gemarkeerd": after the question and a back-up, the file without the marked records.
+  virtual void VerwijderGemarkeerd();
+  // The search with ZoekWat and ZoekTekst, from the first row.
+  void ZoekMetDialoogWaarden() { ZoekInLijst(ZoekWat, ZoekTekst); }
+  void ZoekInLijst(int32_t soort, const std::string& tekst);
 
  protected:
   void DoShow() override;

@@ -38,6 +38,9 @@ class IKlantLijstHoofd {
   // Writes the current client back with unlock when this workstation holds
   // its lock, then clears the lock flag; a failed write has been reported.
   virtual void SchrijfEnUnlockKlant();
+  // A back-up of the client file before records are removed; false when it
+  // was cancelled or failed (or none can be made), which stops the delete.
+  virtual bool MaakBackupKlantBestand() { return false; }
 };
 
 // The main window as the list's interface; nullptr when it is none.
