@@ -4,7 +4,7 @@
 #include "controls/KleurRegels.h"
 #include "controls/NoteForm.h"
 #include "controls/RekenMachine.h"
-#include "filing/ui/BapiOpslaggebieden.h"
+#include "mainwindow/BapiOpslaggebieden.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KleurEnFont.h"
 #include "framework/ResultatenVenster.h"

@@ -1,4 +1,4 @@
-#include "filing/ui/KorXMLViewer.h"
+#include "mainwindow/KorXMLViewer.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "filing/ui/BapiOpslaggebieden.h"
+#include "mainwindow/BapiOpslaggebieden.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 // The XML viewer's window, shown modally through the modal test hook.
-#include "filing/ui/KorXMLViewer.h"
+#include "mainwindow/KorXMLViewer.h"
 
 #include <gtest/gtest.h>
 
