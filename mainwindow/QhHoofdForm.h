@@ -104,6 +104,8 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // unlock while a client screen is the current page; the flag is cleared in
   // every case (a failed write has been reported).
   void SchrijfEnUnlockKlant() override;
+  // The back-up action asked for by the list before it deletes.
+  bool MaakBackupKlantBestand() override { return VraagEnMaakBackup(); }
 
   // ---- Own operations ----
   void ZetKlantSchermModus(uint8_t modus);
@@ -118,8 +120,10 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // The list index rewritten as the identity, row 0 current; I/O errors raise.
   void HerbouwIndex();
   // The back-up of the client file into the chosen folder, and the copy
-  // itself (false after the error was shown).
+  // itself (false after the error was shown). VraagEnMaakBackup is true only
+  // when the back-up file was written.
   void BackupMaken();
+  bool VraagEnMaakBackup();
   bool MaakBackup(const std::string& bestand);
   // A back-up put back in place of the client file, while no other
   // workstation has it open; ZetBackupTerug asks first and is true when the

@@ -49,18 +49,24 @@ TsubFrmKlantLijst* TqhHoofdForm::NaarKlantenlijst() {
 
 void TqhHoofdForm::BackupMaken() {
   NaarKlantenlijst();
+  VraagEnMaakBackup();
+}
+
+bool TqhHoofdForm::VraagEnMaakBackup() {
   std::string map = ReadDirectory(IniBestand(), kProgrammaSectie, "Dir_Backup");
-  if (!VraagDir("Back-up kopieren naar locatie:", map, StandaardBackupMap())) return;
+  if (!VraagDir("Back-up kopieren naar locatie:", map, StandaardBackupMap())) return false;
   const std::string bestand = MetBackslash(map) + "UitSchat" + ProgrammaDatum + ".BAK";
   if (BestaatBestand(bestand) &&
       ToonMelding("Bestand " + bestand + " bestaat al. Overschrijven?", mtConfirmation, mbOKCancel, 0) != mrOk)
-    return;
+    return false;
   try {
     WriteDirectory(IniBestand(), kProgrammaSectie, "Dir_Backup", map);
   } catch (const std::exception& e) {
     ErrorMessage(std::string("Fout wegschrijven Back-up map naar inibestand: ") + e.what(), mtError, mbOKOnly, 0, 0);
   }
-  if (MaakBackup(bestand)) ToonMelding("Back-upbestand aangemaakt: " + bestand, mtInformation, mbOKOnly, 0);
+  if (!MaakBackup(bestand)) return false;
+  ToonMelding("Back-upbestand aangemaakt: " + bestand, mtInformation, mbOKOnly, 0);
+  return true;
 }
 
 bool TqhHoofdForm::MaakBackup(const std::string& bestand) {

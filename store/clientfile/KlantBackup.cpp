@@ -33,9 +33,12 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   if (int r = backup.Maak(pad, TDeling::DenyNone)) return r;
   fase = 2;
   std::vector<unsigned char> record(static_cast<size_t>(KadRecordGrootte));
-  int r = UitstelBestand.Seek(0);
+  int r = 0;
   for (int64_t i = 0; r == 0 && i < aantal; ++i) {
-    r = UitstelBestand.Lees(record.data());
+    // Each record by its number: keeping the window alive may let the list
+    // read the shared file and move its position.
+    r = UitstelBestand.Seek(i);
+    if (r == 0) r = UitstelBestand.Lees(record.data());
     if (r == 0) r = backup.Schrijf(record.data());
     if (i % 64 == 0) HoudVensterLevend();
   }

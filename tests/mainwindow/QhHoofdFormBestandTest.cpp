@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -157,6 +158,46 @@ TEST_F(QhBestandTest, TheIndexRepairMakesTheIndexAnewInRecordOrder) {
   EXPECT_EQ(Inhoud(IndexPad).size(), 12u);
   for (int32_t rij = 1; rij <= 3; ++rij) EXPECT_EQ(LeesIndexPositie(rij), rij - 1);
   EXPECT_EQ(HuidigeRij, 0);
+}
+
+TEST_F(QhBestandTest, DeletingMarkedClientsMakesTheBackUpFirstAndAStoppedBackUpDeletesNothing) {
+  MaakKlanten({"n", "n", "n"});
+  {
+    // Client 1 is marked for deletion.
+    std::string inhoud = Inhoud(Klantbestand());
+    TKadRecord r;
+    std::copy_n(inhoud.data() + KadRecordGrootte, KadRecordGrootte, reinterpret_cast<char*>(r.Data()));
+    r.VerwijderTeken() = "*";
+    inhoud.replace(KadRecordGrootte, KadRecordGrootte, reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+    testsupport::SchrijfBestand(Klantbestand(), inhoud);
+  }
+  Start();
+  ProgrammaDatum = "15012023";
+  const std::string voor = Inhoud(Klantbestand());
+  const std::string map = testsupport::NieuweMap("backup");
+  const std::string bak = map + "/UitSchat15012023.BAK";
+  // The folder dialog cancelled: no back-up, nothing deleted.
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrYes);
+  ModaalTest::Actie([](TCustomForm& f) { dynamic_cast<TDirDlg&>(f).CancelBtn->Click(); });
+  h->acVerwijderGemarkeerd->Execute();
+  EXPECT_TRUE(Inhoud(Klantbestand()) == voor);
+  EXPECT_FALSE(std::filesystem::exists(bak));
+  // With a folder: the back-up holds all three, the file the two unmarked ones.
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrYes);
+  MeldingTest::Antwoord(mrOk);
+  ModaalTest::Actie([map](TCustomForm& f) {
+    auto& d = dynamic_cast<TDirDlg&>(f);
+    d.SetDirectory(map);
+    d.OKBtn->Click();
+  });
+  h->acVerwijderGemarkeerd->Execute();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 2u);
+  EXPECT_EQ(MeldingTest::Getoond()[1].tekst, "Back-upbestand aangemaakt: " + bak);
+  EXPECT_TRUE(Inhoud(bak) == voor);
+  EXPECT_EQ(AantalKlantRecords, 2);
+  EXPECT_TRUE(Inhoud(Klantbestand()) == voor.substr(0, KadRecordGrootte) + voor.substr(2 * KadRecordGrootte));
 }
 
 }  // namespace
