@@ -15,6 +15,7 @@
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantBeheer.h"
+#include "store/clientfile/Voortgang.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/LijstTeksten.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -320,6 +321,10 @@ void TsubFrmKlantLijst::VoegToe() {
 void TsubFrmKlantLijst::Markeer() {
   if (AantalKlantRecords == 0) return;
   const TGridRect sel = sgLijstOverzicht->Selection();
+  ToonVoortgang(false, "Zetten van de verwijder-vlag");
+  struct TVerberg {
+    ~TVerberg() { VerbergVoortgang(false); }
+  } verberg;
   try {
     for (int32_t rij = std::max(sel.Top, 0); rij <= std::min(sel.Bottom, AantalKlantRecords - 1); ++rij) {
       if (!WisselVerwijderMarkering(rij))

@@ -55,7 +55,7 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // The operations on the whole client file.
   platform::TAction *acBackupMaken = nullptr, *acBackupTerugZetten = nullptr, *acVerwijderGemarkeerd = nullptr,
                     *acVeltraMappen = nullptr, *acDb_Deblokkeren = nullptr, *acReparatieDatabase = nullptr,
-                    *acVeltraRepIndex = nullptr;
+                    *acVeltraRepIndex = nullptr, *acZoekInLijst = nullptr;
   TKorSpeedButton *sbVorigeKlant = nullptr, *sbVolgendeKlant = nullptr, *sbKlantgegevens = nullptr,
                   *sbOverzichten = nullptr;
   TNewLabel *lblBeconOfAlle = nullptr, *lblLock = nullptr;
@@ -99,7 +99,7 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   void ZetInfoLabel(int32_t nr, const std::string& tekst) override;
   void ZetVerversHint(const std::string& hint) override;
   void ZetLijstStartPagina(int32_t pagina) override { LijstStartPagina = pagina; }
-  platform::TForm* MaakGroepsWijziging(platform::TComponent*) override { return nullptr; }
+  platform::TForm* MaakGroepsWijziging(platform::TComponent* eigenaar) override;
   // When this workstation holds the lock: the client is written back with
   // unlock while a client screen is the current page; the flag is cleared in
   // every case (a failed write has been reported).
@@ -124,6 +124,9 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // when the back-up file was written.
   void BackupMaken();
   bool VraagEnMaakBackup();
+  // "Zoeken in de klantenlijst" (Ctrl+F): on the client list only, the search
+  // dialog and then the search; the information bar's first text is kept.
+  void ZoekInLijst();
   bool MaakBackup(const std::string& bestand);
   // A back-up put back in place of the client file, while no other
   // workstation has it open; ZetBackupTerug asks first and is true when the

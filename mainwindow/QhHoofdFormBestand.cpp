@@ -22,6 +22,10 @@
 #include "platform/core/Files.h"
 #include "store/allowances/Toeslagen.h"
 #include "store/clientfile/KadToegang.h"
+#include "controls/InfoBar.h"
+#include "framework/frame/KorFrame.h"
+#include "mainwindow/FrmMultiSelect.h"
+#include "mainwindow/FrmZoekInKLijst.h"
 #include "store/clientfile/KlantBackup.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -67,6 +71,21 @@ bool TqhHoofdForm::VraagEnMaakBackup() {
   if (!MaakBackup(bestand)) return false;
   ToonMelding("Back-upbestand aangemaakt: " + bestand, mtInformation, mbOKOnly, 0);
   return true;
+}
+
+TForm* TqhHoofdForm::MaakGroepsWijziging(TComponent* eigenaar) { return Create<TfrmMultiSelect>(eigenaar); }
+
+void TqhHoofdForm::ZoekInLijst() {
+  if (!HuidigeSubForm || HuidigeSubForm->Name() != NaamKlantenlijst) return;
+  auto* lijst = dynamic_cast<TsubFrmKlantLijst*>(HuidigeSubForm);
+  if (!lijst) return;
+  ZoekGeannuleerd = false;
+  const TLblList& labels = KorHoofdFrame1->InfoBar->Labels();
+  const std::string info = labels.Count() > 0 ? labels.GetItem(0)->Caption() : std::string();
+  TfrmZoekInKLijst* dialoog = nullptr;
+  DoeModaleDialoogZonderData(dialoog);
+  ZetInfoLabel(0, info);
+  if (!ZoekGeannuleerd) lijst->ZoekMetDialoogWaarden();
 }
 
 bool TqhHoofdForm::MaakBackup(const std::string& bestand) {
@@ -228,4 +247,6 @@ void TqhHoofdForm::MaakBestandActies() {
   acDb_Deblokkeren = actie("acDb_Deblokkeren", "Vrijgeven uitstelbestand", [this] { DbDeblokkeren(); });
   acReparatieDatabase = actie("acReparatieDatabase", "Speciale aanpassingen", [this] { ReparatieDatabase(); });
   acVeltraRepIndex = actie("acVeltraRepIndex", "Reparatie index", [this] { RepareerIndex(); });
+  acZoekInLijst = actie("acZoekInLijst", "Zoeken in de klantenlijst", [this] { ZoekInLijst(); });
+  acZoekInLijst->SetShortCut(ShortCut('F', ssCtrl));
 }

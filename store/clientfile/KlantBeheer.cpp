@@ -10,6 +10,7 @@
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/Voortgang.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
 
@@ -63,6 +64,7 @@ int32_t HerschrijfZonderGemarkeerd(std::string& fout) {
   }
   std::string behouden;
   int32_t aantal = 0;
+  ToonVoortgang(false, "Zoeken naar te verwijderen klant(en)");
   try {
     TKadRecord r;
     for (int64_t i = 0; i < n; ++i) {
@@ -78,6 +80,7 @@ int32_t HerschrijfZonderGemarkeerd(std::string& fout) {
     return -1;
   }
   int foutNummer = 0;
+  ToonVoortgang(false, "Opschonen van het bestand");
   try {
     if (!platform::VervangBestand(UitstelBestandsnaam(), behouden, foutNummer)) {
       fout = platform::EInOutError(foutNummer).what();
@@ -94,6 +97,10 @@ namespace {
 
 // Mode 2 releases the whole-file lock this run took; mode 1 only closes.
 void HeropenNaVerwijderen(int32_t modus) {
+  ToonVoortgang(false, "Opnieuw inlezen van het bestand");
+  struct TVerberg {
+    ~TVerberg() { VerbergVoortgang(false); }
+  } verberg;
   SluitKlantBestand(modus);
   OpenUitstelBestandOk(1);
   try {

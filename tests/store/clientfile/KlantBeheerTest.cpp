@@ -4,7 +4,9 @@
 
 #include "platform/MessageDlg.h"
 #include "platform/core/Files.h"
+#include "store/OpslagHaken.h"
 #include "store/clientfile/KlantBeheer.h"
+#include "store/clientfile/Voortgang.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/store/Werkstation.h"
 
@@ -120,6 +122,25 @@ TEST_F(KlantBeheerTest, DeletingNeedsTheWholeFileAndABackupFirst) {
   EXPECT_EQ(RecordInBestand(2).FiscaalNummer().Str(), "100000004");
   // The file is open shared again.
   EXPECT_TRUE(LockEnLeesUitfileRecord(3));
+}
+
+TEST_F(KlantBeheerTest, DeletingFromALargeFileShowsItsPhases) {
+  struct TVensters : TVoortgangVensters {
+    bool ErIsActieveDialoog() override { return false; }
+    std::string ActieveDialoogTitel() override { return {}; }
+    void ZetActieveDialoogTitel(const std::string&) override {}
+    void ToonVoortgangVenster(const std::string& t) override { teksten.push_back(t); }
+    void VerbergVoortgangVenster() override { teksten.push_back("<weg>"); }
+    std::vector<std::string> teksten;
+  } vensters;
+  OpslagHaken().VoortgangVensters = &vensters;
+  Open(151, [](int32_t i, TKadRecord& r) { r.VerwijderTeken() = i == 5 ? "*" : ""; });
+  EXPECT_TRUE(VerwijderGemarkeerdeKlanten([] { return true; }));
+  OpslagHaken().VoortgangVensters = nullptr;
+  EXPECT_EQ(vensters.teksten, (std::vector<std::string>{"Zoeken naar te verwijderen klant(en)",
+                                                         "Opschonen van het bestand",
+                                                         "Opnieuw inlezen van het bestand", "<weg>"}));
+  EXPECT_EQ(AantalKlantRecords, 150);
 }
 
 TEST_F(KlantBeheerTest, AFailedRewriteLeavesTheClientFileWhole) {

@@ -1,0 +1,78 @@
+#include "mainwindow/FrmZoekInKLijst.h"
+
+#include "framework/VarList.h"
+#include "mainwindow/KlantLijst.h"
+#include "platform/core/StringList.h"
+
+using namespace platform;
+
+TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
+  SetName("frmZoekInKLijst");
+  SetCaption("Zoek in de klantenlijst");
+  SetBorderStyle(bsDialog);
+  SetClientWidth(330);
+  SetClientHeight(196);
+
+  ergZoekWat = Create<TKorRadioGroup>(this);
+  ergZoekWat->SetName("ergZoekWat");
+  ergZoekWat->SetParent(this);
+  ergZoekWat->SetCaption("Zoeken op");
+  ergZoekWat->SetBounds(12, 8, 306, 96);
+  TStringList items;
+  // The accelerators are the keys "(", b and a.
+  items.Add("&(Vanaf) recordnummer");
+  items.Add("&BSN/Fi-nummer (-deel)");
+  items.Add("&Achternaam (-deel)");
+  ergZoekWat->SetItems(items);
+
+  kgZoekTekst = Create<TKolomGrid>(this);
+  kgZoekTekst->SetName("kgZoekTekst");
+  kgZoekTekst->SetParent(this);
+  kgZoekTekst->SetBounds(12, 116, 306, 24);
+  kgZoekTekst->SetKolomCount(1);
+  kgZoekTekst->SetFixedRows(0);
+  kgZoekTekst->SetRijen(1, 1);
+  kgZoekTekst->Kolom(0).SetValidatie(valTekst);
+  kgZoekTekst->Kolom(0).SetMaxKars(15);
+  kgZoekTekst->Loaded();
+
+  bbZoeken = Create<TKorBitBtn>(this);
+  bbZoeken->SetName("bbZoeken");
+  bbZoeken->SetParent(this);
+  bbZoeken->SetCaption("&Zoeken");
+  bbZoeken->SetDefault(true);
+  bbZoeken->SetBounds(12, 158, 96, 26);
+  bbZoeken->OnClick = [this](TObject*) { bbZoekenClick(); };
+
+  bbAnnuleren = Create<TKorBitBtn>(this);
+  bbAnnuleren->SetName("bbAnnuleren");
+  bbAnnuleren->SetParent(this);
+  bbAnnuleren->SetKind(bkCancel);
+  bbAnnuleren->SetCaption("&Annuleren");
+  bbAnnuleren->SetBounds(116, 158, 96, 26);
+}
+
+void TfrmZoekInKLijst::initialiseer(void*) {
+  tekst_ = ZoekTekst;
+  gezocht_ = false;
+}
+
+void TfrmZoekInKLijst::VulVarList() {
+  TKorDlgForm::VulVarList();
+  KoppelRadioGroepInteger(*ergZoekWat, ZoekWat);
+  KoppelGridCelString(0, 0, *kgZoekTekst, tekst_);
+}
+
+void TfrmZoekInKLijst::bbZoekenClick() {
+  if (!InvoerOk()) return;
+  ZoekTekst = tekst_.Str();
+  ZoekGeannuleerd = ZoekTekst.empty();
+  gezocht_ = true;
+  SetModalResult(mrOk);
+}
+
+bool TfrmZoekInKLijst::CloseQuery() {
+  if (!TKorDlgForm::CloseQuery()) return false;
+  if (!gezocht_) ZoekGeannuleerd = true;
+  return true;
+}
