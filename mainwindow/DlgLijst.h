@@ -1,7 +1,8 @@
 // The list-production dialog "Produceren van lijsten": one page per list kind
 // (lists, labels, exports, the work overview, the estimate status), the
 // selection of clients and the column choice that the jobs share, and the
-// jobs of the client list and the labels through the report engine.
+// jobs of the client list, the labels, the exports, the work overview and the
+// estimate status.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -99,8 +100,8 @@ class TdlgLijst : public TKorDlgForm {
   void hcHeaderResize();
   void btnPrintSchatGevuldClick();
   void btnSchatVulExcelClick();
-  // The job of the dialog's kind: the client list, the labels (the others are
-  // their own pages' affair).
+  // The job of the dialog's kind: the client list, the labels, the work
+  // overview (the export and the estimate status are their pages' affair).
   void VoerLijstSoortUit();
   void MaakLijst();
   void MaakEtiketten();
