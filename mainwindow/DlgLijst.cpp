@@ -18,7 +18,9 @@
 #include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
 #include "printing/Rapport.h"
+#include "printing/printouts/ExportBestand.h"
 #include "printing/printouts/KlantLijstAfdruk.h"
+#include "printing/printouts/Werkmappen.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -44,6 +46,14 @@ const std::array<const char*, LijstKolommen> KolomBoxTitels = {
     "Klantnummer",    "BSN/Fi-nummer",       "Naam cliënt",   "Adres",           "Postcode en woonplaats",
     "Geboortedatum",  "Telefoonnummer ",     "Belastingkantoor", "Behandeld door", "Uitstel aangevraagd",
     "VA verzonden",   "Uitstel tot",         "Biljet verzonden", "Op parkeerlijst", "Uitstel bij derden"};
+
+// The estimate-status header as the form has it, the sections' widths and
+// what the grid's columns give up of them.
+const std::array<const char*, SchatKolommen> SchatFormKoppen = {
+    "Rec.ID", "BSN/Fi-nr", "Naam", "VA VPB", "Box 123", "Hef.kort", "Inh.Bijz", "Zvw", "1e Assist", "2e Assist",
+    "Accordant"};
+const std::array<int, SchatKolommen> SchatSectieBreedtes = {52, 73, 115, 52, 52, 52, 52, 52, 77, 77, 110};
+const std::array<int, SchatKolommen> SchatKolomMinder = {2, 2, 1, 1, 1, 2, 0, 1, 2, 0, 0};
 
 template <class T>
 T* Maak(TWinControl* ouder, const char* naam, int x, int y, int w, int h) {
@@ -116,13 +126,6 @@ class TWachtCursor {
 };
 
 }  // namespace
-
-bool BeperkWerkCriteria(std::array<int32_t, WerkCriteria>& criteria, int& aantal) {
-  aantal = static_cast<int>(std::count_if(criteria.begin(), criteria.end(), [](int32_t c) { return c != WerkNvt; }));
-  if (aantal <= 2) return false;
-  criteria.fill(WerkNvt);
-  return true;
-}
 
 TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   SetName("dlgLijst");
@@ -211,8 +214,60 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   btnExpOpslaggebied = Knop(exp, "btnExpOpslaggebied", "Opslaggebied", 240, 340, 120);
   btnExpOpslaggebied->OnClick = [this](TObject*) { btnExpOpslaggebiedClick(); };
 
-  lblMaxRegels = Label(Paginas[lsWerkoverzicht], "lblMaxRegels", "U kunt maximaal 2 regels combineren", 8, 480, 300);
+  btnExport = Knop(exp, "btnExport", "Exporteren", 8, 440, 120);
+  btnExport->OnClick = [this](TObject*) { btnExportClick(); };
+  Label(exp, "lblNawExcel", "NAW gegevens: hele klantenlijst exporteren naar Excel ", 240, 420, 360);
+  btnExcelNaw = Knop(exp, "btnExcelNaw", "Excel ", 240, 440, 120);
+  btnExcelNaw->OnClick = [this](TObject* knop) { btnExcelWerkOvrzClick(knop); };
+
+  // The work overview: seven criteria, at most two answered.
+  TKorPanel* werk = Paginas[lsWerkoverzicht];
+  Label(werk, "lblWerkUitleg1", "Op basis van de datumvelden in klantscherm Uitstel, pagina 'Status uitstel'  ", 8, 56,
+        600);
+  Label(werk, "lblWerkUitleg2", "en klantscherm VA, pagina 'Vragen vooraf 1'  ", 8, 72, 600);
+  for (int i = 0; i < WerkCriteria; ++i) {
+    const TWerkCriterium& c = WerkCriteriaTabel[static_cast<size_t>(i)];
+    WerkGroepen[static_cast<size_t>(i)] = Groep(werk, c.Groep, c.Label, {c.Items[0], c.Items[1], c.Items[2]}, nullptr,
+                                                8 + 192 * (i % 4), 96 + 88 * (i / 4), 184, 80);
+    WerkGroepen[static_cast<size_t>(i)]->ZerobasedOffset = 0;
+  }
+  lblVoortgang = Label(werk, "lblVoortgang", "", 8, 410, 300);
+  btnAfdrukVbldWorkFlow = Knop(werk, "btnAfdrukVbldWorkFlow", "Afdrukvoorbeeld", 8, 440, 140);
+  btnAfdrukVbldWorkFlow->OnClick = [this](TObject*) { btnAfdrukVbldWorkFlowClick(); };
+  btnExcelWerkOvrz = Knop(werk, "btnExcelWerkOvrz", "Excel  (incl. NAW)", 160, 440, 160);
+  btnExcelWerkOvrz->OnClick = [this](TObject* knop) { btnExcelWerkOvrzClick(knop); };
+  lblMaxRegels = Label(werk, "lblMaxRegels", "U kunt maximaal 2 regels combineren", 8, 480, 300);
   lblMaxRegels->SetVisible(false);
+
+  // The estimate status: a grid under a header that sorts.
+  TKorPanel* schat = Paginas[lsSchattingstatus];
+  Label(schat, "lblSchatTitel", "Lijst van wel/niet ingevulde VA's", 8, 56, 400);
+  Label(schat, "lblSchatUitleg", "Gevuld wil zeggen: minstens 1 veld is gevuld   ", 8, 72, 400);
+  btnWeergevenIngevSchat = Knop(schat, "btnWeergevenIngevSchat", "Weergeven", 8, 92, 100);
+  btnWeergevenIngevSchat->OnClick = [this](TObject*) { btnWeergevenIngevSchatClick(); };
+  btnPrintSchatGevuld = Knop(schat, "btnPrintSchatGevuld", "Afdrukken", 116, 92, 100);
+  btnPrintSchatGevuld->OnClick = [this](TObject*) { btnPrintSchatGevuldClick(); };
+  btnSchatVulExcel = Knop(schat, "btnSchatVulExcel", "Excel", 224, 92, 100);
+  btnSchatVulExcel->OnClick = [this](TObject*) { btnSchatVulExcelClick(); };
+  lblGesort = Label(schat, "lblGesort", "Gesorteerd op...", 340, 97, 250);
+  lblSchatGevuldVoortgang = Label(schat, "lblSchatGevuldVoortgang", "", 600, 97, 160);
+  lblSchatGevuldVoortgang->SetVisible(false);
+  hcHeader = Maak<THeaderControl>(schat, "hcHeader", 8, 124, 764, 20);
+  hcHeader->SetHint("Klik om te sorteren");
+  hcHeader->ShowHint = true;
+  for (int i = 0; i < SchatKolommen; ++i)
+    hcHeader->AddSection(SchatFormKoppen[static_cast<size_t>(i)], SchatSectieBreedtes[static_cast<size_t>(i)]);
+  hcHeader->OnSectionClick = [this](THeaderControl*, int sectie) { hcHeaderSectionClick(sectie); };
+  hcHeader->OnSectionResize = [this](THeaderControl*, int) { hcHeaderResize(); };
+  hcHeader->OnResize = [this](TObject*) { hcHeaderResize(); };
+  sgVullingSchatDelen = Maak<TStringGrid>(schat, "sgVullingSchatDelen", 8, 144, 764, 360);
+  sgVullingSchatDelen->SetColCount(SchatKolommen);
+  sgVullingSchatDelen->SetFixedCols(0);
+  sgVullingSchatDelen->SetFixedRows(0);
+  sgVullingSchatDelen->SetRowCount(1);
+  sgVullingSchatDelen->SetDefaultRowHeight(18);
+  sgVullingSchatDelen->SetOptions(sgVullingSchatDelen->Options() | goRowSelect);
+  hcHeaderResize();
 
   lbInspectie = Maak<TKorListBox>(criteria, "lbInspectie", 0, 0, 150, 150);
   lbInspectie->SetHint("Zoeken: Typ 1e letter");
@@ -249,6 +304,8 @@ void TdlgLijst::initialiseer(void* data) {
   if (TTressomaINI* ini = Ini()) keuze = ini->ReadString(kProgrammaSectie, KolomKeuzeSleutel, "");
   keuze = SpatiesRechts(keuze, LijstKolommen);
   for (int i = 0; i < LijstKolommen; ++i) KolomKeuze[i] = keuze.substr(static_cast<size_t>(i), 1);
+  hcHeader->SetSectionText(0, SchatKoppen[0]);
+  hcHeader->SetSectionText(3, SchatKoppen[3]);
 
   magSluiten_ = true;
   soort_ = data ? std::clamp(*static_cast<const int32_t*>(data), 0, LijstPaginas - 1) : lsLijsten;
@@ -276,6 +333,7 @@ void TdlgLijst::initialiseer(void* data) {
   TeTonenPagina = 1;
   if (LabelVoorkeuren.AantalRegels == 0) LabelVoorkeuren.AantalRegels = 52;
   WerkCriterium.fill(WerkNvt);
+  WerkOverzicht = TWerkoverzicht();
 
   // The page parts: the office labels and the selection go onto the page shown.
   TKorPanel* pagina = Paginas[soort_];
@@ -314,6 +372,9 @@ void TdlgLijst::VulVarList() {
   KoppelRadioGroepInteger(*ergUitstelOfAlles, RegelingIndex);
   KoppelRadioGroepInteger(*ergVerzonden, VerzondenIndex);
   KoppelRadioGroepString(*rgVolgOrde, s.VolgOrde);
+  if (soort_ == lsWerkoverzicht)
+    for (int i = 0; i < WerkCriteria; ++i)
+      KoppelRadioGroepInteger(*WerkGroepen[static_cast<size_t>(i)], WerkCriterium[static_cast<size_t>(i)]);
 }
 
 void TdlgLijst::ZetUitvoer() {
@@ -344,6 +405,8 @@ void TdlgLijst::Bereken() {
     s.Richting = "l";
     int aantal = 0;
     const bool teVeel = BeperkWerkCriteria(WerkCriterium, aantal);
+    btnAfdrukVbldWorkFlow->SetEnabled(aantal >= 1);
+    btnExcelWerkOvrz->SetEnabled(aantal >= 1);
     lblMaxRegels->SetVisible(teVeel);
   }
 }
@@ -381,6 +444,7 @@ void TdlgLijst::VoerLijstSoortUit() {
   switch (soort_) {
     case lsLijsten: MaakLijst(); break;
     case lsEtiketten: MaakEtiketten(); break;
+    case lsWerkoverzicht: DrukWerkoverzicht(); break;
     default: break;
   }
 }
@@ -551,11 +615,148 @@ void TdlgLijst::btnExpOpslaggebiedClick() {
   platform::Free(dlg);
 }
 
+void TdlgLijst::btnExportClick() {
+  if (!InvoerOk()) return;
+  Bereken();
+  MarkeerGekozenKolommen();
+  TLijstSelectie& s = LijstSelectie;
+  s.ExportFormaat = std::to_string(std::clamp(ExportIndex, 0, ExportFormaatAantal - 1) + 1);
+  UitvoerBestand = ExportPad(s.ExportFormaat.Str());
+  try {
+    // The file is named only when it is going to be written.
+    if (BereidSelectieVoor()) {
+      ToonMelding("De gegevens worden opgeslagen in het bestand: " + UitvoerBestand, mtInformation, mbOKOnly, 0);
+      VoortgangAan();
+      Exporteer([this](int32_t p) { ToonVoortgang(p); });
+    } else {
+      ToonMelding("Er is geen exportbestand gemaakt: de selectie is niet geldig.", mtWarning, mbOKOnly, 0);
+    }
+  } catch (...) {
+    HerleesHuidigeKlant();
+    VoortgangUit();
+    BouwVarList();
+    throw;
+  }
+  HerleesHuidigeKlant();
+  VoortgangUit();
+  BouwVarList();
+}
+
+void TdlgLijst::btnExcelWerkOvrzClick(TObject* knop) {
+  if (!InvoerOk()) return;
+  Bereken();
+  TWachtCursor wacht;
+  const bool werk = knop == btnExcelWerkOvrz;
+  const auto voortgang = [this](int32_t rij) { lblVoortgang->SetCaption("Lezen van records: " + IntNaarStr(rij)); };
+  if (!VulWerkoverzicht(WerkCriterium, !werk, WerkOverzicht, voortgang) && werk) {
+    ToonMelding("Er zijn geen gegevens gevonden om te tonen", mtWarning, mbOKOnly, 0);
+    return;
+  }
+  ToonNawWerkmap(WerkOverzicht.Naw, werk);
+}
+
+void TdlgLijst::DrukWerkoverzicht() {
+  ::DrukWerkoverzicht(WerkCriterium, WerkOverzicht,
+                      [this](int32_t rij) { lblVoortgang->SetCaption("Lezen van records: " + IntNaarStr(rij)); });
+}
+
+void TdlgLijst::btnAfdrukVbldWorkFlowClick() {
+  if (!InvoerOk()) return;
+  Bereken();
+  MargesGebruiken = true;
+  ZetPrinterRichting(true);
+  WinPrinterCalc();
+  try {
+    ToonInPreview();
+  } catch (...) {
+    MargesGebruiken = false;
+    WinPrinterCalc();
+    BouwVarList();
+    throw;
+  }
+  MargesGebruiken = false;
+  WinPrinterCalc();
+  BouwVarList();
+}
+
+void TdlgLijst::hcHeaderResize() {
+  for (int i = 0; i < SchatKolommen; ++i)
+    sgVullingSchatDelen->SetColWidths(i, hcHeader->Section(i).Width - SchatKolomMinder[static_cast<size_t>(i)]);
+}
+
+void TdlgLijst::VulSchatGrid() {
+  for (int r = 0; r < sgVullingSchatDelen->RowCount(); ++r)
+    for (int c = 0; c < SchatKolommen; ++c) {
+      std::string tekst;
+      if (r < static_cast<int>(SchatRijen.size())) tekst = SchatRijen[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      if (c == 0 && !tekst.empty()) tekst = SpatiesLinks(tekst, 10);
+      sgVullingSchatDelen->SetCells(c, r, tekst);
+    }
+}
+
+void TdlgLijst::btnWeergevenIngevSchatClick() {
+  lblSchatGevuldVoortgang->SetVisible(true);
+  TSchattingDoorloop doorloop;
+  doorloop.Geteld = [this](int32_t rij, int32_t aantal) {
+    lblSchatGevuldVoortgang->SetCaption(SchatVoortgangTekst(rij, aantal));
+  };
+  doorloop.Vullen = [this](int32_t rij, int32_t aantal) {
+    SetCaption("Lezen van gegevens");
+    lblSchatGevuldVoortgang->SetCaption(SchatVoortgangTekst(rij, aantal));
+  };
+  try {
+    SchatRijen = doorloop.VulSchattingStatus();
+  } catch (...) {
+    SetCaption("Produceren van lijsten");
+    HerleesHuidigeKlant();
+    throw;
+  }
+  lblSchatGevuldVoortgang->SetCaption(IntNaarStr(static_cast<int64_t>(SchatRijen.size())));
+  SetCaption("Produceren van lijsten");
+  HerleesHuidigeKlant();
+  sgVullingSchatDelen->SetRowCount(static_cast<int>(SchatRijen.size()));
+  hcHeaderSectionClick(2);
+}
+
+void TdlgLijst::hcHeaderSectionClick(int sectie) {
+  if (sectie < 0 || sectie >= SchatKolommen) return;
+  lblGesort->SetCaption("Gesorteerd op " + hcHeader->Section(sectie).Text);
+  SchatRijen = SorteerSchattingStatus(SchatRijen, sectie);
+  VulSchatGrid();
+}
+
+std::array<std::string, SchatKolommen> TdlgLijst::SchatKopTeksten() const {
+  std::array<std::string, SchatKolommen> koppen;
+  for (int c = 0; c < SchatKolommen; ++c) koppen[static_cast<size_t>(c)] = hcHeader->Section(c).Text;
+  return koppen;
+}
+
+std::vector<TLeegVolRec> TdlgLijst::SchatGridRijen() const {
+  std::vector<TLeegVolRec> rijen(static_cast<size_t>(std::max(sgVullingSchatDelen->RowCount(), 0)));
+  for (size_t r = 0; r < rijen.size(); ++r)
+    for (int c = 0; c < SchatKolommen; ++c) rijen[r][static_cast<size_t>(c)] = sgVullingSchatDelen->Cells(c, static_cast<int>(r));
+  return rijen;
+}
+
+void TdlgLijst::btnPrintSchatGevuldClick() {
+  TSchatAfdruk afdruk;
+  afdruk.Koppen = SchatKopTeksten();
+  for (int c = 0; c < SchatKolommen; ++c) afdruk.Breedtes[static_cast<size_t>(c)] = sgVullingSchatDelen->ColWidths(c);
+  afdruk.Gesorteerd = lblGesort->Caption();
+  afdruk.Aantal = lblSchatGevuldVoortgang->Caption();
+  afdruk.Rijen = SchatGridRijen();
+  DrukSchattingStatus(afdruk);
+}
+
+void TdlgLijst::btnSchatVulExcelClick() { ToonSchattingWerkmap(SchatKopTeksten(), SchatGridRijen()); }
+
 bool TdlgLijst::CloseQuery() { return magSluiten_ && TKorDlgForm::CloseQuery(); }
 
 void TdlgLijst::DoClose(TCloseAction& actie) {
   TKorDlgForm::DoClose(actie);
   WerkCriterium.fill(WerkNvt);
+  if (soort_ == lsWerkoverzicht) WerkOverzicht = TWerkoverzicht();
+  if (soort_ == lsSchattingstatus) SchatRijen.clear();
   std::string keuze;
   for (const auto& k : KolomKeuze) keuze += k.Str() == "j" ? "j" : "n";
   if (TTressomaINI* ini = Ini()) ini->WriteString(kProgrammaSectie, KolomKeuzeSleutel, keuze);

@@ -1,11 +1,14 @@
 // The list-production dialog "Produceren van lijsten": one page per list kind
 // (lists, labels, exports, the work overview, the estimate status), the
 // selection of clients and the column choice that the jobs share, and the
-// jobs of the client list and the labels through the report engine.
+// jobs of the client list, the labels, the exports, the work overview and the
+// estimate status.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/KolomGrid.h"
 #include "controls/KorCheckBox.h"
@@ -15,24 +18,21 @@
 #include "controls/KorPanel.h"
 #include "controls/KorRadioGroup.h"
 #include "framework/KorDlgForm.h"
+#include "platform/HeaderControl.h"
+#include "platform/StringGrid.h"
 #include "printing/printouts/LijstSelectie.h"
+#include "printing/printouts/SchattingStatus.h"
+#include "printing/printouts/Werkoverzicht.h"
 
 class TKorHoofdForm;
 
 // The list kinds, the notebook's page numbers.
 enum : int32_t { lsLijsten = 0, lsEtiketten = 1, lsExporteren = 2, lsWerkoverzicht = 3, lsSchattingstatus = 4 };
 constexpr int LijstPaginas = 5;
-constexpr int WerkCriteria = 7;
-// A work-overview criterion without answer.
-constexpr int32_t WerkNvt = 2;
 
 // The page captions and help topics by kind.
 extern const std::array<const char*, LijstPaginas> LijstPaginaTitels;
 extern const std::array<const char*, LijstPaginas> LijstHelpOnderwerpen;
-
-// Sets back every work-overview criterion when more than two have an answer;
-// true when that happened. `aantal` gets the number that had one.
-bool BeperkWerkCriteria(std::array<int32_t, WerkCriteria>& criteria, int& aantal);
 
 class TdlgLijst : public TKorDlgForm {
  public:
@@ -58,7 +58,17 @@ class TdlgLijst : public TKorDlgForm {
   TKorRadioGroup* rgSelMergeType = nullptr;
   TNewLabel* lblOpslagGebied = nullptr;
   TKorBitBtn* btnExpOpslaggebied = nullptr;
+  TKorBitBtn *btnExport = nullptr, *btnExcelNaw = nullptr;
+  // The work overview.
+  std::array<TKorRadioGroup*, WerkCriteria> WerkGroepen{};
   TNewLabel* lblMaxRegels = nullptr;
+  TNewLabel* lblVoortgang = nullptr;
+  TKorBitBtn *btnAfdrukVbldWorkFlow = nullptr, *btnExcelWerkOvrz = nullptr;
+  // The estimate status.
+  platform::THeaderControl* hcHeader = nullptr;
+  platform::TStringGrid* sgVullingSchatDelen = nullptr;
+  TNewLabel *lblGesort = nullptr, *lblSchatGevuldVoortgang = nullptr;
+  TKorBitBtn *btnWeergevenIngevSchat = nullptr, *btnPrintSchatGevuld = nullptr, *btnSchatVulExcel = nullptr;
   TKorListBox* lbInspectie = nullptr;
   TKorPanel* pnlVoortGang = nullptr;
   TNewLabel* lblVoortGang = nullptr;
@@ -69,14 +79,29 @@ class TdlgLijst : public TKorDlgForm {
   int32_t RegelingIndex = -1, VerzondenIndex = -1;
   ShortString<255> BestandsNaam;
   int32_t ExportIndex = 0;
-  std::array<int32_t, WerkCriteria> WerkCriterium{};
+  TWerkAntwoorden WerkCriterium{};
+  // The work overview's lines and records, the estimate status's rows.
+  TWerkoverzicht WerkOverzicht;
+  std::vector<TLeegVolRec> SchatRijen;
 
   void btnLijstMakenClick();
   void btnEtiPrintClick();
   void bbHelpClick();
   void btnExpOpslaggebiedClick();
-  // The job of the dialog's kind: the client list, the labels (the others are
-  // their own pages' affair).
+  // "Exporteren": the export file of the chosen format.
+  void btnExportClick();
+  // The name-and-address workbook of the whole client list (the export
+  // page's button) or of the work overview (that page's button).
+  void btnExcelWerkOvrzClick(platform::TObject* knop);
+  void btnAfdrukVbldWorkFlowClick();
+  void DrukWerkoverzicht();
+  void btnWeergevenIngevSchatClick();
+  void hcHeaderSectionClick(int sectie);
+  void hcHeaderResize();
+  void btnPrintSchatGevuldClick();
+  void btnSchatVulExcelClick();
+  // The job of the dialog's kind: the client list, the labels, the work
+  // overview (the export and the estimate status are their pages' affair).
   void VoerLijstSoortUit();
   void MaakLijst();
   void MaakEtiketten();
@@ -102,6 +127,9 @@ class TdlgLijst : public TKorDlgForm {
   void ZetUitvoer();
   void ToonInPreview();
   void HerleesHuidigeKlant();
+  void VulSchatGrid();
+  std::array<std::string, SchatKolommen> SchatKopTeksten() const;
+  std::vector<TLeegVolRec> SchatGridRijen() const;
   int32_t soort_ = lsLijsten;
   bool magSluiten_ = true;
   bool toonAantal_ = false;

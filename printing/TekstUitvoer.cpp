@@ -89,3 +89,9 @@ void TTekstUitvoer::Sluit() {
   if (!bestand_ && !schrijfFout_)
     MeldFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
 }
+
+void SchrijfInTekstBestand(const std::string& tekst) {
+  auto* uitvoer = dynamic_cast<TTekstUitvoer*>(HuidigeUitvoer());
+  if (!uitvoer) throw platform::Exception("Geen tekstbestand geopend");
+  uitvoer->Schrijf(tekst);
+}

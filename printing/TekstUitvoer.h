@@ -21,9 +21,10 @@ class TTekstUitvoer : public TUitvoerKanaal {
   void StuurRegel(const std::string& regel) override;
   // Empty lines up to the page length; kind 3 then a form feed.
   void EindePagina(int rest) override;
+  // Writes the text as it stands, without a line end; raises on an output error.
+  void Schrijf(const std::string& tekst);
 
  private:
-  void Schrijf(const std::string& tekst);
   bool metStijl_;
   bool schrijfFout_ = false;  // reported when it happened
   std::ofstream bestand_;
@@ -33,3 +34,7 @@ class TTekstUitvoer : public TUitvoerKanaal {
 // overwritten; `omschrijving` names the file in the messages. False when the
 // user says No or the file cannot be made (reported).
 bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand);
+
+// Writes the text as it stands into the text file of the running job (the
+// records an export writes itself); raises when no text-file output is open.
+void SchrijfInTekstBestand(const std::string& tekst);

@@ -143,7 +143,11 @@ std::string LijstKolomKoppen() {
 }
 
 std::string LijstRegelTekst(int32_t positie, int32_t recordNummer, const TKadConstView& r) {
-  std::string t = LinksUitlijnen(IntNaarStr(positie), 5) + LinksUitlijnen(IntNaarStr(recordNummer), 5);
+  return LinksUitlijnen(IntNaarStr(positie), 5) + LinksUitlijnen(IntNaarStr(recordNummer), 5) + LijstKolomVelden(r);
+}
+
+std::string LijstKolomVelden(const TKadConstView& r) {
+  std::string t;
   for (int i = 0; i < LijstKolommen; ++i) {
     if (GekozenKolommen[i] != "*") continue;
     const int kolom = i + 1;

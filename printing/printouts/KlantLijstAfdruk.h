@@ -25,6 +25,8 @@ std::string SelectieRegelTekst(const TLijstSelectie& selectie);
 std::string LijstKolomKoppen();
 // Position and record number in 5 characters each, then the chosen columns.
 std::string LijstRegelTekst(int32_t positie, int32_t recordNummer, const TKadConstView& record);
+// The chosen columns of the record as fields of their widths, in column order.
+std::string LijstKolomVelden(const TKadConstView& record);
 // The office's two name lines as one line.
 std::string KantoorRegelTekst();
 // The lines of one label: five, or the label height when it is more.

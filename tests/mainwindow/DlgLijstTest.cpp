@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "mainwindow/FrmLijstSchermAf.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/core/Shell.h"
+#include "platform/core/SpecialFolders.h"
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
@@ -26,6 +30,7 @@
 #include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"
+#include "tests/support/XlsxLezer.h"
 
 using namespace platform;
 
@@ -360,6 +365,180 @@ TEST_F(DlgLijstTest, TheMainWindowOpensTheDialogOfTheKind) {
   EXPECT_EQ(soort, lsEtiketten);
   h->Free();
   HoofdvensterHaken() = {};
+}
+
+// The workbooks written into the temporary folder since `voor`.
+std::vector<std::string> NieuweWerkmappen(const std::set<std::string>& voor) {
+  std::vector<std::string> nieuw;
+  for (const auto& e : std::filesystem::directory_iterator(TempMap()))
+    if (e.path().extension() == ".xlsx" && !voor.count(e.path().string())) nieuw.push_back(e.path().string());
+  return nieuw;
+}
+
+std::set<std::string> Werkmappen() {
+  std::set<std::string> r;
+  std::filesystem::create_directories(TempMap());
+  for (const auto& e : std::filesystem::directory_iterator(TempMap())) r.insert(e.path().string());
+  return r;
+}
+
+TEST_F(DlgLijstTest, TheExportIsWrittenOnlyForAValidSelection) {
+  const std::string dli = map_ + "/export.dli";
+  Kad.KlantNummer() = "X";
+  Toon(lsExporteren, [&](TdlgLijst& d) {
+    for (auto& k : KolomKeuze) k = "n";
+    KolomKeuze[0] = "j";
+    d.ExportIndex = 2;
+    LijstSelectie.VolgOrde = "n";
+    d.UpdateScherm();
+    recorder_.antwoorden.push_back(mrOk);
+    d.btnExport->Click();
+  });
+  ASSERT_GE(recorder_.meldingen.size(), 1u);
+  EXPECT_EQ(recorder_.meldingen[0], "De gegevens worden opgeslagen in het bestand: " + dli);
+  // Every type box ticked: the client of type "b" is left out.
+  EXPECT_EQ(testsupport::LeesBestand(dli), "\"K1\",\"\"\r\n\"K2\",\"\"\r\n\"K3\",\"\"\r\n\"K4\",\"\"\r\n");
+  EXPECT_EQ(Kad.KlantNummer(), "K1");
+  EXPECT_EQ(LijstSelectie.ExportFormaat.Str(), "3");
+
+  // An invalid range: no file, and the message says so.
+  recorder_.meldingen.clear();
+  Toon(lsExporteren, [&](TdlgLijst& d) {
+    d.ExportIndex = 3;
+    LijstSelectie.VanRecord = 5;
+    LijstSelectie.TotRecord = 3;
+    d.UpdateScherm();
+    recorder_.antwoorden.push_back(mrOk);
+    d.btnExport->Click();
+  });
+  EXPECT_FALSE(std::filesystem::exists(map_ + "/export.txt"));
+  ASSERT_GE(recorder_.meldingen.size(), 1u);
+  EXPECT_EQ(recorder_.meldingen[0], "Er is geen exportbestand gemaakt: de selectie is niet geldig.");
+}
+
+TEST_F(DlgLijstTest, TheWholeClientListAsAWorkbook) {
+  ZetOpener("/bin/true");
+  const std::set<std::string> voor = Werkmappen();
+  Toon(lsExporteren, [](TdlgLijst& d) { d.btnExcelNaw->Click(); });
+  ZetOpener("");
+  const std::vector<std::string> nieuw = NieuweWerkmappen(voor);
+  ASSERT_EQ(nieuw.size(), 1u);
+  testsupport::TXlsxLezer boek(nieuw[0]);
+  ASSERT_TRUE(boek.Gelezen());
+  EXPECT_EQ(boek.Tekst(1, 1), "BSN/Fi-nummer");
+  EXPECT_EQ(boek.Cel(1, 16).soort, "");
+  // Every client that is not deleted, "b" included, in list order.
+  EXPECT_EQ(boek.Rijen(), 6);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(boek.Tekst(i + 1, 3), "K" + std::to_string(i));
+  EXPECT_EQ(boek.Tekst(2, 1), std::string(11, ' '));
+}
+
+TEST_F(DlgLijstTest, TheWorkOverviewPage) {
+  ZetOpener("/bin/true");
+  const std::set<std::string> voor = Werkmappen();
+  Toon(lsWerkoverzicht, [&](TdlgLijst& d) {
+    for (int i = 0; i < WerkCriteria; ++i) {
+      EXPECT_EQ(d.WerkGroepen[static_cast<size_t>(i)]->Caption(), WerkCriteriaTabel[static_cast<size_t>(i)].Label);
+      EXPECT_EQ(d.WerkGroepen[static_cast<size_t>(i)]->ItemIndex(), WerkNvt);
+    }
+    EXPECT_FALSE(d.btnAfdrukVbldWorkFlow->Enabled());
+    EXPECT_FALSE(d.btnExcelWerkOvrz->Enabled());
+
+    // "Uitstel toegekend": nobody has feedback, so no workbook.
+    d.WerkCriterium[6] = WerkWel;
+    d.UpdateScherm();
+    EXPECT_TRUE(d.btnExcelWerkOvrz->Enabled());
+    recorder_.antwoorden.push_back(mrOk);
+    d.btnExcelWerkOvrz->Click();
+    ASSERT_EQ(recorder_.meldingen.size(), 1u);
+    EXPECT_EQ(recorder_.meldingen[0], "Er zijn geen gegevens gevonden om te tonen");
+    EXPECT_TRUE(NieuweWerkmappen(voor).empty());
+
+    // "Definitieve aangifte gedaan": the clients with a return-sent date.
+    d.WerkCriterium[6] = WerkNvt;
+    d.WerkCriterium[5] = WerkWel;
+    d.UpdateScherm();
+    d.btnExcelWerkOvrz->Click();
+    ModaalTest::Actie([](TCustomForm& f) {
+      EXPECT_TRUE(dynamic_cast<TfrmLijstSchermAf&>(f).Opties & 8);
+      std::vector<std::string> tekst;
+      for (int i = 0; i < SchermRegels.Count(); ++i)
+        if (!Tekst(SchermRegels[i]).empty()) tekst.push_back(Tekst(SchermRegels[i]));
+      std::string alle;
+      for (const std::string& t : tekst) alle += "[" + t + "]";
+      ASSERT_EQ(tekst.size(), 5u) << alle;
+      EXPECT_EQ(tekst[0], "Werkoverzicht") << alle;
+      EXPECT_EQ(tekst[1], "Zoeken op gegeven:  [Definitieve aangifte verzonden]");
+      EXPECT_EQ(tekst[2], "Klant1" + std::string(34, ' ') + "Definitieve aangifte gedaan");
+      // The company without a name.
+      EXPECT_EQ(tekst[4], "Definitieve aangifte gedaan");
+      f.SetModalResult(mrOk);
+    });
+    d.btnAfdrukVbldWorkFlow->Click();
+    EXPECT_FALSE(MargesGebruiken);
+    EXPECT_EQ(d.lblVoortgang->Caption(), "Lezen van records: 5");
+  });
+  ZetOpener("");
+  const std::vector<std::string> nieuw = NieuweWerkmappen(voor);
+  ASSERT_EQ(nieuw.size(), 1u);
+  testsupport::TXlsxLezer boek(nieuw[0]);
+  ASSERT_TRUE(boek.Gelezen());
+  EXPECT_EQ(boek.Tekst(1, 16), "Status");
+  EXPECT_EQ(boek.Rijen(), 4);
+  EXPECT_EQ(boek.Tekst(2, 3), "K1");
+  EXPECT_EQ(boek.Tekst(3, 3), "K2");
+  EXPECT_EQ(boek.Tekst(4, 3), "K4");
+  EXPECT_EQ(boek.Tekst(4, 16), "Definitieve aangifte gedaan");
+}
+
+TEST_F(DlgLijstTest, TheEstimateStatusPage) {
+  ZetOpener("/bin/true");
+  Kad.KlantNummer() = "X";
+  const std::set<std::string> voor = Werkmappen();
+  Toon(lsSchattingstatus, [&](TdlgLijst& d) {
+    EXPECT_EQ(d.hcHeader->Section(0).Text, "Sort-nr");
+    EXPECT_EQ(d.hcHeader->Section(3).Text, "VA-VPB");
+    EXPECT_EQ(d.sgVullingSchatDelen->ColWidths(0), d.hcHeader->Section(0).Width - 2);
+    EXPECT_EQ(d.sgVullingSchatDelen->ColWidths(6), d.hcHeader->Section(6).Width);
+
+    // Printed before "Weergeven": the headers and the grid's one empty row.
+    d.btnPrintSchatGevuld->Click();
+    ASSERT_FALSE(regels.empty());
+    std::vector<std::string> gedrukt;
+    for (const std::string& t : regels)
+      if (!t.empty() && t != "<einde>") gedrukt.push_back(t);
+    ASSERT_EQ(gedrukt.size(), 3u);
+    EXPECT_EQ(gedrukt[0], "Wel of niet gevulde VA's.  Datum 15 juni 2022       pag.   1");
+    EXPECT_EQ(gedrukt[1], "Gesorteerd op..." + std::string(16, ' ') + "Aantal VA's:");
+    EXPECT_EQ(gedrukt[2].rfind("Sort-nr   BSN/Fi-nr  Naam", 0), 0u);
+
+    d.btnWeergevenIngevSchat->Click();
+    EXPECT_EQ(d.Caption(), "Produceren van lijsten");
+    EXPECT_EQ(d.lblSchatGevuldVoortgang->Caption(), "5");
+    EXPECT_EQ(d.lblGesort->Caption(), "Gesorteerd op Naam");
+    ASSERT_EQ(d.sgVullingSchatDelen->RowCount(), 5);
+    // The company has no name; the persons by surname.
+    const char* opNaam[] = {"         4", "         1", "         2", "         3", "         5"};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(d.sgVullingSchatDelen->Cells(0, r), opNaam[r]) << r;
+    EXPECT_EQ(d.sgVullingSchatDelen->Cells(2, 1), "Klant1,  ");
+    EXPECT_EQ(d.sgVullingSchatDelen->Cells(3, 0), " leeg ");
+    EXPECT_EQ(d.sgVullingSchatDelen->Cells(4, 1), "leeg ");
+    d.hcHeader->OnSectionClick(d.hcHeader, 0);
+    EXPECT_EQ(d.lblGesort->Caption(), "Gesorteerd op Sort-nr");
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(d.sgVullingSchatDelen->Cells(0, r), SpatiesLinks(std::to_string(r + 1), 10));
+    d.btnSchatVulExcel->Click();
+  });
+  ZetOpener("");
+  // The rows were read into Kad: the current client is read again.
+  EXPECT_EQ(Kad.KlantNummer(), "K1");
+  const std::vector<std::string> nieuw = NieuweWerkmappen(voor);
+  ASSERT_EQ(nieuw.size(), 1u);
+  testsupport::TXlsxLezer boek(nieuw[0]);
+  ASSERT_TRUE(boek.Gelezen());
+  EXPECT_EQ(boek.Tekst(1, 1), "Sort-nr");
+  EXPECT_EQ(boek.Tekst(1, 11), "Accordant");
+  EXPECT_EQ(boek.Rijen(), 6);
+  EXPECT_EQ(boek.Tekst(6, 1), "         5");
 }
 
 TEST(WerkCriteria, AThirdAnswerSetsAllBack) {

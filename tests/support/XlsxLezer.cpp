@@ -86,7 +86,8 @@ TXlsxLezer::TXlsxLezer(const std::string& pad) {
     return;
   }
   pugi::xml_document sst, stijl, blad;
-  sst.load_string(Deel("xl/sharedStrings.xml").c_str());
+  // A text of blanks only is a text too.
+  sst.load_string(Deel("xl/sharedStrings.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
   stijl.load_string(Deel("xl/styles.xml").c_str());
   if (!blad.load_string(Deel("xl/worksheets/sheet1.xml").c_str())) {
     ADD_FAILURE() << pad << " heeft geen eerste werkblad";
