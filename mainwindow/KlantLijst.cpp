@@ -276,7 +276,8 @@ void TsubFrmKlantLijst::VernieuwAantalRecords() {
   try {
     int64_t n = 0;
     if (int r = UitstelBestand.Grootte(n)) throw EInOutError(r);
-    const int32_t aantal = static_cast<int32_t>(n);
+    // Without an index no row can be read: the list stays empty.
+    const int32_t aantal = KlantBestandAlleenLezen ? 0 : static_cast<int32_t>(n);
     if (aantal != AantalKlantRecords || sgLijstOverzicht->RowCount() != std::max(aantal, 1)) {
       AantalKlantRecords = aantal;
       sgLijstOverzicht->SetRowCount(std::max(aantal, 1));

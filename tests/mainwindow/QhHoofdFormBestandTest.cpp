@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "framework/DirDialg.h"
+#include "framework/core/SpecialeMappen.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
 #include "platform/core/TypedFile.h"
@@ -198,6 +199,26 @@ TEST_F(QhBestandTest, DeletingMarkedClientsMakesTheBackUpFirstAndAStoppedBackUpD
   EXPECT_TRUE(Inhoud(bak) == voor);
   EXPECT_EQ(AantalKlantRecords, 2);
   EXPECT_TRUE(Inhoud(Klantbestand()) == voor.substr(0, KadRecordGrootte) + voor.substr(2 * KadRecordGrootte));
+}
+
+TEST_F(QhBestandTest, WithAnIndexThatCannotBeOpenedTheListStaysEmptyAndNothingIsWritten) {
+  MaakKlanten({"n", "n"});
+  std::filesystem::create_directories(GeefAlgemeneDataMap() + "UitSchat21.UIN");
+  const std::string voor = Inhoud(Klantbestand());
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrOk);
+  Start();
+  ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_EQ(MeldingTest::Getoond()[0].tekst.rfind("Fout bij openen indexbestand: ", 0), 0u);
+  ASSERT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+  EXPECT_EQ(AantalKlantRecords, 0);
+  EXPECT_TRUE(KlantBestandAlleenLezen);
+  platform::Application().ProcessAlleBerichten();
+  EXPECT_EQ(MeldingTest::Getoond().size(), 1u);
+  EXPECT_FALSE(LockEnLeesUitfileRecord(1));
+  EXPECT_TRUE(Inhoud(Klantbestand()) == voor);
+  std::filesystem::remove_all(GeefAlgemeneDataMap() + "UitSchat21.UIN");
+  KlantBestandAlleenLezen = false;
 }
 
 }  // namespace
