@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "framework/DirDialg.h"
+#include "mainwindow/DlgRepVeltra.h"
+#include "mainwindow/DlgVeltraMappen.h"
+#include "mainwindow/KlantLijst.h"
 #include "framework/core/SpecialeMappen.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
@@ -219,6 +222,55 @@ TEST_F(QhBestandTest, WithAnIndexThatCannotBeOpenedTheListStaysEmptyAndNothingIs
   EXPECT_TRUE(Inhoud(Klantbestand()) == voor);
   std::filesystem::remove_all(GeefAlgemeneDataMap() + "UitSchat21.UIN");
   KlantBestandAlleenLezen = false;
+}
+
+TEST_F(QhBestandTest, ChangedStorageFoldersWriteTheHeldClientBackAndOpenTheNewFile) {
+  MaakKlanten({"n", "n"});
+  Start();
+  ASSERT_TRUE(LockEnLeesUitfileRecord(2));
+  LeesKadVanDisk(Kad, 0, 2, false, 0);
+  Kad.Voornaam() = "Bewaard";
+  h->ZetLockStatus(true);
+  HuidigeRij = 1;
+  const std::string oud = uitstel_;
+  uitstel_ = testsupport::NieuweMap("ander");
+  MaakKlanten({"n", "v", "n"});
+  const std::string nieuw = uitstel_ + "/";
+  ModaalTest::Actie([nieuw](TCustomForm& f) {
+    ASSERT_NE(dynamic_cast<TdlgVeltraMappen*>(&f), nullptr);
+    UitstelMap = nieuw;
+    f.SetModalResult(mrOk);
+  });
+  h->VeltraMappen();
+  EXPECT_FALSE(KlantGelocked);
+  EXPECT_EQ(AantalKlantRecords, 3);
+  EXPECT_EQ(UitstelBestandsnaam(), nieuw + "UitSchat.21");
+  // The held client went back into the old file, its lock released.
+  TTypedFile oudBestand(KadRecordGrootte);
+  ASSERT_EQ(oudBestand.Open(oud + "/UitSchat.21", TToegang::Lezen, TDeling::DenyNone), 0);
+  TKadRecord r;
+  ASSERT_EQ(oudBestand.Seek(1), 0);
+  ASSERT_EQ(oudBestand.Lees(r.Data()), 0);
+  EXPECT_EQ(r.Voornaam().Str(), "Bewaard");
+  auto* lijst = dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm);
+  ASSERT_NE(lijst, nullptr);
+  EXPECT_EQ(lijst->sgLijstOverzicht->RowCount(), 3);
+}
+
+TEST_F(QhBestandTest, SpecialRepairsOpenTheirDialogOverTheClientList) {
+  MaakKlanten({"n", "n"});
+  MetTestSchermen();
+  Start();
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::Uitstel));
+  bool getoond = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    getoond = dynamic_cast<TdlgRepVeltra*>(&f) != nullptr;
+    EXPECT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+    EXPECT_FALSE(KlantGelocked);
+    f.SetModalResult(mrCancel);
+  });
+  h->acReparatieDatabase->Execute();
+  EXPECT_TRUE(getoond);
 }
 
 }  // namespace
