@@ -69,9 +69,10 @@ void ZetVaGeplaatst(int32_t teller) {
   BestandGewijzigd = true;
 }
 
-// A kind-n message about the client.
+// A kind-n message about the client (no person of an earlier income message).
 bool ToeslagBericht(int32_t soort) {
   ToeslagBerichtKeuze.Soort = soort;
+  ToeslagBerichtKeuze.SubSoort = 0;
   return MaakToeslagXBRL("");
 }
 

@@ -20,6 +20,13 @@
 #include "framework/core/TressomaIni.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
+#include "mainwindow/DlgKantoor.h"
+#include "printing/RapportStatus.h"
+#include "printing/WinRtf.h"
+#include "printing/ui/FrmToeslagSchermAfVOL.h"
+#include "printing/ui/FrmVASchermAfVOL.h"
+#include "printing/ui/FrmVaVpbSchermAf.h"
+#include "printing/ui/RtfView.h"
 #include "store/VaVerzendOpties.h"
 #include "store/allowances/Toeslagen.h"
 #include "tests/filing/uitstel/UitstelFixture.h"
@@ -57,7 +64,10 @@ class DlgVaVerzendTest : public UitstelTest {
     KantoorMap.clear();
     HelpOnderwerp.clear();
     UitstelTest::TearDown();
+    // The module's storage areas go with the test: later tests find none.
+    std::filesystem::remove(GeefLokaleIniNaam());
   }
+  std::vector<TStatusRec> Wachtend() const { return Records(StatusMap() + "Waiting.bpi"); }
   // The office data as the dialog finds it on disk.
   static void BewaarKantoor() { SchrijfKantoorEnVoorkeuren(); }
   // Opens the dialog of the kind with the office saved; the action runs while
@@ -128,6 +138,9 @@ TEST_F(DlgVaVerzendTest, ALevelNineWarningBlocksTheSendUntilItsCauseIsGone) {
     d.VulFouten();
     EXPECT_TRUE(d.sbVaMaken->Enabled());
     EXPECT_TRUE(d.cbxStartZendra->Enabled());
+    // A warning's link closes the dialog so the user lands on the page.
+    d.KorCheckList1HyperLinkCall(-1, "\\Persoonlijke gegevens");
+    EXPECT_EQ(d.ModalResult(), platform::mrCancel);
   });
 }
 
@@ -236,6 +249,107 @@ TEST_F(DlgVaVerzendTest, ARefusedPlacementIsReportedAtTheErrorBoundaryAndTheDial
   });
   EXPECT_EQ(Verzonden(), std::vector<std::string>{id + ".xbrl"});
   EXPECT_EQ(Kad.VaIbBedrag(VaBerichtTellerItem), 1);
+}
+
+// The other kinds place their messages too; with the module box checked and
+// no module loaded the waiting list is shown.
+TEST_F(DlgVaVerzendTest, TheOtherKindsSendAndTheModuleBoxShowsTheWaitingList) {
+  std::vector<std::string> getoond;
+  HoofdvensterHaken().ResultatenVenster = [&](const platform::TStringList&, const std::string& titel) {
+    getoond.push_back(titel);
+  };
+  struct TGeval {
+    int32_t soort;
+    bool module;
+    const char* tekst;
+  };
+  const std::vector<TGeval> gevallen = {{1, false, "Bestand in Zendra gezet"},
+                                        {2, false, "Bestand(en) in Zendra gezet"},
+                                        {0, true, ""}};
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.soort);
+    Kad = Ingezetene("p");
+    Kad.FiscaalNummer() = GeldigNummer(1, false);
+    if (g.soort == 1) {
+      // A company whose estimate the checks accept.
+      Kad = TKadRecord{};
+      Kad.KlantSoort() = "v";
+      Kad.FiscaalNummer() = "800000006";
+      Kad.Bedrijfsnaam() = "Alfa BV";
+      Kad.UitstelRegeling() = "e";
+      Kad.BoekjaarBegin() = "01012021";
+      Kad.BoekjaarEinde() = "31122021";
+      Kad.VaBoekjaarBegin() = "01012022";
+      Kad.VaBoekjaarEinde() = "31122022";
+      Kad.VaVpbBedrag(6004) = 100000;
+      Kad.VaVpbBedrag(6016) = 1000000;
+      Kad.VaVpbBedrag(6018) = 20000;
+    }
+    if (g.soort == 2) {
+      // A care-allowance request the screen's computation found sendable.
+      Kad.ToeslagBedrag(9021) = 1;
+      ToeslagSoort = 1;
+      Kad.ToeslagBedrag(9001) = 18000;
+      for (int32_t n : {1, 2, 3, 4}) Kad.ToeslagKeuze(n) = "n";
+      Kad.ToeslagKeuze(5) = "v";
+      Kad.ToeslagDatum(1) = "01022022";
+      Kad.ToeslagKeuze(10) = "5";
+    }
+    const size_t voor = Wachtend().size();
+    Open(g.soort, [&](TdlgVaVerzend& d) {
+      ASSERT_TRUE(d.sbVaMaken->Enabled());
+      d.cbxStartZendra->SetChecked(g.module);
+      d.sbVaMaken->Click();
+      EXPECT_EQ(d.lblWatGebeurt->Caption(), g.tekst);
+    });
+    // The allowance request: the request and the applicant's income.
+    EXPECT_EQ(Wachtend().size(), voor + (g.soort == 2 ? 2u : 1u));
+  }
+  EXPECT_EQ(getoond, std::vector<std::string>{"Voor verzending gereedstaande aangiften"});
+}
+
+TEST_F(DlgVaVerzendTest, PrintingShowsThePreviewOrTheWordProcessorDocument) {
+  UitstelMap = testsupport::NieuweMap("klanten") + "/";
+  const int wijdte = TitelWijdte;
+  Open(VerzendSoortVaIb, [&](TdlgVaVerzend& d) {
+    platform::ModaalTest::Actie([](platform::TCustomForm& f) {
+      EXPECT_NE(dynamic_cast<TfrmVASchermAfVOL*>(&f), nullptr);
+      f.SetModalResult(platform::mrOk);
+    });
+    d.bbPrintClick();
+    d.cbxRtf->SetChecked(true);
+    platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
+      EXPECT_NE(dynamic_cast<TRTFView*>(&f), nullptr);
+      ASSERT_EQ(WinRtf.AantalDocumenten(), 1);
+      EXPECT_EQ(WinRtf.Document(0).Naam, "VA2022_" + Kad.FiscaalNummer().Str());
+      EXPECT_EQ(TitelWijdte, 95);
+      f.SetModalResult(platform::mrOk);
+    });
+    d.bbPrintClick();
+    EXPECT_EQ(TitelWijdte, wijdte);
+  });
+  UitstelMap = "";
+}
+
+// "* Contact aanpassen": the office data dialog, then the labels anew; without
+// an office folder and none chosen nothing opens.
+TEST_F(DlgVaVerzendTest, EditingTheContactShowsTheNewData) {
+  Open(VerzendSoortVaIb, [&](TdlgVaVerzend& d) {
+    platform::ModaalTest::Actie([](platform::TCustomForm& f) {
+      ASSERT_NE(dynamic_cast<TdlgKantoor*>(&f), nullptr);
+      KantoorGegevens.ContactVoorletters = "B.";
+      KantoorGegevens.ContactTussenvoegsels = "";
+      KantoorGegevens.ContactAchternaam = "Smit";
+      f.SetModalResult(platform::mrOk);
+    });
+    d.bbUitInstHuidiGebrClick();
+    EXPECT_EQ(d.lblVoorTussenAchternaam->Caption(), "B. Smit");
+    const std::string map = KantoorMap;
+    KantoorMap = map + "/weg";
+    d.bbUitInstHuidiGebrClick();
+    EXPECT_EQ(KantoorMap, map + "/weg");
+    KantoorMap = map;
+  });
 }
 
 TEST_F(DlgVaVerzendTest, ClosingWritesThePrintSettings) {

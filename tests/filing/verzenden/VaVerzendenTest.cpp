@@ -52,6 +52,8 @@ class VaVerzendenTest : public UitstelTest {
     ToeslagBerichtKeuze = TToeslagBerichtKeuze{};
     BestandGewijzigd = false;
     UitstelTest::TearDown();
+    // The module's storage areas go with the test: later tests find none.
+    std::filesystem::remove(GeefLokaleIniNaam());
   }
   std::vector<TStatusRec> Wachtend() const { return Records(StatusMap() + "Waiting.bpi"); }
   std::string Verslag(const std::string& id) const { return Bytes(VerslagMap() + id + ".rtf"); }
