@@ -19,9 +19,11 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/TressomaIni.h"
 #include "platform/Application.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
 #include "mainwindow/DlgKantoor.h"
 #include "printing/RapportStatus.h"
+#include "printing/UitvoerKanaal.h"
 #include "printing/WinRtf.h"
 #include "printing/ui/FrmToeslagSchermAfVOL.h"
 #include "printing/ui/FrmVASchermAfVOL.h"
@@ -162,6 +164,58 @@ TEST_F(DlgVaVerzendTest, TheContactBorrowsTheOfficeBeconNumberOnlyWhileOpen) {
     EXPECT_EQ(KantoorGegevens.ContactBecon.Str(), "");
     EXPECT_EQ(KantoorGegevens.BeconNummer.Str(), kantoor);
   }
+}
+
+// "Indiener heeft GEEN Becon nummer" lifts the contact's checks and hides both
+// marks.
+TEST_F(DlgVaVerzendTest, ASenderWithoutBeconNumberIsNotHeldToTheContactBecon) {
+  KantoorGegevens.ContactBecon = "234567";
+  Open(VerzendSoortVaIb, [](TdlgVaVerzend& d) {
+    EXPECT_TRUE(d.cbxZonderBecon->Visible());
+    EXPECT_FALSE(d.sbVaMaken->Enabled());
+    EXPECT_TRUE(d.lblMakerBeconCheck->Visible());
+    d.cbxZonderBecon->SetChecked(true);
+    EXPECT_TRUE(IndienerZonderBecon);
+    EXPECT_TRUE(d.sbVaMaken->Enabled());
+    EXPECT_FALSE(d.lblMakerBeconCheck->Visible());
+    EXPECT_FALSE(d.lblKantoorBeconCheck->Visible());
+  });
+}
+
+// A warning whose page was found in the contents links to that entry; one
+// whose page was not found carries its page text.
+TEST_F(DlgVaVerzendTest, WarningsLinkToTheirEntryOrCarryTheirPageText) {
+  Kad.VaIbBedrag(VaStatusItem) = VaStatusWachtOpBevestiging;
+  for (const bool gevonden : {false, true}) {
+    SCOPED_TRACE(gevonden);
+    if (gevonden)
+      HoofdvensterHaken().ZoekTocOpTitel = [](const std::string&, int32_t& index) {
+        index = 4;
+        return true;
+      };
+    Open(VerzendSoortVaIb, [&](TdlgVaVerzend& d) {
+      int getoond = 0;
+      for (int i = 0; i < d.KorCheckList1->Count(); ++i) {
+        const TCheckItem& item = *d.KorCheckList1->Items(i);
+        if (item.Tekst.rfind("VA biljet 2022 verzonden", 0) != 0) continue;
+        ++getoond;
+        EXPECT_EQ(item.LinkNr, gevonden ? 4 : -1);
+        EXPECT_EQ(item.Hyperlink.empty(), gevonden);
+      }
+      EXPECT_EQ(getoond, 1);
+    });
+  }
+}
+
+TEST_F(DlgVaVerzendTest, WithoutASendKindTheDialogRefusesToStart) {
+  auto* d = platform::Create<TdlgVaVerzend>(nullptr);
+  try {
+    d->initialiseer(nullptr);
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "VaVol of VaNu meegeven bij aanroep DlgVaVerzend");
+  }
+  d->Free();
 }
 
 TEST_F(DlgVaVerzendTest, TheContactNameIsAskedForWhenEmptyAndCutToFiftyCharacters) {
@@ -327,6 +381,9 @@ TEST_F(DlgVaVerzendTest, PrintingShowsThePreviewOrTheWordProcessorDocument) {
     });
     d.bbPrintClick();
     EXPECT_EQ(TitelWijdte, wijdte);
+    // The workstation's own temporary file is gone again.
+    EXPECT_NE(UitvoerBestand.find("~"), std::string::npos);
+    EXPECT_FALSE(fs::exists(UitvoerBestand));
   });
   UitstelMap = "";
 }
