@@ -63,6 +63,7 @@ class DlgVaVerzendTest : public UitstelTest {
     HerstelVaVerzendOpties();
     VerzendDialoogOpen = false;
     ToeslagSoort = 0;
+    ToeslagBerichtKeuze = TToeslagBerichtKeuze{};
     KantoorMap.clear();
     HelpOnderwerp.clear();
     UitstelTest::TearDown();
