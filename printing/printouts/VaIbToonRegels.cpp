@@ -108,8 +108,13 @@ void PrintTeVerwachtenAanslagRegels(const TKadConstView& k, const std::vector<TT
       PrintPlusStreep(kolom);
     else if (regel.Bedrag.find("- --") != std::string::npos)
       PrintMinStreep(kolom);
-    else
+    else if (static_cast<int>(regel.Tekst.size()) > kolom - 2) {
+      // A text that reaches the column gets a line of its own: the amount keeps its column.
+      PrintRegel(regel.Tekst);
+      PrintLabelTekst("", Rechts(Trim(regel.Bedrag), 11), kolom);
+    } else {
       PrintLabelTekst(regel.Tekst, Rechts(Trim(regel.Bedrag), 11), kolom);
+    }
   }
   PrintBlok();
 }
