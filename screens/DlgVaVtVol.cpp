@@ -161,6 +161,7 @@ void TdlgVaVtVol::BouwLoonPaginas() {
   KGBejaarde = Grid(this, p, "KGBejaarde", 470, 24, 3, 10, true);
   Kolom(*KGBejaarde, 0, valPosInt, 3, "Mnd");
   Kolom(*KGBejaarde, 1, val1KarStr, 1, "X");
+  KGBejaarde->Kolom(1).SetSpecStr("xX");
   Kolom(*KGBejaarde, 2, valInt, 6, "Overrule");
   Klaar(*KGBejaarde);
   KgProtoHKva = Grid(this, p, "KgProtoHKva", 600, 24, 1, 10, true);
@@ -209,6 +210,7 @@ void TdlgVaVtVol::BouwEigenWoning() {
   Kolom(*kgEW_Waarde, 1, valPercExt, 6, "% gerechtigd", false, 2);
   Kolom(*kgEW_Waarde, 2, valPeriode, 0, "Periode");
   Kolom(*kgEW_Waarde, 3, val1KarStr, 1, "T/L (tijdelijk/leeg)");
+  kgEW_Waarde->Kolom(3).SetSpecStr("tTlL");
   Klaar(*kgEW_Waarde);
   Label(this, p, "lblForfait", "Forfait", 12, 74, 200);
   ClForfait = Bedrag(this, p, "ClForfait", 540, 74);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Simulatie.h"
+#include "platform/core/TestPrinter.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/PrinterUitvoer.h"
+#include "printing/Rapport.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 #include "screens/DlgToonBerekening.h"
 #include "screens/DlgVaVtExtra.h"
 #include "screens/DlgVaVtVol.h"
@@ -251,6 +257,16 @@ TEST_F(VaVtDialogTest, TheOwnHomeShowsThePartnerAllocationOnlyForAFiscalPartnerA
 
 TEST_F(VaVtDialogTest, TheOwnHomeTotalsFollowWhatIsTyped) {
   Vol(7, [&](TdlgVaVtVol& d) {
+    // The year tokens of the page are replaced: "####" the return year 2021.
+    EXPECT_EQ(d.kgEW_Waarde->Kolom(0).KopRegel(), "WOZ-wrd 1-1-2021");
+    EXPECT_EQ(d.FindComponent("lblVooruitbetaald")->ClassName(), "TNewLabel");
+    EXPECT_EQ(static_cast<TNewLabel*>(d.FindComponent("lblVooruitbetaald"))->Caption(),
+              "In 2021 vooruitbetaalde rente e.d. i.v.m. deze aftrek ");
+    EXPECT_EQ(d.kgBox3_OZ_Gewoon->Kolom(1).KopRegel(), "Waarde op 1 jan 2022");
+    TypInCel(*d.kgEW_Waarde, 3, 0, "q");
+    EXPECT_EQ(Kad.VaKeuze(5053).Str(), "");
+    TypInCel(*d.kgEW_Waarde, 3, 0, "l");
+    EXPECT_EQ(Kad.VaKeuze(5053).Str(), "L");
     TypInCel(*d.kgEW_Inkomsten, 0, 1, "1200");
     TypInCel(*d.kgEW_AftrekPosten, 0, 0, "3000");
     TypInCel(*d.kgEW_AftrekPosten, 0, 4, "100");
@@ -324,6 +340,13 @@ TEST_F(VaVtDialogTest, ThePayrollPagesFollowTheDistributionSituation) {
     EXPECT_TRUE(d.lblBejaardeKop->Enabled());
     EXPECT_FALSE(d.lblJaarTotalen1->Visible());
     EXPECT_FALSE(d.ClJaarLoonEnUikering2->Visible());
+    // "X" on row 1 takes no credit there; the row's credit before the choice stays.
+    Kad.PensioenenOmschrijving(1) = "Pensioenfonds";
+    TypInCel(*d.kgPensioen, 1, 1, "30000");
+    TypInCel(*d.KGBejaarde, 1, 1, "X");
+    EXPECT_EQ(Kad.PensioenenKeuze(1).Str(), "x");
+    EXPECT_EQ(Kad.PensioenenBedrag(1, 5), 0);
+    EXPECT_GT(Kad.PensioenenBedrag(1, 7), 0);
     // The overrule of row 0 replaces its computed payroll tax.
     TypInCel(*d.KGBejaarde, 2, 0, "1234");
     EXPECT_EQ(B(1441), 1234);
@@ -426,6 +449,43 @@ TEST_F(VaVtDialogTest, TheViewsShowTheLinesOfTheRecordAndTheLastComputation) {
     Verwerk();
   });
   EXPECT_EQ(ToonTeVerwachtenAanslag(nullptr), mrCancel);
+}
+
+TEST_F(VaVtDialogTest, AfdrukkenPrintsTheViewsLinesAsOneJobOnThePrinter) {
+  TTerugkoppelingRecorder melder;
+  TTestPrinter printer;
+  TPrinter* oud = ZetPrinter(&printer);
+  RapportModuleStart();
+  UitvoerModuleStart();
+  PrinterUitvoerStart();
+  AfdrukinstellingenStandaard();
+  B(1177) = 2888;
+  B(1021) = 9000;
+  for (bool kortingen : {true, false}) {
+    printer.aanroepen.clear();
+    printer.getekend.clear();
+    ModaalTest::Actie([&](TCustomForm& f) {
+      auto& d = dynamic_cast<TdlgToonVaBerekening&>(f);
+      Verwerk();
+      d.btnAfdrukken->Click();
+      d.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(kortingen ? ToonHeffingskortingen(nullptr) : ToonTeVerwachtenAanslag(nullptr), mrOk);
+    EXPECT_EQ(std::count_if(printer.aanroepen.begin(), printer.aanroepen.end(),
+                            [](const std::string& a) { return a.rfind("BeginDoc", 0) == 0; }),
+              1)
+        << kortingen;
+    const std::vector<std::string> teksten = printer.Teksten();
+    auto bevat = [&](const std::string& t) {
+      return std::any_of(teksten.begin(), teksten.end(),
+                         [&](const std::string& regel) { return regel.find(t) != std::string::npos; });
+    };
+    EXPECT_TRUE(bevat(kortingen ? "Heffingskortingen berekening Quilor2022: J. van Dijk"
+                                : "Te verwachten aanslag Quilor2022:    J. van Dijk"));
+    EXPECT_TRUE(bevat(kortingen ? "Groen beleggen korting" : "Totaal belasting"));
+  }
+  EXPECT_EQ(UitvoerSoort, uvPrinter);
+  ZetPrinter(oud);
 }
 
 }  // namespace
