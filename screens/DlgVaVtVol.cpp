@@ -1,5 +1,7 @@
 #include "screens/DlgVaVtVol.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "framework/KorHoofdForm.h"
@@ -21,8 +23,8 @@ using namespace vavt;
 
 namespace {
 
-constexpr int kBreedte = 660;
-constexpr int kPaginaBoven = 28;
+constexpr int kBreedte = 740;
+constexpr int kPaginaBoven = 24;
 constexpr const char* kSaldoPartner = "Deel van het saldo dat u toerekent aan uw partner";
 constexpr const char* kVulNegatief = "   (Vul NEGATIEF in)";
 constexpr const char* kJaarTotalen = "Totalen op \"jaarinkomen\" (geen dubbele db)";
@@ -83,7 +85,7 @@ TdlgVaVtVol::TdlgVaVtVol(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(kBreedte);
   SetClientHeight(401);
-  lblNaam = Label(this, this, "lblNaam", "", 12, 6, 500);
+  lblNaam = Label(this, this, "lblNaam", "", 12, 4, 500);
   BouwLoonPaginas();
   BouwGroepPaginas();
   BouwEigenWoning();
@@ -138,7 +140,7 @@ void TdlgVaVtVol::BouwLoonPaginas() {
   Kolom(*kgWerkgevers, 2, valInt, 9, "LB+PH", true);
   Kolom(*kgWerkgevers, 3, valInt, 9, "Heff.korting", true);
   Klaar(*kgWerkgevers);
-  KGProtoHKta = Grid(this, p, "KGProtoHKta", 600, 24, 1, 10, true);
+  KGProtoHKta = Grid(this, p, "KGProtoHKta", 12, 24, 1, 10, true);
   Kolom(*KGProtoHKta, 0, valInt, 9, "Proto HK", true);
   Klaar(*KGProtoHKta);
   KGProtoHKta->SetVisible(false);
@@ -157,14 +159,15 @@ void TdlgVaVtVol::BouwLoonPaginas() {
   Kolom(*kgPensioen, 2, valInt, 9, "Indic. LB+PH", true);
   Kolom(*kgPensioen, 3, valInt, 9, "Heff.korting", true);
   Klaar(*kgPensioen);
-  lblBejaardeKop = Label(this, p, "lblBejaardeKop", "  Mnd  X   of overrule LH ", 470, 6, 180);
-  KGBejaarde = Grid(this, p, "KGBejaarde", 470, 24, 3, 10, true);
+  const int bejaardeX = kgPensioen->Left() + kgPensioen->Width() + 6;
+  lblBejaardeKop = Label(this, p, "lblBejaardeKop", "  Mnd  X   of overrule LH ", bejaardeX, 6, 180);
+  KGBejaarde = Grid(this, p, "KGBejaarde", bejaardeX, 24, 3, 10, true);
   Kolom(*KGBejaarde, 0, valPosInt, 3, "Mnd");
   Kolom(*KGBejaarde, 1, val1KarStr, 1, "X");
   KGBejaarde->Kolom(1).SetSpecStr("xX");
   Kolom(*KGBejaarde, 2, valInt, 6, "Overrule");
   Klaar(*KGBejaarde);
-  KgProtoHKva = Grid(this, p, "KgProtoHKva", 600, 24, 1, 10, true);
+  KgProtoHKva = Grid(this, p, "KgProtoHKva", 12, 24, 1, 10, true);
   Kolom(*KgProtoHKva, 0, valInt, 9, "Proto HK", true);
   Klaar(*KgProtoHKva);
   KgProtoHKva->SetVisible(false);
@@ -202,53 +205,67 @@ void TdlgVaVtVol::BouwGroepPaginas() {
 }
 
 void TdlgVaVtVol::BouwEigenWoning() {
+  // Rows of 17 pixels: a caption at the left, an input cell at kolom, a total at rechts.
+  constexpr int kolom = 470, rechts = 600, r = 17;
   TPanel* p = MaakPagina(7);
-  Label(this, p, "lblEW_Woning1", "Waarde en periode woning 1", 12, 30, 200);
-  Label(this, p, "lblEW_Woning2", "Waarde e.d. woning 2", 12, 48, 200);
-  kgEW_Waarde = Grid(this, p, "kgEW_Waarde", 220, 10, 4, 2, true);
+  kgEW_Waarde = Grid(this, p, "kgEW_Waarde", 220, 0, 4, 2, true);
   Kolom(*kgEW_Waarde, 0, valPosInt, 9, "WOZ-wrd 1-1-####");
   Kolom(*kgEW_Waarde, 1, valPercExt, 6, "% gerechtigd", false, 2);
   Kolom(*kgEW_Waarde, 2, valPeriode, 0, "Periode");
   Kolom(*kgEW_Waarde, 3, val1KarStr, 1, "T/L (tijdelijk/leeg)");
   kgEW_Waarde->Kolom(3).SetSpecStr("tTlL");
   Klaar(*kgEW_Waarde);
-  Label(this, p, "lblForfait", "Forfait", 12, 74, 200);
-  ClForfait = Bedrag(this, p, "ClForfait", 540, 74);
-  Label(this, p, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, 94, 420);
-  Label(this, p, "lblEW_Inkomsten2", "Inkomsten uit tijdelijke verhuur ", 12, 112, 420);
-  kgEW_Inkomsten = Grid(this, p, "kgEW_Inkomsten", 440, 92, 1, 2, false);
+  const int rij = kgEW_Waarde->Height() / 3;
+  Label(this, p, "lblEW_Woning1", "Waarde en periode woning 1", 12, rij + 1, 200);
+  Label(this, p, "lblEW_Woning2", "Waarde e.d. woning 2", 12, 2 * rij + 1, 200);
+  int y = kgEW_Waarde->Top() + kgEW_Waarde->Height() + 2;
+  Label(this, p, "lblForfait", "Forfait", 12, y, 200);
+  ClForfait = Bedrag(this, p, "ClForfait", rechts, y);
+  y += r;
+  kgEW_Inkomsten = Grid(this, p, "kgEW_Inkomsten", kolom, y, 1, 2, false);
   Kolom(*kgEW_Inkomsten, 0, valPosInt, 9, "");
   Klaar(*kgEW_Inkomsten);
-  Label(this, p, "lblEW_TotInkomsten", "Totaal inkomsten", 12, 134, 200);
-  clEW_TotInkomsten = Bedrag(this, p, "clEW_TotInkomsten", 540, 134);
+  const int cel = kgEW_Inkomsten->Height() / 2;
+  Label(this, p, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, y + 1, 440);
+  Label(this, p, "lblEW_Inkomsten2", "Inkomsten uit tijdelijke verhuur ", 12, y + cel + 1, 440);
+  y += 2 * cel;
+  Label(this, p, "lblEW_TotInkomsten", "Totaal inkomsten", 12, y, 200);
+  clEW_TotInkomsten = Bedrag(this, p, "clEW_TotInkomsten", rechts, y);
+  y += r;
   const char* aftrek[] = {"Rente van geldleningen eigenwoningschuld",
                           "Af: Terugontvangen rente geldleningen eigenwoningschuld",
                           "Kosten van geldleningen eigenwoningschuld", "Rente restschuld t.m. 2017 verkochte eigen woning ",
                           "Periodieke betalingen voor erfpacht, opstal en beklemming"};
-  for (int r = 0; r < 5; ++r)
-    Label(this, p, "lblEW_Aftrek" + std::to_string(r), aftrek[r], 12, 156 + 18 * r, 420);
-  kgEW_AftrekPosten = Grid(this, p, "kgEW_AftrekPosten", 440, 154, 1, 5, false);
+  kgEW_AftrekPosten = Grid(this, p, "kgEW_AftrekPosten", kolom, y, 1, 5, false);
   Kolom(*kgEW_AftrekPosten, 0, valPosInt, 9, "");
   Klaar(*kgEW_AftrekPosten);
-  Label(this, p, "lblEW_TotAftrekPosten", "Totaal aftrekposten", 12, 250, 200);
-  clEW_TotAftrekPosten = Bedrag(this, p, "clEW_TotAftrekPosten", 540, 250);
-  Label(this, p, "lblEW_Saldo", "Saldo inkomsten en aftrekposten", 12, 268, 240);
-  clEW_Saldo = Bedrag(this, p, "clEW_Saldo", 540, 268);
-  lblEW_SaldoSchuld = Label(this, p, "lblEW_SaldoSchuld", kSaldoPartner, 12, 288, 420);
-  kgEW_SaldoSchuld = Grid(this, p, "kgEW_SaldoSchuld", 440, 286, 1, 1, false);
+  for (int i = 0; i < 5; ++i) Label(this, p, "lblEW_Aftrek" + std::to_string(i), aftrek[i], 12, y + i * cel + 1, 440);
+  y += 5 * cel;
+  Label(this, p, "lblEW_TotAftrekPosten", "Totaal aftrekposten", 12, y, 200);
+  clEW_TotAftrekPosten = Bedrag(this, p, "clEW_TotAftrekPosten", rechts, y);
+  y += r;
+  Label(this, p, "lblEW_Saldo", "Saldo inkomsten en aftrekposten", 12, y, 240);
+  clEW_Saldo = Bedrag(this, p, "clEW_Saldo", rechts, y);
+  y += r;
+  lblEW_SaldoSchuld = Label(this, p, "lblEW_SaldoSchuld", kSaldoPartner, 12, y + 1, 440);
+  kgEW_SaldoSchuld = Grid(this, p, "kgEW_SaldoSchuld", kolom, y, 1, 1, false);
   Kolom(*kgEW_SaldoSchuld, 0, valInt, 9, "");
   Klaar(*kgEW_SaldoSchuld);
+  y += cel;
   lnEW_SaldoSchuld = Create<TKorLijn>(this);
   lnEW_SaldoSchuld->SetName("lnEW_SaldoSchuld");
   lnEW_SaldoSchuld->SetParent(p);
-  lnEW_SaldoSchuld->SetBounds(540, 306, 90, 2);
+  lnEW_SaldoSchuld->SetBounds(rechts, y, 90, 2);
+  y += 1;
   lblWoningZelf =
-      Label(this, p, "lblWoningZelf", "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, 310, 420);
-  ClWoningZelf = Bedrag(this, p, "ClWoningZelf", 540, 310);
-  Label(this, p, "lblWsZelf", "Aftrek wegens geen of kleine eigenwoningschuld (afbouw vanaf 2019)", 12, 328, 420);
-  ClWsZelf = Bedrag(this, p, "ClWsZelf", 540, 328);
-  Label(this, p, "lblVooruitbetaald", "In #### vooruitbetaalde rente e.d. i.v.m. deze aftrek ", 12, 350, 420);
-  KgvOORuitbetaald = Grid(this, p, "KgvOORuitbetaald", 440, 348, 1, 1, false);
+      Label(this, p, "lblWoningZelf", "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, y, 440);
+  ClWoningZelf = Bedrag(this, p, "ClWoningZelf", rechts, y);
+  y += r;
+  Label(this, p, "lblWsZelf", "Aftrek wegens geen of kleine eigenwoningschuld (afbouw vanaf 2019)", 12, y, 440);
+  ClWsZelf = Bedrag(this, p, "ClWsZelf", rechts, y);
+  y += r;
+  Label(this, p, "lblVooruitbetaald", "In #### vooruitbetaalde rente e.d. i.v.m. deze aftrek ", 12, y + 1, 440);
+  KgvOORuitbetaald = Grid(this, p, "KgvOORuitbetaald", kolom, y, 1, 1, false);
   Kolom(*KgvOORuitbetaald, 0, valPosInt, 9, "");
   Klaar(*KgvOORuitbetaald);
 }
@@ -258,7 +275,9 @@ void TdlgVaVtVol::BouwEldersBelast() {
     TPanel* p = PaginaPaneel(g.Pagina);
     const bool tweede = p != nullptr;  // page 9 holds two grids
     if (!p) p = MaakPagina(g.Pagina);
-    const int y = tweede ? 220 : 24;
+    // Page 9 shows seven rows of each of its two grids.
+    const int y = tweede ? 190 : 24;
+    const int getoond = g.Pagina == 9 ? 7 : 0;
     if (g.Pagina == 9)
       Label(this, p, tweede ? "lblBronbelasting" : "lblVrijstelling",
             tweede ? "Aftrek in verband met buitenlands loon/pensioen (bronbelasting verrekening):"
@@ -283,7 +302,7 @@ void TdlgVaVtVol::BouwEldersBelast() {
       case 11: gridNaam = "kgBox3_Geld_Gewoon"; break;
       default: gridNaam = "kgBox3_OZ_Gewoon"; break;
     }
-    TKolomGrid* grid = Grid(this, p, gridNaam, 12, y, kolommen, 10, true);
+    TKolomGrid* grid = Grid(this, p, gridNaam, 12, y, kolommen, 10, true, getoond);
     Kolom(*grid, 0, valTekst, 35, naam);
     Kolom(*grid, 1, valPosInt, 9, g.Pagina == 20 ? "Waarde op 1 jan ###+" : "Inkomsten");
     int k = 2;
@@ -328,20 +347,23 @@ void TdlgVaVtVol::BouwAlimentatie() {
       {&TdlgVaVtVol::kgAliOntPostCode, "kgAliOntPostCode", "Postcode", valTekst, 9},
       {&TdlgVaVtVol::kgAliOntPlaats, "kgAliOntPlaats", "Woonplaats", valTekst, 22},
   };
-  int y = 10;
-  for (const TRegel& r : regels) {
-    Label(this, p, std::string("lbl") + (r.Naam + 2), r.Tekst, 12, y + 4, 150);
-    TKolomGrid* g = EenCel(this, p, r.Naam, 170, y, r.Type, r.Kars);
-    this->*r.Grid = g;
-    y += 26;
+  // Rows of 28 pixels in two columns; the surname takes a row of its own.
+  const int x[] = {12, 380, 12, 12, 380, 380, 12, 380, 380, 12, 12};
+  const int rij[] = {0, 0, 1, 2, 2, 5, 3, 3, 4, 4, 5};
+  for (size_t i = 0; i < std::size(regels); ++i) {
+    const TRegel& r = regels[i];
+    const int y = 8 + 28 * rij[i];
+    Label(this, p, std::string("lbl") + (r.Naam + 2), r.Tekst, x[i], y + 4, 110);
+    this->*r.Grid = EenCel(this, p, r.Naam, x[i] + 116, y, r.Type, r.Kars);
   }
   kgAliOntWoonLand->LandenSoort = 1;
-  lblLeeftijd = Label(this, p, "lblLeeftijd", "Leeftijd op 1-1 - ###+ is ... jaar", 400, 92, 240);
-  lblOnjuistBSN = Label(this, p, "lblOnjuistBSN", "Onjuist BSN", 400, 118, 200);
+  const int onder = 8 + 6 * 28 + 4;
+  lblLeeftijd = Label(this, p, "lblLeeftijd", "Leeftijd op 1-1 - ###+ is ... jaar", 128, onder, 240);
+  lblOnjuistBSN = Label(this, p, "lblOnjuistBSN", "Onjuist BSN", 600, 8 + 2 * 28 + 4, 120);
   lblOnjuistBSN->SetLabelOpmaak(loAlarm);
   lblOnjuistBSN->SetVisible(false);
-  lblPostcodeNLD = Label(this, p, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 400, 144, 250);
-  lblLandcodeOnjuist = Label(this, p, "lblLandcodeOnjuist", "Landcode onjuist", 400, 144, 200);
+  lblPostcodeNLD = Label(this, p, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 380, onder, 340);
+  lblLandcodeOnjuist = Label(this, p, "lblLandcodeOnjuist", "Landcode onjuist", 380, onder, 200);
   lblLandcodeOnjuist->SetLabelOpmaak(loAlarm);
   lblLandcodeOnjuist->SetVisible(false);
 }

@@ -25,14 +25,14 @@ TCalcLabel* Bedrag(TComponent* eigenaar, TWinControl* ouder, const std::string& 
 }
 
 TKolomGrid* Grid(TComponent* eigenaar, TWinControl* ouder, const std::string& naam, int x, int y, int kolommen,
-                 int rijen, bool kop) {
+                 int rijen, bool kop, int getoond) {
   auto* g = Create<TKolomGrid>(eigenaar);
   g->SetName(naam);
   g->SetParent(ouder);
   g->SetBounds(x, y, 100, 24);
   g->SetKolomCount(kolommen);
   g->SetFixedRows(kop ? 1 : 0);
-  g->SetRijen(rijen, rijen);
+  g->SetRijen(rijen, getoond > 0 ? getoond : rijen);
   g->LandenSoort = 0;
   return g;
 }

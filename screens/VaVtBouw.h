@@ -21,10 +21,11 @@ TNewLabel* Label(platform::TComponent* eigenaar, platform::TWinControl* ouder, c
 // An amount the computation writes (an integer shown with thousands points).
 TCalcLabel* Bedrag(platform::TComponent* eigenaar, platform::TWinControl* ouder, const std::string& naam, int x,
                    int y);
-// A grid of `kolommen` columns and `rijen` rows with a heading row when `kop`;
-// the caller sets the columns, then Klaar. No country list unless set.
+// A grid of `kolommen` columns and `rijen` rows (`getoond` of them shown, all
+// when 0) with a heading row when `kop`; the caller sets the columns, then
+// Klaar. No country list unless set.
 TKolomGrid* Grid(platform::TComponent* eigenaar, platform::TWinControl* ouder, const std::string& naam, int x, int y,
-                 int kolommen, int rijen, bool kop);
+                 int kolommen, int rijen, bool kop, int getoond = 0);
 void Kolom(TKolomGrid& grid, int kol, TvalType type, int kars, const std::string& kop, bool alleenLezen = false,
            int decimalen = 0);
 void Klaar(TKolomGrid& grid);
