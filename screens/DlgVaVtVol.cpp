@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/KorHoofdForm.h"
-#include "framework/SchermHulp.h"
 #include "framework/core/NaamAdres.h"
 #include "screens/VaVtBouw.h"
 #include "screens/VaVtDialogen.h"
