@@ -94,6 +94,7 @@ class UzgbSchermTest : public testscherm::KlantSchermTest {
     ZetDatumVandaag("15062022");
     HoofdvensterHaken().ResultatenVenster = [this](const platform::TStringList& regels, const std::string& titel) {
       resultaten_.push_back(titel + "\n" + regels.Text());
+      cursorBijResultaten_ = platform::Screen().Cursor();
     };
     h->NaarScherm(TKlantScherm::Uzgb);
     platform::Application().ProcessAlleBerichten();
@@ -118,6 +119,7 @@ class UzgbSchermTest : public testscherm::KlantSchermTest {
   std::vector<std::string> resultaten_;
   platform::TTestPrinter printer_;
   platform::TPrinter* oudePrinter_ = nullptr;
+  platform::TCursor cursorBijResultaten_ = platform::crDefault;
 };
 
 }  // namespace
@@ -195,6 +197,22 @@ TEST_F(UzgbSchermTest, SendingPlacesTheMessageAndSaysSo) {
   ASSERT_EQ(resultaten_.size(), 1u);
   EXPECT_EQ(resultaten_[0].rfind("Voor verzending gereedstaande aangiften\n", 0), 0u);
   EXPECT_EQ(Wachtend().size(), 2u);
+  // Busy while the send step runs, restored after it.
+  EXPECT_NE(cursorBijResultaten_, platform::crDefault);
+  EXPECT_EQ(platform::Screen().Cursor(), platform::crDefault);
+
+  // A build that fails (a sub-number out of range) places nothing, clears
+  // the label and restores the cursor too.
+  s->cbxStartZendra->SetChecked(false);
+  Kad.VaTekst35(3105) = "100";
+  Antwoord(platform::mrOk);
+  s->sbVerzenden->Click();
+  platform::Application().ProcessAlleBerichten();
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Getoond()[0].tekst, "Fout in MaakUZGBxbrl: \r\nSubnummer niet goed");
+  EXPECT_EQ(s->lblZendrakeuze->Caption(), "");
+  EXPECT_EQ(Wachtend().size(), 2u);
+  EXPECT_EQ(platform::Screen().Cursor(), platform::crDefault);
 }
 
 TEST_F(UzgbSchermTest, AnIncompleteDeclarationIsRefused) {
