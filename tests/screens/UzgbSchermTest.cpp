@@ -13,6 +13,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "platform/core/Printers.h"
 #include "platform/core/TestPrinter.h"
+#include "platform/Simulatie.h"
 #include "printing/RapportStatus.h"
 #include "printing/SchermLijst.h"
 #include "printing/printouts/UzgbAfdruk.h"
@@ -152,6 +153,39 @@ TEST_F(UzgbSchermTest, LayoutByVanUserAndStatementType) {
   EXPECT_EQ(s->cLTelefoonOndernemer->Caption(), "06-12345678");  // the home phone, by the check
   EXPECT_TRUE(s->ErgRedenIntrekking->Visible());
   EXPECT_EQ(s->ErgRedenIntrekking->ItemIndex(), 2);
+}
+
+TEST_F(UzgbSchermTest, TheUsersEditsReachTheRecordAndTheLayout) {
+  TsubFrmUZGB* s = Open({Verklaring()});
+  auto typ = [](TKolomGrid& grid, int kol, const char* tekst) {
+    grid.GaNaarCel(kol, 0);
+    grid.SetFocus();
+    platform::Application().ProcessAlleBerichten();
+    for (int i = 0; i < 12; ++i) platform::Simulatie::Toets(platform::VK_BACK);
+    platform::Simulatie::Typ(tekst);
+    platform::Simulatie::Toets(platform::VK_RETURN);
+    platform::Application().ProcessAlleBerichten();
+  };
+  typ(*s->KgIngangsdatum, 0, "15072022");
+  EXPECT_EQ(Kad.VaTekst35(3094).Str(), "15072022");
+  typ(*s->KgKenteken, 0, "bx12cd");
+  EXPECT_EQ(Kad.VaTekst35(3096).Str(), "BX-12-CD");  // written by the check
+  typ(*s->kgBsnInhoudingsplichtige, 2, "7");
+  EXPECT_EQ(Kad.VaTekst35(3105).Str(), "07");
+  EXPECT_TRUE(s->sbVerzenden->Enabled());
+  typ(*s->KgNaam, 0, "");
+  EXPECT_FALSE(s->sbVerzenden->Enabled());
+  EXPECT_EQ(s->lblVerzending->Caption(), "Vul achternaam ondertekenaar in ");
+
+  platform::Simulatie::Klik(*s->ErgIndienen->Buttons(1), 5, 6);
+  platform::Application().ProcessAlleBerichten();
+  EXPECT_EQ(Kad.VaKeuze(5049).Str(), "2");
+  EXPECT_TRUE(s->ErgRedenIntrekking->Visible());
+  platform::Simulatie::Klik(*s->ErgGebruiker->Buttons(1), 5, 6);
+  platform::Application().ProcessAlleBerichten();
+  EXPECT_EQ(Kad.VaKeuze(5048).Str(), "2");
+  EXPECT_FALSE(s->KgNaamIhp->Visible());
+  EXPECT_TRUE(s->ergWelkeTelefoon->Visible());
 }
 
 TEST_F(UzgbSchermTest, TheBoxFollowsStartZendraAndWritesIt) {
