@@ -11,6 +11,7 @@
 #include "filing/sending/StatusRec.h"
 #include "filing/sending/ZendraInstellingen.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/Instellingen.h"
 #include "platform/core/Printers.h"
 #include "platform/core/TestPrinter.h"
 #include "platform/Simulatie.h"
@@ -79,6 +80,8 @@ class UzgbSchermTest : public testscherm::KlantSchermTest {
   void TearDown() override {
     if (h) Stop();
     platform::ZetPrinter(oudePrinter_);
+    // The local settings named the module's areas: no later test may find them.
+    fs::remove(GeefLokaleIniNaam());
     WisZendraOpslag();
     KantoorGegevens = TKantoorGegevens{};
     VerzendverslagUzgb = false;
