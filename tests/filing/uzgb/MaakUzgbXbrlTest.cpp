@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "filing/sending/StatusRec.h"
+#include "filing/sending/StatusUpdates.h"
+#include "filing/sending/ZendraFormDLL.h"
 #include "filing/uzgb/MaakUzgbXbrl.h"
 #include "framework/core/Wijzigvlaggen.h"
 #include "platform/MessageDlg.h"
@@ -198,4 +200,21 @@ TEST_F(MaakUzgbXbrlTest, ARefusedPlacementKeepsTheRecordAndTheStoredId) {
   EXPECT_EQ(UzgbBerichtId(TKadConstView(Kad)), "111222333L01Z220004");
   EXPECT_FALSE(VerzendverslagUzgb);
   EXPECT_EQ(WinRtf.AantalDocumenten(), 0);
+}
+
+TEST_F(MaakUzgbXbrlTest, TheModuleTakesTheDeclarationAndItsStatusIsNeverApplied) {
+  ASSERT_TRUE(MaakUZGBxbrl());
+  // The start: the module is loaded, shown (it sends what waits) and closed.
+  ASSERT_TRUE(ZendraDLL().Laden(0));
+  ZendraDLL().Tonen();
+  ZendraDLL().Sluiten();
+  EXPECT_TRUE(Wachtend().empty());
+  std::vector<TStatusRec> verwerkt = Records(StatusMap() + "Processing.bpi");
+  ASSERT_EQ(verwerkt.size(), 1u);
+  EXPECT_EQ(verwerkt[0].Tekst(StatusVeld::BerichtID), "111222333L01Z220001");
+  // A declaration has no edition year: the client's status stays "waiting".
+  bool afgehandeld = true;
+  EXPECT_FALSE(VerwerkStatusRec(verwerkt[0], afgehandeld));
+  EXPECT_FALSE(afgehandeld);
+  EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 2);
 }
