@@ -13,6 +13,8 @@
 #include "printing/ui/FrmVASchermAfVOL.h"
 #include "printing/ui/FrmToeslagSchermAfVOL.h"
 #include "printing/ui/FrmVaVpbSchermAf.h"
+#include "printing/printouts/UzgbAfdruk.h"
+#include "printing/ui/FrmUzgbSchermAf.h"
 #include "store/allowances/Toeslagen.h"
 #include "store/VaVerzendOpties.h"
 #include "store/clientfile/DatumVandaag.h"
@@ -114,3 +116,16 @@ TEST_F(VaVoorbeeldTest, ToeslagPrintoutMetAdrespagina) {
 }
 
 }  // namespace
+
+TEST_F(VaVoorbeeldTest, VanDeclarationShowsThePrintDate) {
+  Kad.KlantSoort() = "p";
+  Kad.Achternaam() = "Dijk";
+  Kad.VaKeuze(5048) = "2";
+  Kad.VaKeuze(5049) = "1";
+  Toon<TfrmUzgbSchermAf>([&](TfrmUzgbSchermAf& f) {
+    EXPECT_TRUE(InRegels("Uitsluitend zakelijk gebruik bestelauto"));
+    EXPECT_TRUE(InRegels("Afdrukdatum"));
+    EXPECT_TRUE(InRegels("Gebruiker van de bestelauto is"));
+    EXPECT_EQ(f.LLaatsteBil->Caption(), "1");
+  });
+}
