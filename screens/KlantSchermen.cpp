@@ -2,6 +2,8 @@
 
 #include "mainwindow/KlantSchermKlassen.h"
 #include "platform/core/Classes.h"
+#include "screens/FrmGegVPB.h"
+#include "screens/FrmToeslagen.h"
 
 namespace {
 
@@ -15,5 +17,6 @@ TSchermKlasse Klasse() {
 void RegistreerKlantSchermen() {
   TKlantSchermKlassen& klassen = KlantSchermKlassen();
   // One line per screen: klassen[static_cast<size_t>(TKlantScherm::...)] = Klasse<TsubFrm...>();
-  (void)klassen;
+  klassen[static_cast<size_t>(TKlantScherm::VaVpb)] = Klasse<TsubFrmGegVPB>();
+  klassen[static_cast<size_t>(TKlantScherm::Toeslagen)] = Klasse<TsubFrmToeslagen>();
 }

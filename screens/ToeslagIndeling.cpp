@@ -1,5 +1,7 @@
 #include "screens/ToeslagIndeling.h"
 
+#include <string_view>
+
 #include "framework/core/StrTypes.h"
 #include "store/allowances/Toeslagen.h"
 #include "store/tables/NummerControles.h"
@@ -116,7 +118,7 @@ TToeslagIndeling ToeslagIndeling(const TKadConstView& r) {
   return l;
 }
 
-bool IsJaMutatieTeken(char c) { return c == 'J' || c == 'j' || c == 'N' || c == 'n' || c == 'A' || c == 'a'; }
+bool IsJaMutatieTeken(char c) { return c != 0 && std::string_view(JaMutatieTekens).find(c) != std::string_view::npos; }
 
 TOpvangKleur OpvangStatusKleur(const TKadConstView& r, int32_t rij) {
   if (r.OpvangKeuze(rij, 1) == "j") return TOpvangKleur::Groen;

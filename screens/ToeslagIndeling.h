@@ -77,6 +77,7 @@ struct TToeslagIndeling {
 TToeslagIndeling ToeslagIndeling(const TKadConstView& record);
 
 // The co-resident "J/A" column takes only these letters.
+inline constexpr const char* JaMutatieTekens = "JjNnAa";
 bool IsJaMutatieTeken(char c);
 
 // The state column of a child-care report (1 - 14).
