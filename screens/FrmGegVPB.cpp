@@ -216,6 +216,7 @@ void TsubFrmGegVPB::ToonAanslag() {
 // ---- The screen's other operations --------------------------------------------------
 
 void TsubFrmGegVPB::ResetScherm() {
+  TKlantSchermBasis::ResetScherm();
   cmbVolVal_CodeVpb->Items().Clear();
   for (const TValuta& v : ValutaLijst()) cmbVolVal_CodeVpb->Items().Add(v.Naam);
   klantType_ = Kad.KlantSoort();
@@ -228,7 +229,9 @@ void TsubFrmGegVPB::ZetPagina(int32_t pagina) {
 
 void TsubFrmGegVPB::NaStart() {
   klantType_ = Kad.KlantSoort();
+  // Of the designed controls this screen keeps these out of sight.
   cbxSchatOK_Ingevuld->Hide();
+  lblAanvrager->Hide();
   cbxUitstelRlgNvt->SetCaption("VA-boekjaar hoeft niet aan te sluiten op uitstelboekjaar");
   bbDELverzenddatVol->SetHint("Onterechte verzendstatus VA-VPB 2022 op deze plek leegmaken");
   bbDELverzenddatVol->ShowHint = true;
