@@ -75,9 +75,15 @@ TEST_F(ToeslagScherm, SendButtonsOpenTheDialogForTheirAllowanceAndShowTheValuesA
     ASSERT_TRUE(h->NaarScherm(TKlantScherm::Toeslagen, g.pagina));
     Application().ProcessAlleBerichten();
     int32_t dialoog = -1, toeslag = -1;
+    bool inkomenBericht = false;
     ModaalTest::Actie([&](TCustomForm& f) {
-      dialoog = dynamic_cast<TdlgVaVerzend&>(f).VerzendSoort();
+      auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+      dialoog = d.VerzendSoort();
       toeslag = ToeslagSoort;
+      // The checks of the applicant's income ran for kind 7 only.
+      for (int i = 0; i < d.KorCheckList1->Count(); ++i)
+        if (d.KorCheckList1->Items(i)->Tekst == "Bericht = Inkomensgegevens aanvrager doorgeven voor lopende toeslagen")
+          inkomenBericht = true;
       // As a send does: the status letters change.
       for (int32_t k = 1; k <= 4; ++k) Kad.ToeslagKeuze(k) = "a";
       f.SetModalResult(mrCancel);
@@ -86,6 +92,7 @@ TEST_F(ToeslagScherm, SendButtonsOpenTheDialogForTheirAllowanceAndShowTheValuesA
     Application().ProcessAlleBerichten();
     EXPECT_EQ(dialoog, VerzendSoortToeslag);
     EXPECT_EQ(toeslag, g.soort);
+    EXPECT_EQ(inkomenBericht, g.soort == 7);
     EXPECT_EQ(ModaalTest::OpenActies(), 0);
     // The page shows the changed status letter at once, the rent's too.
     TKorRadioGroup* status = g.pagina == 0   ? s->ErgStatusZorg
