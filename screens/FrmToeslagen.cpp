@@ -171,8 +171,6 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
                                  {valJN, 1, "Kind"}},
                                 true);
   Kgmedebewoners->Kolom(4).SetSpecStr(JaMutatieTekens);
-  lblMedebewonersNoot = Label(m, "lblMedebewonersNoot",
-                              "J/A: J = medebewoner erbij, N = medebewoner weg, A = andere gegevens", kX, 150, 600);
 
   // ---- "Kinderopvangtoeslag" ----
   TWinControl* k = p[static_cast<size_t>(TToeslagPagina::Kinderopvangtoeslag)];

@@ -72,7 +72,6 @@ class TsubFrmToeslagen : public TKlantSchermBasis {
   TKorBitBtn* bbVerzendhuur;
   // "Medebewoners".
   TKolomGrid* Kgmedebewoners;
-  TNewLabel* lblMedebewonersNoot;
   // "Kinderopvangtoeslag".
   TKorRadioGroup *ERgKindStatus, *ErgKOVraagaan;
   TKolomGrid *KgKOIngangsdatum, *KgKinderen, *KgInstellingen, *kgOpvang, *kgMaand;
