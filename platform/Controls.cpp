@@ -751,17 +751,28 @@ bool TWinControl::DoKeyPress(char& key) {
   return key == 0;
 }
 
+namespace {
+// The key whose press a shortcut used up: its release is used up too, so that
+// no control hears the release of a press it never got.
+uint16_t sneltoetsLos = 0;
+bool Sneltoets(uint16_t key) {
+  sneltoetsLos = key;
+  return true;
+}
+}  // namespace
+
 bool TWinControl::VoorafToets(uint16_t key, TShiftState shift) {
+  if (key == sneltoetsLos) sneltoetsLos = 0;
   // The popup menus of the control and its parents first, then the form's shortcuts.
   for (TControl* c = this; c; c = c->Parent()) {
-    if (c->PopupMenu() && c->PopupMenu()->IsShortCut(ShortCut(key, shift))) return true;
+    if (c->PopupMenu() && c->PopupMenu()->IsShortCut(ShortCut(key, shift))) return Sneltoets(key);
     if (Destroying()) return true;
   }
   TCustomForm* f = GetParentForm(this);
-  if (f && f->IsShortCut(key, shift)) return true;
+  if (f && f->IsShortCut(key, shift)) return Sneltoets(key);
   TCustomForm* hoofd = Application().MainForm();
   if (hoofd && hoofd != f && hoofd->Enabled() && !QApplication::activeModalWidget() && hoofd->IsShortCut(key, shift))
-    return true;
+    return Sneltoets(key);
   if (Destroying()) return true;
   if (Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0) return true;
   LRESULT masker = 0;
@@ -1076,6 +1087,11 @@ struct EventVerwerker {
           auto* k = static_cast<QKeyEvent*>(e);
           if (k->isAutoRepeat()) return true;  // the original repeated key downs only
           uint16_t vk = VirtueleToets(k);
+          if (vk != 0 && vk == sneltoetsLos) {
+            sneltoetsLos = 0;
+            k->accept();
+            return true;
+          }
           bool op = false;
           uint16_t los = vk;
           if (vk) Veilig([&] { op = wc->DoKeyUp(los, ShiftVan(k->modifiers())); });

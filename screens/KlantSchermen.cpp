@@ -2,6 +2,8 @@
 
 #include "mainwindow/KlantSchermKlassen.h"
 #include "platform/core/Classes.h"
+#include "screens/FrmGegVPB.h"
+#include "screens/FrmToeslagen.h"
 #include "screens/UzgbScherm.h"
 
 namespace {
@@ -16,5 +18,7 @@ TSchermKlasse Klasse() {
 void RegistreerKlantSchermen() {
   TKlantSchermKlassen& klassen = KlantSchermKlassen();
   // One line per screen: klassen[static_cast<size_t>(TKlantScherm::...)] = Klasse<TsubFrm...>();
+  klassen[static_cast<size_t>(TKlantScherm::VaVpb)] = Klasse<TsubFrmGegVPB>();
+  klassen[static_cast<size_t>(TKlantScherm::Toeslagen)] = Klasse<TsubFrmToeslagen>();
   klassen[static_cast<size_t>(TKlantScherm::Uzgb)] = Klasse<TsubFrmUZGB>();
 }

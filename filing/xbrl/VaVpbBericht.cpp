@@ -4,6 +4,7 @@
 #include "filing/xbrl/XbrlTekst.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
+#include "store/va/ValutaLijst.h"
 
 TXParams VaVpbParams(const TKadConstView& record) {
   TXParams p(8);
@@ -14,7 +15,7 @@ TXParams VaVpbParams(const TKadConstView& record) {
   p.VolgJaar = "2022";
   // A code left under "n" (an imported record) would put the amounts in a
   // currency the message says is not used.
-  if (record.VaKeuze(5014) == "j") p.Valuta = Trim(record.VaTekst50(2004));
+  if (record.VaKeuze(5014) == "j") p.Valuta = ValutaBerichtCode(record.VaTekst50(2004));
   return p;
 }
 

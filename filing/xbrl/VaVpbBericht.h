@@ -8,10 +8,10 @@
 #include "platform/core/StringList.h"
 
 // Kind 8: the fiscal number (NegenCijfers), the VA VPB book year, the years
-// "2021" and "2022", and as alternative currency the trimmed currency code
-// (text item 2004) only when the functional-currency scheme applies (choice
-// item 5014 "j"). Raises platform::Exception for a book-year date that is not
-// ddmmyyyy.
+// "2021" and "2022", and as alternative currency the currency code (text item
+// 2004, as ValutaBerichtCode of the currency list gives it) only when the
+// functional-currency scheme applies (choice item 5014 "j"). Raises
+// platform::Exception for a book-year date that is not ddmmyyyy.
 TXParams VaVpbParams(const TKadConstView& record);
 
 // Start, the cube and Finish: true when the instance was appended to uit;

@@ -105,8 +105,9 @@ void ControleerBoekjaarUitstelVpb(const TKadConstView& record, bool controle, TU
   ControleerBoekjaar(record.BoekjaarBegin(), record.BoekjaarEinde(), apart, false, fouten);
 }
 
-void ControleerBoekjaarVaVpb(TUitstelFoutSet& fouten) {
-  const TKadConstView k(Kad);
+void ControleerBoekjaarVaVpb(TUitstelFoutSet& fouten) { ControleerBoekjaarVaVpb(Kad, fouten); }
+
+void ControleerBoekjaarVaVpb(const TKadConstView& k, TUitstelFoutSet& fouten) {
   ControleerBoekjaar(k.VaBoekjaarBegin(), k.VaBoekjaarEinde(), false, true, fouten);
   if (k.VaKeuze(5056) == "j") return;
   const std::string vaBegin = k.VaBoekjaarBegin();

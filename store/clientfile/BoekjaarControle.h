@@ -34,3 +34,5 @@ void ControleerBoekjaarUitstelVpb(const TKadConstView& record, bool controle, TU
 // not apply) is "j", code 34 when the VA book year does not start the day
 // after the extension book year ends.
 void ControleerBoekjaarVaVpb(TUitstelFoutSet& fouten);
+// The same for any record.
+void ControleerBoekjaarVaVpb(const TKadConstView& record, TUitstelFoutSet& fouten);

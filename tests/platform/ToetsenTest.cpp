@@ -66,6 +66,25 @@ TEST(Toetsen, ActionShortcutsReachTheFormBeforeTheFocusedControl) {
   EXPECT_EQ(s.Neem(), (Log{"actie PgDn"}));
 }
 
+TEST(Toetsen, TheReleaseOfAKeyAShortcutUsedIsUsedUpToo) {
+  Scherm s;
+  Simulatie::Toets(VK_NEXT);
+  EXPECT_EQ(s.Neem(), (Log{"actie PgDn"}));
+  // Held down: each repeat runs the action, the one release reaches nobody.
+  Simulatie::ToetsNeer(VK_NEXT);
+  Simulatie::ToetsNeer(VK_NEXT, 0, 0, true);
+  Simulatie::ToetsLos(VK_NEXT);
+  EXPECT_EQ(s.Neem(), (Log{"actie PgDn", "actie PgDn"}));
+  // A key the control got keeps its release, also after a shortcut.
+  Simulatie::ToetsNeer(VK_NEXT);
+  Simulatie::Toets(VK_F2);
+  Simulatie::ToetsLos(VK_NEXT);
+  EXPECT_EQ(s.Neem(), (Log{"actie PgDn", "edit neer 113", "edit los 113"}));
+  s.volgende->SetEnabled(false);
+  Simulatie::Toets(VK_NEXT);
+  EXPECT_EQ(s.Neem(), (Log{"edit neer 34", "edit los 34"}));
+}
+
 TEST(Toetsen, KeyPreviewGivesTheFormTheKeysFirst) {
   Scherm s;
   s.form->KeyPreview = true;

@@ -138,6 +138,17 @@ TEST(VaVpbBericht, ParametersAsTheSendDialogSetsThem) {
   EXPECT_EQ(p.DitJaar, "2021");
   EXPECT_EQ(p.VolgJaar, "2022");
   EXPECT_EQ(p.Valuta, "USD");
+  // A listed code typed in other case is sent as the list has it; a code
+  // of its own is sent as entered.
+  const struct {
+    const char* Code;
+    const char* Valuta;
+  } codes[] = {{"jpy ", "JPY"}, {"ARS", "ARS"}};
+  for (const auto& c : codes) {
+    TKadRecord r = Vennootschap(true);
+    r.VaTekst50(2004) = c.Code;
+    EXPECT_EQ(VaVpbParams(r).Valuta, c.Valuta) << c.Code;
+  }
 }
 
 TEST(VaVpbBericht, ExchangeRateText) {
