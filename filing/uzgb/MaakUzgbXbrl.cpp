@@ -22,22 +22,14 @@
 
 namespace {
 
-// The send report gets a document of its own, released afterwards with the
-// writer's output mode as it was and the send-report mode off.
+// The send-report mode is on for the send report only (the report routine
+// gives it a document of its own).
 class TVerslagDocument {
  public:
-  TVerslagDocument() : naarBestand_(WinRtf.NaarBestand()), document_(WinRtf.NieuwDocument("")) {}
-  ~TVerslagDocument() {
-    VerzendverslagUzgb = false;
-    WinRtf.VerwijderDocument(document_);
-    WinRtf.ZetNaarBestand(naarBestand_);
-  }
+  TVerslagDocument() = default;
+  ~TVerslagDocument() { VerzendverslagUzgb = false; }
   TVerslagDocument(const TVerslagDocument&) = delete;
   TVerslagDocument& operator=(const TVerslagDocument&) = delete;
-
- private:
-  bool naarBestand_;
-  TRTFDocInfo* document_;
 };
 
 // The builder's messages of a failed build, one a line.

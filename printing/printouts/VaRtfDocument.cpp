@@ -18,10 +18,23 @@ void PrintVerzendverslag(platform::TStringList* verslag, bool& vlag, const std::
   WinPrinterCalc();
   ResetPaginaKop();
   UitvoerSoort = uvRtf;
+  // The report goes into a document of its own: the job empties the current
+  // document, which may be one the user exported and has not saved.
+  const bool naarBestand = WinRtf.NaarBestand();
   WinRtf.ZetNaarBestand(false);
+  TRTFDocInfo* document = WinRtf.NieuwDocument("");
+  struct TOpruimen {
+    TRTFDocInfo* document;
+    bool naarBestand;
+    ~TOpruimen() {
+      WinRtf.VerwijderDocument(document);
+      WinRtf.ZetNaarBestand(naarBestand);
+    }
+  } opruimen{document, naarBestand};
   vlag = true;
   VoerAfdrukUit(routine);
-  WinRtf.KopieerDocument(*verslag);
+  verslag->Clear();
+  verslag->AddStrings(document->Regels);
 }
 
 bool ExporteerNaarRtf(const std::string& bestand, bool& vlag, const std::function<void()>& routine) {

@@ -249,6 +249,15 @@ TEST_F(VaIbVolledigTest, VerzendverslagEnExport) {
   EXPECT_EQ(doc.BestandsNaam, map_ + "/VA2022_111222333.rtf");
   EXPECT_TRUE(doc.NietBewaard);
   EXPECT_NE(doc.Regels.Text().find("Afdrukdatum 15-03-2022"), std::string::npos);
+
+  // A send report afterwards leaves the exported, unsaved document as it was.
+  const std::string geexporteerd = doc.Regels.Text();
+  platform::TStringList tweede;
+  PrintVaIbVerzendverslag(&tweede);
+  ASSERT_EQ(WinRtf.AantalDocumenten(), 1);
+  EXPECT_EQ(WinRtf.Document(0).Regels.Text(), geexporteerd);
+  EXPECT_NE(tweede.Text().find("In verzendbestand geplaatst 15-03-2022"), std::string::npos);
+  EXPECT_FALSE(WinRtf.NaarBestand());
 }
 
 }  // namespace
