@@ -2,6 +2,7 @@
 
 #include "mainwindow/KlantSchermKlassen.h"
 #include "platform/core/Classes.h"
+#include "screens/SubFrmUitstel.h"
 
 namespace {
 
@@ -14,6 +15,5 @@ TSchermKlasse Klasse() {
 
 void RegistreerKlantSchermen() {
   TKlantSchermKlassen& klassen = KlantSchermKlassen();
-  // One line per screen: klassen[static_cast<size_t>(TKlantScherm::...)] = Klasse<TsubFrm...>();
-  (void)klassen;
+  klassen[static_cast<size_t>(TKlantScherm::Uitstel)] = Klasse<TsubFrmUitstel>();
 }
