@@ -310,6 +310,13 @@ TEST_F(UitstelSchermTest, TheLinkedReturnFile) {
   s = Open({[](TKadRecord& r) { r.GekoppeldBestand() = "Jansen.21"; }}, 0, 1);
   EXPECT_EQ(s->clBasPad->Caption(), "");
   EXPECT_FALSE(s->kgBestNaamAangift->Kolom(0).Readonly());
+  // A name typed in the grid is linked by its file-name part.
+  s->kgBestNaamAangift->SetFocus();
+  Application().ProcessAlleBerichten();
+  ASSERT_TRUE(TqhHoofdForm::IsActieveControl("kgBestNaamAangift"));
+  s->BestNaamAangifte = "map\\Pietersen.21";
+  Wijzig(s);
+  EXPECT_EQ(Kad.GekoppeldBestand().Str(), "Pietersen.21");
 }
 
 TEST_F(UitstelSchermTest, TheMotivationDialogByTheOtherExtensionChoice) {
