@@ -274,6 +274,8 @@ TEST_F(UitstelSchermTest, LeavingTheSchemeAsksAndShowsTheRemarkAtTheNextComputat
   EXPECT_EQ(Kad.UitstelStatus(), 0);
   EXPECT_EQ(Kad.UitstelRegeling().Str(), "n");
   EXPECT_EQ(Kad.Terugkoppeling().Str(), DatumVandaag.Str());
+  // The feedback remark is the record's note of this year.
+  EXPECT_EQ(Kad.NotitieDitJaar().Str(), "Uit de uitstelregeling gehaald");
   EXPECT_EQ(s->ergSoortUitsRegeling->ItemIndex(), 0);
   Wijzig(s);
   EXPECT_NE(std::find(s->FoutRegels.begin(), s->FoutRegels.end(), "Uit de uitstelregeling gehaald"),
