@@ -22,6 +22,9 @@ using namespace platform;
 namespace {
 
 constexpr int kRij = 20;
+// Rows of the pages and the width of the caption column.
+constexpr int kStap = 22;
+constexpr int kKop = 132;
 
 TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()); }
 TVarRef Veld(KadInt i) { return TVarRef::RecordInt(i.Adres()); }
@@ -30,6 +33,7 @@ TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst,
   auto* l = Create<TNewLabel>(ouder->Owner());
   l->SetName(naam);
   l->SetParent(ouder);
+  l->SetAutoSize(false);
   l->SetCaption(tekst);
   l->SetBounds(x, y, w, 16);
   return l;
@@ -44,7 +48,7 @@ struct TKolom {
 // A grid of `rijen` rows with its caption label at the left.
 TKolomGrid* Grid(TWinControl* ouder, const char* naam, const std::string& kop, int x, int y,
                  std::initializer_list<TKolom> kolommen, int rijen = 1) {
-  if (!kop.empty()) Label(ouder, (std::string("lbl") + naam).c_str(), kop, x, y + 2);
+  if (!kop.empty()) Label(ouder, (std::string("lbl") + naam).c_str(), kop, x, y + 2, kKop - 2);
   auto* g = Create<TKolomGrid>(ouder->Owner());
   g->SetName(naam);
   g->SetParent(ouder);
@@ -59,12 +63,12 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, const std::string& kop, i
     breedte += k.breedte + 1;
     ++i;
   }
-  g->SetBounds(x + 165, y, breedte + 4, kRij * rijen + 4);
+  g->SetBounds(x + (kop.empty() ? 0 : kKop), y, breedte + 4, kRij * rijen + 4);
   g->Loaded();
   return g;
 }
 
-TKolom Tekst(int kars, int breedte = 0) { return {valTekstMetAcc, kars, breedte ? breedte : 7 * kars + 6}; }
+TKolom Tekst(int kars, int breedte) { return {valTekstMetAcc, kars, breedte}; }
 TKolom Datum() { return {valDatumEE, 0, 80}; }
 
 TKorRadioGroup* Radio(TWinControl* ouder, const char* naam, const std::string& kop, int x, int y, int w,
@@ -106,64 +110,66 @@ TAction* ActieMetTitel(TqhHoofdForm& h, const std::string& titel) {
 }  // namespace
 
 TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
-  SetBounds(0, 0, 900, 560);
+  SetBounds(0, 0, 600, 520);
   MediumNamenLijst = MediumLijst();
 
-  pnlBoven = Paneel(this, "pnlBoven", 0, 0, 900, 26);
-  Label(pnlBoven, "lblRecord", "Record", 8, 5, 45);
-  clRecNoIB = Label(pnlBoven, "clRecNoIB", "", 55, 5, 50);
-  Label(pnlBoven, "lblTypeKlantKop", "Type klant:", 110, 5, 70);
-  lblTypeKlant = Label(pnlBoven, "lblTypeKlant", "", 182, 5, 170);
-  Label(pnlBoven, "lblNaamKop", "Naam:", 360, 5, 40);
-  lblNaam = Label(pnlBoven, "lblNaam", "", 402, 5, 300);
-  lblGeenKlantType = Label(pnlBoven, "lblGeenKlantType", "Geen klanttype ingevuld", 710, 5, 180);
+  pnlBoven = Paneel(this, "pnlBoven", 0, 0, 600, 24);
+  pnlBoven->SetAlign(alTop);
+  Label(pnlBoven, "lblRecord", "Record", 6, 4, 44);
+  clRecNoIB = Label(pnlBoven, "clRecNoIB", "", 52, 4, 40);
+  Label(pnlBoven, "lblTypeKlantKop", "Type klant:", 96, 4, 66);
+  lblTypeKlant = Label(pnlBoven, "lblTypeKlant", "", 164, 4, 150);
+  Label(pnlBoven, "lblNaamKop", "Naam:", 318, 4, 38);
+  lblNaam = Label(pnlBoven, "lblNaam", "", 358, 4, 240);
+  lblGeenKlantType = Label(pnlBoven, "lblGeenKlantType", "Geen klanttype ingevuld", 164, 4, 150);
   lblGeenKlantType->SetLabelOpmaak(loAttentie);
 
   nbUitstel = Create<TKorNb>(this);
   nbUitstel->SetName("nbUitstel");
   nbUitstel->SetParent(this);
-  nbUitstel->SetBounds(0, 28, 640, 530);
+  nbUitstel->SetBounds(0, 24, 600, 496);
+  nbUitstel->SetAlign(alClient);
   TPanel* vast = nbUitstel->VoegPaginaToe("Vaste gegevens");
   TPanel* status = nbUitstel->VoegPaginaToe("Status uitstel");
 
   // ---- "Vaste gegevens", the common part ----
-  int y = 6;
-  kgKlantNr = Grid(vast, "kgKlantNr", "Klantnummer", 8, y, {Tekst(20, 150)});
-  ergTypeKlant_IB = Radio(vast, "ergTypeKlant_IB", "Type klant:", 8, y += 24, 620,
+  int y = 4;
+  kgKlantNr = Grid(vast, "kgKlantNr", "Klantnummer", 6, y, {Tekst(20, 150)});
+  ergTypeKlant_IB = Radio(vast, "ergTypeKlant_IB", "Type klant:", 6, y += kStap, 590,
                           {"Particulier", "Dga of partner ondernemer", "Vennootschap/Bedrijf", "Ondernemer (met winst)"});
   ergTypeKlant_IB->OnExit = [this](TObject*) { ergTypeKlant_IBExit(); };
   nbNawIBofVPB = Create<TKorNb>(this);
   nbNawIBofVPB->SetName("nbNawIBofVPB");
   nbNawIBofVPB->SetParent(vast);
-  nbNawIBofVPB->SetBounds(0, y += 44, 636, 190);
+  nbNawIBofVPB->SetBounds(0, y += 40, 596, 6 * kStap + 4);
   TPanel* ib = nbNawIBofVPB->VoegPaginaToe("IB NAW");
   TPanel* vpb = nbNawIBofVPB->VoegPaginaToe("VPB NAW");
-  y += 192;
-  kgAdres = Grid(vast, "kgAdres", "Adres / huisnummer / toev.", 8, y, {Tekst(35, 230), Tekst(5, 50), Tekst(10, 70)});
-  kgPCWoonpl = Grid(vast, "kgPCWoonpl", "Postcode / woonplaats", 8, y += 24, {Tekst(7, 60), Tekst(29, 200)});
-  kgLocatie = Grid(vast, "kgLocatie", "Locatie", 8, y += 24, {Tekst(50, 350)});
-  kgLand = Grid(vast, "kgLand", "Land", 8, y += 24, {Tekst(50, 350)});
-  kgEmail = Grid(vast, "kgEmail", "E-mailadres", 8, y += 24, {Tekst(35, 250)});
-  kgPerAdres = Grid(vast, "kgPerAdres", "Per adres", 8, y += 24, {Tekst(35, 250)});
-  kgInspectie = Grid(vast, "kgInspectie", "Belastingkantoor", 8, y += 24, {Tekst(30, 220)});
-  Label(vast, "lblInspectieHint", "(Lijst: F9 of Dubbelklik)", 8 + 165 + 230, y + 2, 160);
+  y += 6 * kStap + 6;
+  kgAdres = Grid(vast, "kgAdres", "Adres / huisnummer / toev.", 6, y, {Tekst(35, 220), Tekst(5, 44), Tekst(10, 60)});
+  kgPCWoonpl = Grid(vast, "kgPCWoonpl", "Postcode / woonplaats", 6, y += kStap, {Tekst(7, 60), Tekst(29, 200)});
+  kgLocatie = Grid(vast, "kgLocatie", "Locatie", 6, y += kStap, {Tekst(50, 330)});
+  kgLand = Grid(vast, "kgLand", "Land", 6, y += kStap, {Tekst(50, 330)});
+  kgEmail = Grid(vast, "kgEmail", "E-mailadres", 6, y += kStap, {Tekst(35, 250)});
+  kgPerAdres = Grid(vast, "kgPerAdres", "Per adres", 6, y += kStap, {Tekst(35, 250)});
+  kgInspectie = Grid(vast, "kgInspectie", "Belastingkantoor", 6, y += kStap, {Tekst(30, 220)});
+  Label(vast, "lblInspectieHint", "(Lijst: F9 of Dubbelklik)", 6 + kKop + 228, y + 2, 150);
   kgInspectie->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) { kgInspectieKeyDown(key); };
   kgInspectie->OnDblClick = [this](TObject*) { kgInspectieDblClick(); };
-  kgTeamDossier = Grid(vast, "kgTeamDossier", "Team/dossiernummer", 8, y += 24, {Tekst(15, 110)});
+  kgTeamDossier = Grid(vast, "kgTeamDossier", "Team/dossiernummer", 6, y += kStap, {Tekst(15, 110)});
   ergBuitBelPlicht_IB_VpB =
-      Radio(vast, "ergBuitBelPlicht_IB_VpB", "C-biljet in belastingjaar ####", 8, y += 24, 300, {"Ja", "Nee"});
-  gbAdresBelastingKantoor = Paneel(vast, "gbAdresBelastingKantoor", 8, y += 44, 620, 44);
+      Radio(vast, "ergBuitBelPlicht_IB_VpB", "C-biljet in belastingjaar ####", 300, y - 6, 290, {"Ja", "Nee"});
+  gbAdresBelastingKantoor = Paneel(vast, "gbAdresBelastingKantoor", 6, y += kStap + 4, 590, 38);
   Label(gbAdresBelastingKantoor, "lblAdresKantoorKop", " Adres belastingkantoor ", 4, 2, 160);
-  lblBezoekAdres = Label(gbAdresBelastingKantoor, "lblBezoekAdres", "", 4, 22, 150);
-  lblPostAdres = Label(gbAdresBelastingKantoor, "lblPostAdres", "", 160, 22, 150);
-  lblAntwoordNummer = Label(gbAdresBelastingKantoor, "lblAntwoordNummer", "", 316, 22, 150);
-  lblPlaats = Label(gbAdresBelastingKantoor, "lblPlaats", "", 472, 22, 140);
+  lblBezoekAdres = Label(gbAdresBelastingKantoor, "lblBezoekAdres", "", 4, 19, 180);
+  lblPostAdres = Label(gbAdresBelastingKantoor, "lblPostAdres", "", 188, 19, 180);
+  lblAntwoordNummer = Label(gbAdresBelastingKantoor, "lblAntwoordNummer", "", 372, 19, 120);
+  lblPlaats = Label(gbAdresBelastingKantoor, "lblPlaats", "", 496, 19, 90);
   lbInspectie = Create<TKorListBox>(this);
   lbInspectie->SetName("lbInspectie");
   lbInspectie->SetParent(vast);
   lbInspectie->SetHint("Zoeken: Typ 1e letter");
   lbInspectie->ShowHint = true;
-  lbInspectie->SetBounds(0, 0, 260, 200);
+  lbInspectie->SetBounds(0, 0, 240, 200);
   lbInspectie->SetVisible(false);
   lbInspectie->OnDblClick = [this](TObject*) { lbInspectieDblClick(); };
   lbInspectie->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) { lbInspectieKeyDown(key); };
@@ -171,36 +177,43 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   lbInspectie->OnExit = [this](TObject*) { lbInspectieExit(); };
 
   // "IB NAW"
-  kgVoornaam = Grid(ib, "kgVoornaam", "Voorletters / tussenvoegsels", 8, 4, {Tekst(15, 110), Tekst(15, 110)});
-  kgAchternaam = Grid(ib, "kgAchternaam", "Achternaam ", 8, 28, {Tekst(35, 250)});
-  kgOrnamenten = Grid(ib, "kgOrnamenten", "Titel / achtervoegsels", 8, 52, {Tekst(15, 110), Tekst(15, 110)});
-  kgSoFiNr = Grid(ib, "kgSoFiNr", "BSN", 8, 76, {{valTekst, 9, 80}});
+  kgVoornaam = Grid(ib, "kgVoornaam", "Voorletters / tussenvoegsels", 6, 2, {Tekst(15, 110), Tekst(15, 110)});
+  kgAchternaam = Grid(ib, "kgAchternaam", "Achternaam ", 6, 2 + kStap, {Tekst(35, 250)});
+  kgOrnamenten = Grid(ib, "kgOrnamenten", "Titel / achtervoegsels", 6, 2 + 2 * kStap, {Tekst(15, 110), Tekst(15, 110)});
+  kgSoFiNr = Grid(ib, "kgSoFiNr", "BSN", 6, 2 + 3 * kStap, {{valTekst, 9, 80}});
   kgSoFiNr->Kolom(0).SetSpecStr("0123456789");
-  lblSofiCheckIB = Label(ib, "lblSofiCheckIB", "", 8 + 165 + 90, 78, 120);
+  lblSofiCheckIB = Label(ib, "lblSofiCheckIB", "", 6 + kKop + 88, 4 + 3 * kStap, 100);
   lblSofiCheckIB->SetLabelOpmaak(loAttentie);
-  rgGeslacht = Radio(ib, "rgGeslacht", "Geslacht", 400, 70, 200, {"Man", "Vrouw"});
-  kgGebDatum = Grid(ib, "kgGebDatum", "Geboortedatum", 8, 100, {Datum()});
-  lblLeeftijd1 = Label(ib, "lblLeeftijd1", "", 8 + 165 + 90, 102, 160);
-  kgTel1 = Grid(ib, "kgTel1", "Telefoonnummer thuis / werk", 8, 124, {Tekst(15, 110)}, 2);
-  kgTel2 = Grid(ib, "kgTel2", "Telefoon mobiel / Faxnummer", 320, 124, {Tekst(15, 110)}, 2);
+  rgGeslacht = Radio(ib, "rgGeslacht", "Geslacht", 6 + kKop + 190, 3 * kStap - 4, 150, {"Man", "Vrouw"});
+  kgGebDatum = Grid(ib, "kgGebDatum", "Geboortedatum", 6, 2 + 4 * kStap, {Datum()});
+  lblLeeftijd1 = Label(ib, "lblLeeftijd1", "", 6 + kKop + 88, 4 + 4 * kStap, 160);
+  kgTel1 = Grid(ib, "kgTel1", "Telefoon thuis / werk", 6, 2 + 5 * kStap - 2, {Tekst(15, 110)}, 1);
+  kgTel1->SetRijen(2, 1);
+  kgTel1->SetBounds(kgTel1->Left(), kgTel1->Top(), kgTel1->Width(), kRij + 4);
+  kgTel2 = Grid(ib, "kgTel2", "", 6 + kKop + 120, 2 + 5 * kStap - 2, {Tekst(15, 110)}, 1);
+  kgTel2->SetRijen(2, 1);
+  kgTel2->SetBounds(kgTel2->Left(), kgTel2->Top(), kgTel2->Width(), kRij + 4);
+  Label(ib, "lblTel2", "mobiel / fax", 6 + kKop + 236, 4 + 5 * kStap - 2, 90);
 
   // "VPB NAW"
-  kgNaam_VpB = Grid(vpb, "kgNaam_VpB", "Naam onderneming", 8, 4, {Tekst(35, 250)});
-  kgSofiNr_VpB = Grid(vpb, "kgSofiNr_VpB", "Fiscaal nummer", 8, 28, {{valTekst, 9, 80}});
-  lblSofiCheckVPB = Label(vpb, "lblSofiCheckVPB", "", 8 + 165 + 90, 30, 120);
+  kgNaam_VpB = Grid(vpb, "kgNaam_VpB", "Naam onderneming", 6, 2, {Tekst(35, 250)});
+  kgSofiNr_VpB = Grid(vpb, "kgSofiNr_VpB", "Fiscaal nummer", 6, 2 + kStap, {{valTekst, 9, 80}});
+  lblSofiCheckVPB = Label(vpb, "lblSofiCheckVPB", "", 6 + kKop + 88, 4 + kStap, 100);
   lblSofiCheckVPB->SetLabelOpmaak(loAttentie);
-  kgTelefoon_VpB = Grid(vpb, "kgTelefoon_VpB", "Telefoonnummer", 8, 52, {Tekst(25, 180)});
-  kgFax_VpB = Grid(vpb, "kgFax_VpB", "Faxnummer", 8, 76, {Tekst(25, 180)});
-  kgWebSite_VpB = Grid(vpb, "kgWebSite_VpB", "Website", 8, 100, {Tekst(50, 350)});
-  kgBeginBoekjaar_VpB = Grid(vpb, "kgBeginBoekjaar_VpB", "Boekjaar (voor uitstel): Begin", 8, 124, {Datum()});
-  kgEindeBoekjaar_VpB = Grid(vpb, "kgEindeBoekjaar_VpB", "Einde", 270, 124, {Datum()});
-  lblSoortBoekjaar = Label(vpb, "lblSoortBoekjaar", "", 530, 126, 100);
-  kgNummerKvK = Grid(vpb, "kgNummerKvK", "Nr. Kamer van Koophandel", 8, 148, {Tekst(10, 90)});
+  kgTelefoon_VpB = Grid(vpb, "kgTelefoon_VpB", "Telefoonnummer", 6, 2 + 2 * kStap, {Tekst(25, 170)});
+  kgFax_VpB = Grid(vpb, "kgFax_VpB", "Faxnummer", 6, 2 + 3 * kStap, {Tekst(25, 170)});
+  kgWebSite_VpB = Grid(vpb, "kgWebSite_VpB", "Website", 6, 2 + 4 * kStap, {Tekst(50, 330)});
+  kgBeginBoekjaar_VpB = Grid(vpb, "kgBeginBoekjaar_VpB", "Boekjaar (voor uitstel): Begin", 6, 2 + 5 * kStap, {Datum()});
+  Label(vpb, "lblEindeBoekjaar", "Einde", 6 + kKop + 90, 4 + 5 * kStap, 36);
+  kgEindeBoekjaar_VpB = Grid(vpb, "kgEindeBoekjaar_VpB", "", 6 + kKop + 128, 2 + 5 * kStap, {Datum()});
+  lblSoortBoekjaar = Label(vpb, "lblSoortBoekjaar", "", 6 + kKop + 216, 4 + 5 * kStap, 150);
+  kgNummerKvK = Grid(vpb, "kgNummerKvK", "Nr. Kamer van Koophandel", 330, 2 + kStap, {Tekst(10, 90)});
+  kgNummerKvK->SetLeft(330 + kKop - 20);
 
   // ---- "Status uitstel" ----
   ergSoortUitsRegeling =
-      Radio(status, "ergSoortUitsRegeling", "Uitstelregeling", 8, 6, 400, {"Niet", "Papier", "Elektronisch", "Apart"});
-  ergOverigUitstel = Radio(status, "ergOverigUitstel", "Overig uitstel", 8, 50, 400,
+      Radio(status, "ergSoortUitsRegeling", "Uitstelregeling", 6, 2, 340, {"Niet", "Papier", "Elektronisch", "Apart"});
+  ergOverigUitstel = Radio(status, "ergOverigUitstel", "Overig uitstel", 6, 44, 340,
                            {"nvt", "In&dividueel", "A&anvullend", "Af&melden"});
   bbMotivatie = Create<TKorBitBtn>(this);
   bbMotivatie->SetName("bbMotivatie");
@@ -208,51 +221,60 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   bbMotivatie->SetCaption("=");
   bbMotivatie->SetHint("Motivatie Aanvullend uitstel");
   bbMotivatie->ShowHint = true;
-  bbMotivatie->SetBounds(412, 62, 24, 22);
+  bbMotivatie->SetBounds(350, 58, 24, 22);
   TFont rood = bbMotivatie->Font();
   rood.SetColor(clRed);
   bbMotivatie->SetFont(rood);
   bbMotivatie->OnClick = [this](TObject*) { bb_BijzIncUitstelClick(); };
-  gbStatusUitSchat = Paneel(status, "gbStatusUitSchat", 8, 96, 620, 150);
+  gbStatusUitSchat = Paneel(status, "gbStatusUitSchat", 6, 88, 372, 146);
   gbStatusUitSchat->OnClick = [this](TObject*) { gbStatusUitSchatClick(); };
   kgUitstelAangevraagd = Grid(gbStatusUitSchat, "kgUitstelAangevraagd", "Uitstel aangevraagd", 4, 4, {Datum()});
-  kgTerugKop = Grid(gbStatusUitSchat, "kgTerugKop", "Terugkoppeling op", 4, 28, {Datum()});
-  kgUitstelTot = Grid(gbStatusUitSchat, "kgUitstelTot", "Uiterste inleverdatum", 4, 52, {Datum()});
-  cbxParkeerLijst = Vink(gbStatusUitSchat, "cbxParkeerLijst", "Parkeerlijst, (nog) geen biljet", 360, 4);
-  cbxUitstelBijDerden = Vink(gbStatusUitSchat, "cbxUitstelBijDerden", "Uitstel bij derden", 360, 28);
-  cbxBlokReg = Vink(gbStatusUitSchat, "cbxBlokReg", "Blokkeringsregeling", 360, 52);
-  LStatusOmschrijving = Label(gbStatusUitSchat, "LStatusOmschrijving", "Status uitstel ", 4, 82, 360);
+  kgTerugKop = Grid(gbStatusUitSchat, "kgTerugKop", "Terugkoppeling op", 4, 4 + kStap, {Datum()});
+  kgUitstelTot = Grid(gbStatusUitSchat, "kgUitstelTot", "Uiterste inleverdatum", 4, 4 + 2 * kStap, {Datum()});
+  cbxParkeerLijst = Vink(gbStatusUitSchat, "cbxParkeerLijst", "Parkeerlijst, (nog) geen biljet", 4, 6 + 3 * kStap);
+  cbxUitstelBijDerden = Vink(gbStatusUitSchat, "cbxUitstelBijDerden", "Uitstel bij derden", 230, 6 + 3 * kStap);
+  cbxUitstelBijDerden->SetWidth(138);
+  cbxBlokReg = Vink(gbStatusUitSchat, "cbxBlokReg", "Blokkeringsregeling", 4, 6 + 4 * kStap);
+  LStatusOmschrijving = Label(gbStatusUitSchat, "LStatusOmschrijving", "Status uitstel ", 4, 8 + 5 * kStap, 360);
   btnIB_UitstelAfgewezen = Create<TKorButton>(this);
   btnIB_UitstelAfgewezen->SetName("btnIB_UitstelAfgewezen");
   btnIB_UitstelAfgewezen->SetParent(gbStatusUitSchat);
   btnIB_UitstelAfgewezen->SetCaption("Uit de uitstelregeling halen");
   btnIB_UitstelAfgewezen->SetHint("Gebruik deze knop alleen als uitstel is afgewezen !!");
   btnIB_UitstelAfgewezen->ShowHint = true;
-  btnIB_UitstelAfgewezen->SetBounds(360, 110, 200, 26);
+  btnIB_UitstelAfgewezen->SetBounds(176, 4 + 4 * kStap, 190, 24);
   btnIB_UitstelAfgewezen->OnClick = [this](TObject*) { btnIB_UitstelAfgewezenClick(); };
-  kgBehandeldDoor = Grid(status, "kgBehandeldDoor", "Behandeld door", 8, 252, {Tekst(8, 70)});
-  kgVeltraPlanMaandInlev = Grid(status, "kgVeltraPlanMaandInlev", "Planmaand inlevering", 8, 276, {{valPosInt, 2, 30}});
+  y = 240;
+  kgBehandeldDoor = Grid(status, "kgBehandeldDoor", "Behandeld door", 6, y, {Tekst(8, 70)});
+  kgVeltraPlanMaandInlev =
+      Grid(status, "kgVeltraPlanMaandInlev", "Planmaand inlevering", 6, y += kStap, {{valPosInt, 2, 30}});
   kgVeltraPlanMaandInlev->Kolom(0).SetMaxIntikLengte(2);
-  gbVeltraAangVerzonden = Paneel(status, "gbVeltraAangVerzonden", 8, 300, 620, 54);
-  kgBestNaamAangift = Grid(gbVeltraAangVerzonden, "kgBestNaamAangift", "Bestandsnaam aangifte", 4, 4, {Tekst(16, 120)});
-  clBasPad = Label(gbVeltraAangVerzonden, "clBasPad", "", 4 + 165 + 130, 6, 7 * 30);
-  kgClasAangVerzondOp = Grid(gbVeltraAangVerzonden, "kgClasAangVerzondOp", "Aangifte verzonden op", 4, 28, {Datum()});
-  gbStatusOveriDatums = Paneel(status, "gbStatusOveriDatums", 8, 358, 620, 130);
+  gbVeltraAangVerzonden = Paneel(status, "gbVeltraAangVerzonden", 6, y += kStap + 2, 590, 2 * kStap + 6);
+  kgBestNaamAangift = Grid(gbVeltraAangVerzonden, "kgBestNaamAangift", "Bestandsnaam aangifte", 4, 2, {Tekst(16, 120)});
+  clBasPad = Label(gbVeltraAangVerzonden, "clBasPad", "", 4 + kKop + 128, 4, 7 * 30);
+  kgClasAangVerzondOp =
+      Grid(gbVeltraAangVerzonden, "kgClasAangVerzondOp", "Aangifte verzonden op", 4, 2 + kStap, {Datum()});
+  gbStatusOveriDatums = Paneel(status, "gbStatusOveriDatums", 6, y += 2 * kStap + 10, 372, 6 * kRij + 10);
   static const char* const rijen[6] = {"Aangifte bij klant",      "Oorspronkelijke uitsteldatum",
                                        "Gegevens ontvangen van klant", "Bezwaarschrift ingediend",
                                        "Beroepschrift ingediend", "In cassatie"};
   for (int i = 0; i < 6; ++i)
-    Label(gbStatusOveriDatums, ("lblOverigeDatum" + std::to_string(i)).c_str(), rijen[i], 4, 4 + kRij * i + 2);
-  kgOverigeDatums = Grid(gbStatusOveriDatums, "kgOverigeDatums", "", 4, 4, {Datum()}, 6);
-  lblBoekjaarPagStatus = Label(status, "lblBoekjaarPagStatus", "", 8, 494, 400);
+    Label(gbStatusOveriDatums, ("lblOverigeDatum" + std::to_string(i)).c_str(), rijen[i], 4, 6 + kRij * i + 2, 170);
+  kgOverigeDatums = Grid(gbStatusOveriDatums, "kgOverigeDatums", "", 180, 4, {Datum()}, 6);
+  lblBoekjaarPagStatus = Label(status, "lblBoekjaarPagStatus", "", 6, y + 6 * kRij + 14, 400);
 
-  pnlFout = Paneel(this, "pnlFout", 644, 40, 250, 300);
+  // Over the right-hand side of both pages, shown when it has lines.
+  pnlFout = Paneel(this, "pnlFout", 384, 112, 212, 150);
+  pnlFout->SetAnchors(akTop | akRight);
   EtiFout = Create<TKorMemo>(this);
   EtiFout->SetName("EtiFout");
   EtiFout->SetParent(pnlFout);
-  EtiFout->SetBounds(2, 2, 246, 296);
+  EtiFout->SetBounds(2, 2, 208, 146);
+  EtiFout->SetAlign(alClient);
   EtiFout->SetReadOnly(true);
+  EtiFout->SetWordWrap(true);
   pnlFout->SetVisible(false);
+  pnlFout->BringToFront();
 }
 
 // ---- Bindings --------------------------------------------------------------------------
