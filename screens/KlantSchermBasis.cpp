@@ -104,10 +104,10 @@ void TKlantSchermBasis::Verlaatsubform() {
   // A screen whose entering was refused holds no client.
   if (!genomen_ || !h) return;
   genomen_ = false;
-  if (r.Status == TStatusRegel::StatusVelden) {
+  if (r.Status == TVerlaatStatus::StatusVelden) {
     TUitstelFoutSet fouten;
     BepaalStatusVelden(true, fouten);
-  } else if (r.Status == TStatusRegel::VaStatus) {
+  } else if (r.Status == TVerlaatStatus::VaStatus) {
     BepaalVaStatus();
   }
   h->SchrijfEnUnlockKlant();

@@ -16,7 +16,7 @@ enum class TGeldigRegel { Geerfd, NietVoorV, AlleenVoorV };
 // Which client types a previous/next step passes over.
 enum class TOverslaRegel { Niets, SoortV, BehalveV };
 // What is recomputed on Kad when the screen is left.
-enum class TStatusRegel { Geen, StatusVelden, VaStatus };
+enum class TVerlaatStatus { Geen, StatusVelden, VaStatus };
 
 struct TKlantSchermRegel {
   TKlantScherm Scherm;
@@ -26,7 +26,7 @@ struct TKlantSchermRegel {
   TTabRegel Tab;
   TGeldigRegel Geldig;
   TOverslaRegel Overslaan;
-  TStatusRegel Status;
+  TVerlaatStatus Status;
   // F7: to this page of this screen; Geen: nothing.
   TKlantScherm F7Scherm;
   int32_t F7Pagina;

@@ -5,6 +5,7 @@
 #include "screens/FrmGegVPB.h"
 #include "screens/FrmToeslagen.h"
 #include "screens/UzgbScherm.h"
+#include "screens/SubFrmUitstel.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void RegistreerKlantSchermen() {
   klassen[static_cast<size_t>(TKlantScherm::VaVpb)] = Klasse<TsubFrmGegVPB>();
   klassen[static_cast<size_t>(TKlantScherm::Toeslagen)] = Klasse<TsubFrmToeslagen>();
   klassen[static_cast<size_t>(TKlantScherm::Uzgb)] = Klasse<TsubFrmUZGB>();
+  klassen[static_cast<size_t>(TKlantScherm::Uitstel)] = Klasse<TsubFrmUitstel>();
 }

@@ -308,13 +308,13 @@ TEST(KlantSchermRegels, TheTableAndTheNotesFileName) {
     TKlantScherm scherm;
     int32_t nummer;
     TOverslaRegel overslaan;
-    TStatusRegel status;
+    TVerlaatStatus status;
   };
-  for (const Geval& g : {Geval{TKlantScherm::Uitstel, 0, TOverslaRegel::Niets, TStatusRegel::StatusVelden},
-                         Geval{TKlantScherm::VaIb, 1, TOverslaRegel::SoortV, TStatusRegel::VaStatus},
-                         Geval{TKlantScherm::VaVpb, 1, TOverslaRegel::BehalveV, TStatusRegel::VaStatus},
-                         Geval{TKlantScherm::Toeslagen, 2, TOverslaRegel::SoortV, TStatusRegel::StatusVelden},
-                         Geval{TKlantScherm::Uzgb, 3, TOverslaRegel::SoortV, TStatusRegel::Geen}}) {
+  for (const Geval& g : {Geval{TKlantScherm::Uitstel, 0, TOverslaRegel::Niets, TVerlaatStatus::StatusVelden},
+                         Geval{TKlantScherm::VaIb, 1, TOverslaRegel::SoortV, TVerlaatStatus::VaStatus},
+                         Geval{TKlantScherm::VaVpb, 1, TOverslaRegel::BehalveV, TVerlaatStatus::VaStatus},
+                         Geval{TKlantScherm::Toeslagen, 2, TOverslaRegel::SoortV, TVerlaatStatus::StatusVelden},
+                         Geval{TKlantScherm::Uzgb, 3, TOverslaRegel::SoortV, TVerlaatStatus::Geen}}) {
     const TKlantSchermRegel& r = KlantSchermRegel(g.scherm);
     EXPECT_EQ(r.Nummer, g.nummer) << Naam(g.scherm);
     EXPECT_EQ(r.Overslaan, g.overslaan) << Naam(g.scherm);
