@@ -86,6 +86,8 @@ TEST(VaIbVelden, GridCellsFillTheirGridInRowOrder) {
     }
   for (auto& [sleutel, cellen] : grids) {
     SCOPED_TRACE(sleutel.second);
+    // One after the other in the table: the list numbers them consecutively.
+    EXPECT_EQ(cellen.back() - cellen.front() + 1, static_cast<std::ptrdiff_t>(cellen.size()));
     int kolommen = 0;
     for (auto* c : cellen) kolommen = std::max(kolommen, c->Kol + 1);
     ASSERT_EQ(cellen.size() % static_cast<size_t>(kolommen), 0u);
