@@ -149,6 +149,19 @@ std::vector<TVaIbStand> VaIbStanden(int pagina, const TVaIbFeiten& f) {
   return std::move(l.standen);
 }
 
+std::string VaIbTypeTekst(const std::string& soort) {
+  if (soort.empty()) return "Niet ingevuld";
+  if (soort == "p") return "Particulier";
+  if (soort == "d") return "Dga of partner ondernemer";
+  if (soort == "v") return "Vennootschap";
+  if (soort == "o") return "Ondernemer (met winst)";
+  return std::string();
+}
+
+std::string VaIbNaamTekst(const TKadConstView& r) {
+  return r.Voornaam() + " " + r.Tussenvoegsel() + " " + r.Achternaam();
+}
+
 std::string VaIbBankTekst(const TKadConstView& r) {
   if (r.BankRekWijzig() == "j" && !r.VaTekst50(2006).empty()) return "Het bankrekeningnummer wordt NIET verstuurd ";
   return " ";

@@ -51,6 +51,11 @@ std::vector<TVaIbStand> VaIbStanden(int pagina, const TVaIbFeiten& f);
 
 // ---- Derived texts ----
 
+// The top panel: the client type's text and the name (initials, prefix and
+// surname, each followed by one blank before the next, nothing trimmed).
+std::string VaIbTypeTekst(const std::string& soort);
+std::string VaIbNaamTekst(const TKadConstView& r);
+
 // Page 0: the bank-account notice, the chosen phone in parentheses, the send
 // status and whether "-" is shown.
 std::string VaIbBankTekst(const TKadConstView& r);

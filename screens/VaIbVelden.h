@@ -12,9 +12,8 @@
 
 #include "store/record/KadVeld.h"
 
-// The number of pages and the last page number of the screen.
+// The number of pages of the screen (0 to 13).
 constexpr int VaIbPaginas = 14;
-constexpr int VaIbLaatstePagina = VaIbPaginas - 1;
 
 // The caption of a page (0 to 13).
 const char* VaIbPaginaTitel(int pagina);

@@ -260,6 +260,20 @@ TEST_F(VaIbRegels, FactsFromTheRecord) {
   EXPECT_FALSE(VaIbFeiten(Kad, 0).Geboren1Januari);
 }
 
+TEST_F(VaIbRegels, TopPanelTexts) {
+  const std::pair<const char*, const char*> typen[] = {{"", "Niet ingevuld"},
+                                                      {"p", "Particulier"},
+                                                      {"d", "Dga of partner ondernemer"},
+                                                      {"v", "Vennootschap"},
+                                                      {"o", "Ondernemer (met winst)"}};
+  for (auto [soort, tekst] : typen) EXPECT_EQ(VaIbTypeTekst(soort), tekst) << soort;
+  Kad.Voornaam() = "J.";
+  Kad.Achternaam() = "Vries";
+  EXPECT_EQ(VaIbNaamTekst(Kad), "J.  Vries");
+  Kad.Tussenvoegsel() = "de ";
+  EXPECT_EQ(VaIbNaamTekst(Kad), "J. de  Vries");
+}
+
 TEST_F(VaIbRegels, SendStatusTexts) {
   struct Geval {
     int32_t status;
