@@ -74,4 +74,6 @@ bool WachtOpProces(TProcesInfo& info, int& exitCode) {
   return true;
 }
 
+int EigenProcesNummer() { return static_cast<int>(getpid()); }
+
 }  // namespace platform

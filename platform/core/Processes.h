@@ -20,4 +20,8 @@ bool StartProces(const std::string& programma, const std::vector<std::string>& a
 // was killed). False when it is no child of this process.
 bool WachtOpProces(TProcesInfo& info, int& exitCode);
 
+// The number of this process, which no other running process has: for files
+// that must be this workstation's own.
+int EigenProcesNummer();
+
 }  // namespace platform

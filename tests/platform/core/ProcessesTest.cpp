@@ -51,6 +51,10 @@ TEST(Processes, AProcessThatEndedBeforeTheWaitStillGivesItsCode) {
   EXPECT_EQ(code, 1);
 }
 
+TEST(Processes, TheOwnNumberIsTheOneTheSystemKnowsThisProcessBy) {
+  EXPECT_EQ(std::to_string(EigenProcesNummer()), std::filesystem::read_symlink("/proc/self").string());
+}
+
 TEST(Shell, TheOpenerGetsTheDocumentAsItsOneArgument) {
   std::string map = testsupport::NieuweMap("opener");
   ZetOpener(Schrijver(map, map + "/uit"));
