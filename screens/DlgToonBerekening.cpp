@@ -1,0 +1,102 @@
+#include "screens/DlgToonBerekening.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "printing/AfdrukTaak.h"
+#include "printing/RapportStatus.h"
+#include "store/record/KadRecord.h"
+#include "store/va/VaIbRekenVariabelen.h"
+
+using namespace platform;
+
+namespace {
+
+TKorEtiket* Kolom(TdlgToonVaBerekening* dlg, const char* naam, int x, TAlignment uitlijning) {
+  auto* e = Create<TKorEtiket>(dlg);
+  e->SetName(naam);
+  e->SetParent(dlg);
+  e->SetAlignment(uitlijning);
+  e->SetBounds(x, 16, 120, 16);
+  return e;
+}
+
+TKorBitBtn* Knop(TdlgToonVaBerekening* dlg, const char* naam, const char* tekst) {
+  auto* b = Create<TKorBitBtn>(dlg);
+  b->SetName(naam);
+  b->SetParent(dlg);
+  b->SetCaption(tekst);
+  b->SetBounds(0, 0, 96, 26);
+  return b;
+}
+
+}  // namespace
+
+TdlgToonVaBerekening::TdlgToonVaBerekening(TComponent* owner) : TKorDlgForm(owner) {
+  SetBorderStyle(bsDialog);
+  SetClientWidth(480);
+  SetClientHeight(420);
+  etiTxt = Kolom(this, "etiTxt", 16, taLeftJustify);
+  etiBed = Kolom(this, "etiBed", 340, taRightJustify);
+  btnAfdrukken = Knop(this, "btnAfdrukken", "Afdrukken");
+  btnAfdrukken->SetGlyphSoort(gsAfdrukken);
+  btnAfdrukken->OnClick = [this](TObject*) { btnAfdrukkenClick(); };
+  bbSluiten = Knop(this, "bbSluiten", "&Sluiten");
+  bbSluiten->ModalResult = mrOk;
+}
+
+void TdlgToonVaBerekening::ToonRegels(std::vector<TToonRegel> regels) {
+  regels_ = std::move(regels);
+  TStringList teksten, bedragen;
+  etiTxt->SetLines(teksten);
+  etiBed->SetLines(bedragen);
+  for (const TToonRegel& r : regels_) {
+    teksten.Add(r.Tekst);
+    bedragen.Add(r.Bedrag);
+  }
+  etiTxt->SetLines(teksten);
+  etiBed->SetLines(bedragen);
+  etiTxt->SetBestFit(true);
+  etiBed->SetBestFit(true);
+  // The amounts stand right of the widest text; the buttons under both.
+  const int rechts = etiTxt->Left() + etiTxt->Width() + 24 + etiBed->Width();
+  etiBed->SetEind(rechts);
+  const int onder = std::max(etiTxt->Top() + etiTxt->Height(), etiBed->Top() + etiBed->Height()) + 16;
+  SetClientWidth(std::max(rechts + 16, 2 * 96 + 40));
+  bbSluiten->SetBounds(ClientWidth() - 96 - 16, onder, 96, 26);
+  btnAfdrukken->SetBounds(bbSluiten->Left() - 96 - 8, onder, 96, 26);
+  SetClientHeight(onder + 26 + 12);
+}
+
+void TdlgToonVaBerekening::btnAfdrukkenClick() {
+  UitvoerSoort = uvPrinter;
+  VoerAfdrukUit([this] { PrintRegels(); });
+}
+
+TdlgToonHK::TdlgToonHK(TComponent* owner) : TdlgToonVaBerekening(owner) {
+  SetName("dlgToonHK");
+  SetCaption("Berekening van de heffingskortingen");
+  etiTxt->SetName("etiHKTxt");
+  etiBed->SetName("etiHKBed");
+}
+
+void TdlgToonHK::initialiseer(void*) {
+  SetCaption(Caption() + " 2022");
+  ToonRegels(HeffingskortingRegels(Kad, VaIbRekenVariabelen.Uitkomst));
+}
+
+void TdlgToonHK::PrintRegels() { PrintHeffingskortingRegels(Kad, Regels()); }
+
+TdlgToonBelCalc::TdlgToonBelCalc(TComponent* owner) : TdlgToonVaBerekening(owner) {
+  SetName("dlgToonBelCalc");
+  SetCaption("Te verwachten aanslag");
+  etiTxt->SetName("etiBelTxt");
+  etiBed->SetName("etiBelBed");
+}
+
+void TdlgToonBelCalc::initialiseer(void*) {
+  SetCaption(Caption() + " 2022");
+  ToonRegels(TeVerwachtenAanslagRegels(Kad));
+}
+
+void TdlgToonBelCalc::PrintRegels() { PrintTeVerwachtenAanslagRegels(Kad, Regels()); }
