@@ -71,9 +71,7 @@ TNewLabel* TVaIbPagina::NieuwLabel(const std::string& naam, const std::string& t
 
 void TVaIbPagina::BouwKnop(const TVaIbBinding& b, int y) {
   if (b.Knop == TVaIbKnop::Geen) return;
-  std::string naam = std::string("bb") + b.Control;
-  if (std::string(b.Control) == "clOntvangenPU") naam = "bbOntvangenPU";
-  if (std::string(b.Control) == "ClLijfrentenTotaal") naam = "bbPALijfEnInkVoorz";
+  const std::string naam = b.KnopNaam;
   auto* knop = Create<TKorBitBtn>(ouder_);
   knop->SetName(naam);
   knop->SetParent(ouder_);

@@ -499,6 +499,43 @@ std::vector<TVaIbBinding> MaakTabel() {
   b.Berekend("ClwereldVErzInkEcht", "Wereldverzamelinkomen", Wi(1, 43, 131));
   b.Berekend("ClPremieInkomen", "Premie-inkomen", 1339);
 
+  // The "=" buttons: their names and the dialog page each opens.
+  struct Knop {
+    const char* control;
+    const char* naam;
+    int32_t pagina;
+  };
+  const Knop knoppen[] = {
+      {"clVolBox1_HuidigLoonBinnen", "bbVol_HuidigLoon", 0},
+      {"clVolBox1_VroegerLoonBinnen", "bbVol_VroegerLoon", 1},
+      {"clVolBox1_afkooplijfrente", "bbVol_Afkooplijfrente", 2},
+      {"clVolBox1_HuidigLoonIntOrg", "bbVol_HuidigIntOrg", 3},
+      {"clVolBox1_VroegerLoonIntOrg", "bbVol_VroegerIntOrg", 4},
+      {"clVolBox1_HuidigLoonBuiten", "bbVol_HuidigBuiten", 5},
+      {"clVolBox1_VroegerLoonBuiten", "bbVol_VroegerBuiten", 6},
+      {"clBox1_EigenWoning", "bbVol_Woning", 7},
+      {"cl_EB_Loon_Ink", "bb_EB_Loon", 9},
+      {"cl_EB_Sport_Ink", "bb_EB_Sport", 10},
+      {"cl_EB_Divi_Ink", "bb_EB_Divi", 11},
+      {"cl_EB_Overi_Ink", "bb_EB_Overi", 12},
+      {"cl_EB_Box1_Ink_NietOpt", "bb_EB_Box1_NietOpt", 14},
+      {"cl_EB_B2_Ink", "bb_EB_Box2", 15},
+      {"cl_EB_Box2_Ink_NietOpt", "bb_EB_Box2_NietOpt", 17},
+      {"cl_EB_B3_GeldInk", "bb_EB_B3Geld", 18},
+      {"cl_EB_B3_OZ1_1", "bb_EB_B3_OZ", 20},
+      {"cl_EB_InkVerlaagdTarief", "bb_EB_VerlTarief", 22},
+      {"kgVolBox1_Alim", "bb_AlimenOntvangerNAW", 23},
+      {"clOntvangenPU", "bbOntvangenPU", 0},
+      {"ClLijfrentenTotaal", "bbPALijfEnInkVoorz", 1},
+  };
+  for (TVaIbBinding& r : b.rijen) {
+    if (r.Knop == TVaIbKnop::Geen) continue;
+    for (const Knop& k : knoppen)
+      if (std::string(k.control) == r.Control) {
+        r.KnopNaam = k.naam;
+        r.DetailPagina = k.pagina;
+      }
+  }
   return std::move(b.rijen);
 }
 

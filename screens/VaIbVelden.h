@@ -58,6 +58,8 @@ struct TVaIbBinding {
   bool NulTonen = false;     // zero is shown as 0
   bool Land = false;         // the column offers the country list (Ctrl+L)
   TVaIbKnop Knop = TVaIbKnop::Geen;
+  const char* KnopNaam = "";  // the "=" button's component name
+  int32_t DetailPagina = -1;  // the page of the detail or extra dialog it opens
   std::string KolomKop;      // the column's header in a grid with headers
 
   bool IsGridCel() const {

@@ -210,13 +210,16 @@ TEST(VaIbVelden, LimitsOfTheNamedCells) {
 // The detail dialogs are reached through nineteen "=" buttons, the extra
 // dialog through two.
 TEST(VaIbVelden, TheDetailButtons) {
-  int detail = 0, extra = 0;
+  std::set<int32_t> detail, extra;
+  std::set<std::string> namen;
   for (const TVaIbBinding& b : VaIbBindingen()) {
-    detail += b.Knop == TVaIbKnop::Detail || b.Knop == TVaIbKnop::Alimentatie;
-    extra += b.Knop == TVaIbKnop::Extra;
+    if (b.Knop == TVaIbKnop::Geen) continue;
+    EXPECT_TRUE(namen.insert(b.KnopNaam).second) << b.KnopNaam;
+    EXPECT_EQ(std::string(b.KnopNaam).rfind("bb", 0), 0u) << b.Control;
+    (b.Knop == TVaIbKnop::Extra ? extra : detail).insert(b.DetailPagina);
   }
-  EXPECT_EQ(detail, 19);
-  EXPECT_EQ(extra, 2);
+  EXPECT_EQ(detail, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 20, 22, 23}));
+  EXPECT_EQ(extra, (std::set<int32_t>{0, 1}));
 }
 
 }  // namespace
