@@ -2,6 +2,7 @@
 
 #include "mainwindow/KlantSchermKlassen.h"
 #include "platform/core/Classes.h"
+#include "screens/SubFrmGegIB.h"
 
 namespace {
 
@@ -15,5 +16,5 @@ TSchermKlasse Klasse() {
 void RegistreerKlantSchermen() {
   TKlantSchermKlassen& klassen = KlantSchermKlassen();
   // One line per screen: klassen[static_cast<size_t>(TKlantScherm::...)] = Klasse<TsubFrm...>();
-  (void)klassen;
+  klassen[static_cast<size_t>(TKlantScherm::VaIb)] = Klasse<TsubFrmGegIB>();
 }
