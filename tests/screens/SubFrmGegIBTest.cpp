@@ -20,6 +20,7 @@
 #include "screens/Controles.h"
 #include "screens/DlgVaVerzend.h"
 #include "store/OpslagHaken.h"
+#include "screens/DlgToonBerekening.h"
 #include "screens/DlgVaVtVol.h"
 #include "screens/VaIbRegels.h"
 #include "store/va/BerekenVa.h"
@@ -279,6 +280,55 @@ TEST_F(SubFrmGegIBTest, ButtonsOpenTheirDialogsAndPageDownFromThirteenGoesToToes
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 13));
   h->HuidigeSubForm->VolgendePagina();
   EXPECT_EQ(Huidig(), TKlantScherm::Toeslagen);
+  Stop();
+}
+
+// Page 3 clears an entrepreneur-deduction choice it does not know; page 10
+// shows the premium days; page 11 colours its healthcare grids above the
+// maximum income; the two views open.
+TEST_F(SubFrmGegIBTest, PageOwnComputationsAndViews) {
+  StartMet({Persoon([](TKadRecord& r) {
+    r.VaKeuze(5043) = "7";
+    r.VaKeuze(5015) = "d";
+    r.Periode(1) = "0107-3112";
+    r.VaIbBedrag(1057) = 80000;
+  })});
+  TsubFrmGegIB& s = Naar(3);
+  EXPECT_EQ(Kad.VaKeuze(5043).Str(), "");
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 10));
+  EXPECT_EQ(s.lblDagenAowAnw->Caption(), "Aantal dagen = 180");
+  EXPECT_TRUE(s.Pagina(10).Grid("kgVolPlichtAOW_AnwPeri")->Enabled());
+  EXPECT_FALSE(s.Pagina(10).Grid("kgVolPlichtAWBZ_ZvwPeri")->Enabled());
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 11));
+  ASSERT_EQ(Kad.VaKeuze(5012).Str(), "j");
+  EXPECT_TRUE(s.Pagina(11).Tekst("lblRestNietVerzonden")->Visible());
+  for (const char* grid : {"kgVolMilitair", "kgVolLoonWinstZvw"}) {
+    TColor kleur = clWindow;
+    TKolomGrid* g = s.Pagina(11).Grid(grid);
+    g->OnCelKleur(g, 0, 0, kleur);
+    EXPECT_EQ(kleur, VaIbLichtblauw) << grid;
+  }
+  TColor kleur = clWindow;
+  TKolomGrid* ander = s.Pagina(11).Grid("KgvoorlopigeAanslagZVW");
+  ander->OnCelKleur(ander, 0, 0, kleur);
+  EXPECT_EQ(kleur, clWindow);
+
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 7));
+  bool hk = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    hk = dynamic_cast<TdlgToonHK*>(&f) != nullptr;
+    f.SetModalResult(mrCancel);
+  });
+  s.sbHKVolgJaar->Click();
+  EXPECT_TRUE(hk);
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 5));
+  bool aanslag = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    aanslag = dynamic_cast<TdlgToonBelCalc*>(&f) != nullptr;
+    f.SetModalResult(mrCancel);
+  });
+  s.sbVol_CalcBelasting->Click();
+  EXPECT_TRUE(aanslag);
   Stop();
 }
 

@@ -17,6 +17,7 @@
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
 #include "filing/sending/StatusUpdates.h"
+#include "filing/verzenden/VerzendVelden.h"
 #include "filing/sending/ZendraInstellingen.h"
 #include "filing/xbrl/XbrlDefs_VAIB.h"
 #include "filing/xbrl/XbrlDubbel.h"
@@ -213,12 +214,18 @@ TEST_F(VaIbRoadTest, RefusedWithStatusNineTheMinusClearsItAfterYes) {
   EXPECT_EQ(Kad.VaIbBedrag(VaIbStatusItem), 3);
   EXPECT_EQ(s.LVaVtAntwVol->Caption(), "Verzending niet gelukt");
   ASSERT_TRUE(s.bbDELverzenddatVol->Visible());
+  const int32_t teller = Kad.VaIbBedrag(VaBerichtTellerItem);
+  const std::string id = Kad.VaTekst35(VaBerichtIdItem).Str();
+  EXPECT_NE(id, "");
   MeldingTest::Antwoord(mrYes);
   s.bbDELverzenddatVol->Click();
   Application().ProcessAlleBerichten();
   EXPECT_EQ(MeldingTest::Getoond().size(), 1u);
   EXPECT_EQ(Kad.VaIbBedrag(VaIbStatusItem), 0);
   EXPECT_EQ(s.LVaVtAntwVol->Caption(), "");
+  // The message id and counter stay, as in the module.
+  EXPECT_EQ(Kad.VaIbBedrag(VaBerichtTellerItem), teller);
+  EXPECT_EQ(Kad.VaTekst35(VaBerichtIdItem).Str(), id);
   h->NaarScherm(TKlantScherm::Klantenlijst);
   EXPECT_EQ(OpSchijf(0).VaIbBedrag(VaIbStatusItem), 0);
 }
