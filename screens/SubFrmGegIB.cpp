@@ -253,6 +253,7 @@ void TsubFrmGegIB::Bereken() {
 }
 
 void TsubFrmGegIB::VernieuwAfgeleid() {
+  recordNr_ = HuidigeRij + 1;
   lblNaam->SetCaption(VaIbNaamTekst(Kad));
   lblTypeKlant->SetCaption(VaIbTypeTekst(Kad.KlantSoort().Str()));
   const int p = HuidigePagina();

@@ -113,6 +113,7 @@ TEST_F(SubFrmGegIBTest, ResidentAndNonResidentPages) {
   Application().ProcessAlleBerichten();
   auto& s = dynamic_cast<TsubFrmGegIB&>(*h->HuidigeSubForm);
   EXPECT_EQ(HuidigeRij, 1);
+  EXPECT_NE(s.clRecNoIB->Caption().find('2'), std::string::npos) << s.clRecNoIB->Caption();
   EXPECT_FALSE(Zichtbaar(s, 2, "clVolBox1_HuidigLoonIntOrg"));
   EXPECT_FALSE(s.Pagina(2).IsGelijkKnop("clVolBox1_HuidigLoonIntOrg")->Visible());
   EXPECT_FALSE(Zichtbaar(s, 2, "KgontvangenAlimentatie"));

@@ -43,7 +43,11 @@ TEST_F(VaIbRegels, EveryRuleNamesAControlOfItsPage) {
       "lblWinstrechten",   "lblZieVolgend",        "lblUitbetalingAHK", "lblCBiljetElders",
       "lblRestNietVerzonden", "lblPartnerWereld",  "lblPartnerWereld2"};
   TVaIbFeiten f;
-  for (int p = 0; p < VaIbPaginas; ++p)
+  for (int p = 0; p < VaIbPaginas; ++p) {
+    // Each control once: a second rule would overrule the first.
+    std::set<std::pair<std::string, int>> gezien;
+    for (const TVaIbStand& s : VaIbStanden(p, f))
+      EXPECT_TRUE(gezien.insert({s.Control, s.Rij}).second) << p << " " << s.Control << " " << s.Rij;
     for (const TVaIbStand& s : VaIbStanden(p, f)) {
       const bool gebonden = !VaIbBindingenVanControl(p, s.Control).empty();
       EXPECT_TRUE(gebonden || eigen.count(s.Control)) << p << " " << s.Control;
@@ -54,6 +58,7 @@ TEST_F(VaIbRegels, EveryRuleNamesAControlOfItsPage) {
         EXPECT_TRUE(rijBestaat) << s.Control << " row " << s.Rij;
       }
     }
+  }
 }
 
 // Resident against non-resident over the pages that differ.
