@@ -112,6 +112,14 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   bbVol_GegsPartner->ShowHint = true;
   bbVol_GegsPartner->OnClick = [this](TObject*) { bbVol_GegsPartnerClick(); };
 
+  // The liability caption leads to the page of the premium liability.
+  if (TNewLabel* ph = p1.Titel("clVol_Buit_InNedPremiePl")) {
+    ph->SetLabelOpmaak(loHtml);
+    ph->OnClick = [this](TObject*) {
+      if (VerlaatPagOk()) ZetGeldigePagina(10);
+    };
+  }
+
   Pagina(4).VoegTekstToe("lblBuitPartnerBox3", "Buitenlander met partner: zie ook Box 3 Buitenlander ");
 
   TVaIbPagina& p5 = Pagina(5);
@@ -153,7 +161,13 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   TVaIbPagina& p10 = Pagina(10);
   lblDagenAowAnw = p10.Titel("kgVolPlichtAOW_AnwPeri");
   lblDagenWlzZvw = p10.Titel("kgVolPlichtAWBZ_ZvwPeri");
-  if (TNewLabel* premie = p10.Titel("clVolPremieInk")) premie->SetLabelOpmaak(loHtml);
+  // A non-resident's premium income comes from the second world-income page.
+  if (TNewLabel* premie = p10.Titel("clVolPremieInk")) {
+    premie->SetLabelOpmaak(loHtml);
+    premie->OnClick = [this](TObject*) {
+      if (VerlaatPagOk()) ZetGeldigePagina(13);
+    };
+  }
 
   Pagina(11).VoegTekstToe("lblRestNietVerzonden", "Rest van de vraag wordt niet verzonden");
   Pagina(12).VoegTekstToe("lblPartnerWereld", "Partner")->SetLabelOpmaak(loSubKop);

@@ -119,6 +119,16 @@ TEST_F(SubFrmGegIBTest, ResidentAndNonResidentPages) {
   EXPECT_FALSE(Zichtbaar(s, 2, "KgontvangenAlimentatie"));
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 9));
   EXPECT_TRUE(s.Pagina(9).Control("cl_EB_Box1_Ink_NietOpt")->Enabled());
+  // The hyperlinks: the liability caption to "Bijzonderheden/PH", the premium
+  // income there to the second world-income page.
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 1));
+  s.Pagina(1).Titel("clVol_Buit_InNedPremiePl")->Click();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(s.HuidigePagina(), 10);
+  EXPECT_TRUE(Zichtbaar(s, 10, "clVolPremieInk"));
+  s.Pagina(10).Titel("clVolPremieInk")->Click();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(s.HuidigePagina(), 13);
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 8));
   EXPECT_FALSE(s.Pagina(8).Control("cl_EB_Loon_Ink")->Enabled());
   EXPECT_EQ(s.Pagina(8).Tekst("lblCBiljetElders")->Caption(),
