@@ -4,8 +4,9 @@
 #include "platform/core/Classes.h"
 #include "screens/FrmGegVPB.h"
 #include "screens/FrmToeslagen.h"
-#include "screens/UzgbScherm.h"
+#include "screens/SubFrmGegIB.h"
 #include "screens/SubFrmUitstel.h"
+#include "screens/UzgbScherm.h"
 
 namespace {
 
@@ -23,4 +24,5 @@ void RegistreerKlantSchermen() {
   klassen[static_cast<size_t>(TKlantScherm::Toeslagen)] = Klasse<TsubFrmToeslagen>();
   klassen[static_cast<size_t>(TKlantScherm::Uzgb)] = Klasse<TsubFrmUZGB>();
   klassen[static_cast<size_t>(TKlantScherm::Uitstel)] = Klasse<TsubFrmUitstel>();
+  klassen[static_cast<size_t>(TKlantScherm::VaIb)] = Klasse<TsubFrmGegIB>();
 }

@@ -57,6 +57,8 @@ class ZendraTest : public ::testing::Test {
     UitstelBestand.Sluit();
     UitstelMap = "";
     WisZendraOpslag();
+    // The local settings go too: a later test of the same program finds no module.
+    std::filesystem::remove(GeefLokaleIniNaam());
   }
 
   static void SchrijfIni(const std::string& bestand, const std::string& sectie, const std::string& sleutel,

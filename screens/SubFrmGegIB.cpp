@@ -1,0 +1,382 @@
+#include "screens/SubFrmGegIB.h"
+
+#include <initializer_list>
+
+#include "controls/CalcLabel.h"
+#include "controls/KolomGrid.h"
+#include "controls/KorKnoppen.h"
+#include "controls/KorLabel.h"
+#include "controls/KorNb.h"
+#include "controls/KorRadioGroup.h"
+#include "framework/JaarTokens.h"
+#include "framework/VarList.h"
+#include "framework/core/StrTypes.h"
+#include "framework/core/Wijzigvlaggen.h"
+#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/QhHoofdForm.h"
+#include "platform/Application.h"
+#include "platform/Buttons.h"
+#include "platform/StdCtrls.h"
+#include "screens/DlgVaVerzend.h"
+#include "screens/VaIbRegels.h"
+#include "screens/VaVtDialogen.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/record/KadRecord.h"
+#include "store/tables/Leeftijden.h"
+#include "store/va/BerekenVa.h"
+#include "store/va/VaIbRekenVariabelen.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kBreedte = 1000;
+constexpr int kPaginaHoogte = 720;
+
+TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int breedte = 200) {
+  auto* l = Create<TNewLabel>(ouder);
+  l->SetName(naam);
+  l->SetParent(ouder);
+  l->SetCaption(tekst);
+  l->SetBounds(x, y, breedte, 16);
+  return l;
+}
+
+bool IsEenVan(const std::string& s, std::initializer_list<const char*> lijst) {
+  for (const char* x : lijst)
+    if (s == x) return true;
+  return false;
+}
+
+}  // namespace
+
+TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
+  SetBounds(0, 0, kBreedte, kPaginaHoogte + 40);
+
+  pnlBoven = Create<TPanel>(this);
+  pnlBoven->SetName("pnlBoven");
+  pnlBoven->SetParent(this);
+  pnlBoven->SetBounds(0, 0, kBreedte, 28);
+  Label(pnlBoven, "lblRecord", "Record", 8, 6, 50);
+  clRecNoIB = Create<TCalcLabel>(this);
+  clRecNoIB->SetName("clRecNoIB");
+  clRecNoIB->SetParent(pnlBoven);
+  clRecNoIB->SetHetType(valInt);
+  clRecNoIB->SetMaxLength(6);
+  clRecNoIB->SetBounds(60, 6, 60, 16);
+  Label(pnlBoven, "lblTypeKlantTitel", "Type klant:", 140, 6, 70);
+  lblTypeKlant = Label(pnlBoven, "lblTypeKlant", "", 214, 6, 200);
+  Label(pnlBoven, "lblNaamTitel", "Naam:", 430, 6, 44);
+  lblNaam = Label(pnlBoven, "lblNaam", "", 478, 6, 500);
+
+  nbVA_IB = Create<TKorNb>(this);
+  nbVA_IB->SetName("nbVA_IB");
+  nbVA_IB->SetParent(this);
+  nbVA_IB->SetBounds(0, 30, kBreedte, kPaginaHoogte);
+  for (int p = 0; p < VaIbPaginas; ++p) {
+    TPanel* blad = nbVA_IB->VoegPaginaToe(VaIbPaginaTitel(p));
+    paginas_[static_cast<size_t>(p)] = std::make_unique<TVaIbPagina>(blad, p);
+    paginas_[static_cast<size_t>(p)]->OnGelijkKnop = [this](const TVaIbBinding& b, TKorBitBtn& knop) {
+      GelijkKnopClick(b, knop);
+    };
+  }
+
+  // The screen's own texts and buttons, page by page.
+  TVaIbPagina& p0 = Pagina(0);
+  Label(&p0.Ouder(), "lblGeenType", "Geen klanttype ingevuld", 620, 8, 200)->SetLabelOpmaak(loAttentie);
+  lblVerstuurBankRekToeli = p0.VoegTekstToe("lblVerstuurBankRekToeli", " ");
+  lblGekozenTelNummer = p0.VoegTekstToe("lblGekozenTelNummer", "");
+  p0.VoegTekstToe("lblVerzondenAls", "Wordt verzonden als 00-00-jaar ");
+  p0.VoegTekstToe("lblBankNotitie1", "Vanaf 2013 is het niet meer mogelijk om een (gewijzigd) bankrekening-");
+  p0.VoegTekstToe("lblBankNotitie2", "nummer door te geven via een (voorlopige) aangifte. ");
+  lblVaJaar = p0.VoegTekstToe("lblVaJaar", "VA ###+");
+  lblVaJaar->SetLabelOpmaak(loSubKop);
+  LVaVtAntwVol = p0.VoegTekstToe("LVaVtAntwVol", "");
+  bbDELverzenddatVol = p0.VoegKnopToe("bbDELverzenddatVol", "-", 260, LVaVtAntwVol->Top() - 4, 24);
+  bbDELverzenddatVol->SetHint("Onterechte verzendstatus VA 2022 op deze plek leegmaken");
+  bbDELverzenddatVol->ShowHint = true;
+  bbDELverzenddatVol->OnClick = [this](TObject*) { bbDELverzenddatVolClick(); };
+  lblAanvragerTekst = p0.VoegTekstToe("lblAanvragerTekst", "Klantgegevens");
+  lblAanvragerTekst->SetLabelOpmaak(loHtml);
+  lblAanvragerTekst->OnClick = [this](TObject*) { lblAanvragerTekstClick(); };
+  lblBerekening = p0.VoegTekstToe("lblBerekening", "Berekening is gebaseerd op cijfers ####");
+
+  TVaIbPagina& p1 = Pagina(1);
+  p1.VoegTekstToe("lblNotaris", "(bij samenwonen: notarieel samenlevingscontract)");
+  p1.VoegTekstToe("lblGegevensPartner", "Gegevens partner")->SetLabelOpmaak(loSubKop);
+  NlPartnersituatie = p1.VoegTekstToe("NlPartnersituatie", "");
+  bbVol_GegsPartner = p1.VoegKnopToe("bbVol_GegsPartner", "Haal partnergegevens", 620,
+                                     p1.Control("kgVol_PartnerSofi")->Top(), 160);
+  bbVol_GegsPartner->SetHint("Uit de klantenlijst");
+  bbVol_GegsPartner->ShowHint = true;
+  bbVol_GegsPartner->OnClick = [this](TObject*) { bbVol_GegsPartnerClick(); };
+
+  // The liability caption leads to the page of the premium liability.
+  if (TNewLabel* ph = p1.Titel("clVol_Buit_InNedPremiePl")) {
+    ph->SetLabelOpmaak(loHtml);
+    ph->OnClick = [this](TObject*) {
+      if (VerlaatPagOk()) ZetGeldigePagina(10);
+    };
+  }
+
+  Pagina(4).VoegTekstToe("lblBuitPartnerBox3", "Buitenlander met partner: zie ook Box 3 Buitenlander ");
+
+  TVaIbPagina& p5 = Pagina(5);
+  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 620, 8, 200);
+  p5.VoegTekstToe("lblUEnPartner", "van u en uw fiscale jaarpartner ");
+  p5.VoegTekstToe("lblWinstrechten", "(winstrechten)");
+  p5.VoegTekstToe("lblZieVolgend", "Bij buitenlander, zie ook volgend scherm. ");
+  p5.VoegTekstToe("lblGroeneBeleggingen", "Vul (vrijgestelde) groene beleggingen ook in bij heffingskortingen");
+  sbVol_CalcBelasting = Create<TKorSpeedButton>(this);
+  sbVol_CalcBelasting->SetName("sbVol_CalcBelasting");
+  sbVol_CalcBelasting->SetParent(&p5.Ouder());
+  sbVol_CalcBelasting->SetBounds(840, 8, 24, 24);
+  sbVol_CalcBelasting->SetHint("Berekening van de te verwachten aanslag");
+  sbVol_CalcBelasting->ShowHint = true;
+  sbVol_CalcBelasting->OnClick = [](TObject*) { ToonTeVerwachtenAanslag(HoofdVenster()); };
+
+  TVaIbPagina& p7 = Pagina(7);
+  lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "", 620, p7.Control("KgGebdatumKind")->Top() + 2, 200);
+  auto teken = [&](const char* naam, const char* control) {
+    return Label(&p7.Ouder(), naam, "", p7.Control(control)->Left() + p7.Control(control)->Width() + 8,
+                 p7.Control(control)->Top() + 4, 20);
+  };
+  lblCombiKort = teken("lblCombiKort", "ERgVolCombiKort_JN");
+  lblAlleenOuder = teken("lblAlleenOuder", "ErgVol_AlOuderENKort_JN");
+  lblJongGehand = teken("lblJongGehand", "ERgVol_JongGehandKorting");
+  p7.VoegTekstToe("lblUitbetalingAHK", "Uitbetaling algemene heffingskorting (VT)");
+  lblPartnerBelast = p7.Titel("kgVol_PartnerInkBel");
+  lblSomHefKort = p7.Titel("clVolSomHefKort");
+  sbHKVolgJaar = Create<TKorSpeedButton>(this);
+  sbHKVolgJaar->SetName("sbHKVolgJaar");
+  sbHKVolgJaar->SetParent(&p7.Ouder());
+  sbHKVolgJaar->SetBounds(840, 8, 24, 24);
+  sbHKVolgJaar->SetHint("Berekening van de heffingskortingen");
+  sbHKVolgJaar->ShowHint = true;
+  sbHKVolgJaar->OnClick = [](TObject*) { ToonHeffingskortingen(HoofdVenster()); };
+
+  Pagina(8).VoegTekstToe("lblCBiljetElders", "");
+
+  TVaIbPagina& p10 = Pagina(10);
+  lblDagenAowAnw = p10.Titel("kgVolPlichtAOW_AnwPeri");
+  lblDagenWlzZvw = p10.Titel("kgVolPlichtAWBZ_ZvwPeri");
+  // A non-resident's premium income comes from the second world-income page.
+  if (TNewLabel* premie = p10.Titel("clVolPremieInk")) {
+    premie->SetLabelOpmaak(loHtml);
+    premie->OnClick = [this](TObject*) {
+      if (VerlaatPagOk()) ZetGeldigePagina(13);
+    };
+  }
+
+  Pagina(11).VoegTekstToe("lblRestNietVerzonden", "Rest van de vraag wordt niet verzonden");
+  Pagina(12).VoegTekstToe("lblPartnerWereld", "Partner")->SetLabelOpmaak(loSubKop);
+  Pagina(13).VoegTekstToe("lblPartnerWereld2", "Partner")->SetLabelOpmaak(loSubKop);
+  Pagina(13).VoegTekstToe("lblKolomRest", "Kolom Inkomen Rest Aangever niet invullen bij kwalificeren.");
+
+  lblVolgJaar_CM = Label(&p0.Ouder(), "lblVolgJaar_CM", "", 620, 28, 360);
+  L_VolgJaar = Label(&Pagina(1).Ouder(), "L_VolgJaar", " VA ####", kBreedte - 200, 8, 100);
+  L_VolgJaar->SetAlignment(taRightJustify);
+  bbVerzendVaVtVol = Create<TKorBitBtn>(this);
+  bbVerzendVaVtVol->SetName("bbVerzendVaVtVol");
+  bbVerzendVaVtVol->SetParent(&p0.Ouder());
+  bbVerzendVaVtVol->SetCaption("Verzend/Print...");
+  bbVerzendVaVtVol->SetBounds(0, 0, 110, 25);
+  bbVerzendVaVtVol->OnClick = [this](TObject*) { bbVerzendVaVtVolClick(); };
+
+  // The light-blue cells.
+  for (int p : {0, 2, 3, 4, 5, 10, 11})
+    for (TKolomGrid* g : Pagina(p).Grids())
+      g->OnCelKleur = [this](TObject* grid, int kol, int rij, TColor& kleur) { CelKleur(grid, kol, rij, kleur); };
+
+  VervangJaarTokensInControls(this);
+}
+
+TsubFrmGegIB::~TsubFrmGegIB() = default;
+
+void TsubFrmGegIB::VoorStart() {
+  lblBerekening->SetCaption("Berekening");
+}
+
+void TsubFrmGegIB::NaStart() {
+  VaIbLaatstePagina = VaIbPaginas - 1;
+  ZetAllesOpScherm();
+  lblSomHefKort->SetCaption("Som heffingskortingen ");
+  bbDELverzenddatVol->SetHint("Onterechte verzendstatus VA 2022 op deze plek leegmaken");
+  lblOp1_1->SetCaption("Waardes op 1-1-2022");
+  Application().HintHidePause = 10000;
+  VernieuwAfgeleid();
+}
+
+void TsubFrmGegIB::VulVarList() {
+  TKlantSchermBasis::VulVarList();
+  recordNr_ = HuidigeRij + 1;
+  KoppelCalcLabelInteger(*clRecNoIB, recordNr_);
+  const int p = HuidigePagina();
+  if (p >= 0 && p < VaIbPaginas) Pagina(p).Koppel();
+}
+
+void TsubFrmGegIB::ZetKeuzeStijl(int pagina, const char* control) {
+  const TVaIbBinding* b = VaIbBindingenVanControl(pagina, control).front();
+  const int gekozen = VaIbGekozenItem(b->Letters, Kad.VaKeuze(b->Veld.I).Str());
+  for (int i = 0; i < static_cast<int>(b->Items.size()); ++i)
+    if (TNewLabel* l = Pagina(pagina).ItemTitel(control, i)) l->SetLabelOpmaak(i == gekozen ? loSubKop : loNormaal);
+}
+
+void TsubFrmGegIB::Bereken() {
+  const int p = HuidigePagina();
+  switch (p) {
+    case 0: {
+      lblVerstuurBankRekToeli->SetCaption(VaIbBankTekst(Kad));
+      lblGekozenTelNummer->SetCaption(VaIbTelefoonTekst(Kad));
+      const int32_t status = Kad.VaIbBedrag(VaIbStatusItem);
+      LVaVtAntwVol->SetCaption(VaIbStatusTekst(status));
+      bbDELverzenddatVol->SetVisible(VaIbStatusWisbaar(status));
+      break;
+    }
+    case 1:
+      BerekenVa();
+      ZetKeuzeStijl(1, "ergVol_BeSuNaArDuitsOfBinPl");
+      ZetKeuzeStijl(1, "ergVol_HuwSamAnders");
+      bbVol_GegsPartner->SetVisible(Kad.VaKeuze(5021).Str() != "4" && Kad.PartnerKeuze() == 1);
+      bbVol_GegsPartner->SetHint("Uit de klantenlijst");
+      lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
+      BerekenVa();
+      break;
+    case 3:
+      if (!IsEenVan(Kad.VaKeuze(5043).Str(), {"1", "2", "3"})) Kad.VaKeuze(5043) = "";
+      BerekenVa();
+      break;
+    case 7: {
+      BerekenVa();
+      lblLeeftijdKind->SetCaption(VaIbKindLeeftijdTekst(LeeftijdOp1Januari(Kad.GeboorteDatumJongsteKind(), 2022)));
+      const TKortingUitkomst& u = VaIbRekenVariabelen.Uitkomst;
+      lblCombiKort->SetCaption(VaIbKortingTeken(u[103].Toepasbaar, Kad.VaKeuze(5004)));
+      lblAlleenOuder->SetCaption(VaIbKortingTeken(u[108].Toepasbaar, Kad.VaKeuze(5009)));
+      lblJongGehand->SetCaption(VaIbKortingTeken(u[109].Toepasbaar, Kad.VaKeuze(5011)));
+      lblPartnerBelast->SetCaption("Door partner verschuldigde belasting");
+      lblPartnerBelast->SetLabelOpmaak(loNormaal);
+      break;
+    }
+    default:
+      if (p >= 0 && p < VaIbPaginas) BerekenVa();
+      break;
+  }
+  ZetAllesOpScherm();
+  VernieuwAfgeleid();
+}
+
+void TsubFrmGegIB::VernieuwAfgeleid() {
+  recordNr_ = HuidigeRij + 1;
+  lblNaam->SetCaption(VaIbNaamTekst(Kad));
+  lblTypeKlant->SetCaption(VaIbTypeTekst(Kad.KlantSoort().Str()));
+  const int p = HuidigePagina();
+  if (p >= 0 && p < VaIbPaginas) ZetRegels(p);
+  if (TqhHoofdForm* h = QhHoofdForm()) h->VulCaption();
+}
+
+void TsubFrmGegIB::ZetRegels(int pagina) {
+  TVaIbPagina& pag = Pagina(pagina);
+  for (const TVaIbStand& s : VaIbStanden(pagina, VaIbFeiten(Kad, VaIbRekenVariabelen.NietIngezetenModus))) {
+    if (s.Rij >= 0) {
+      if (TNewLabel* l = pag.RijTitel(s.Control, s.Rij)) l->SetEnabled(s.Actief);
+      continue;
+    }
+    for (TControl* c : pag.Groep(s.Control)) {
+      c->SetVisible(s.Zichtbaar);
+      c->SetEnabled(s.Actief);
+    }
+    if (TKolomGrid* g = pag.Grid(s.Control)) g->SetActief(s.Actief);
+  }
+  if (pagina == 1) NlPartnersituatie->SetCaption(VaIbPartnersituatieTekst(Kad));
+  if (pagina == 8)
+    if (TNewLabel* l = pag.Tekst("lblCBiljetElders")) l->SetCaption(VaIbCBiljetTekst(Kad));
+}
+
+void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
+  if (pagina < 0 || pagina >= VaIbPaginas) return;
+  TWinControl* blad = &Pagina(pagina).Ouder();
+  bbVerzendVaVtVol->SetParent(blad);
+  if (pagina == 0) {
+    bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, 110, 25);
+  } else {
+    bbVerzendVaVtVol->SetBounds(kBreedte - 130, kPaginaHoogte - 40, 110, 25);
+  }
+  if (pagina > 1) {
+    lblVolgJaar_CM->SetParent(blad);
+    lblVolgJaar_CM->SetBounds(bbVerzendVaVtVol->Left() - 370, bbVerzendVaVtVol->Top() + 4, 360, 16);
+  } else {
+    lblVolgJaar_CM->SetParent(&Pagina(pagina).Ouder());
+    lblVolgJaar_CM->SetBounds(620, 28, 360, 16);
+  }
+  lblVolgJaar_CM->SetAlignment(pagina > 1 ? taRightJustify : taLeftJustify);
+}
+
+void TsubFrmGegIB::ZetZichtbaarheid() {
+  TKlantSchermBasis::ZetZichtbaarheid();
+  const int p = HuidigePagina();
+  if (p < 0 || p >= VaIbPaginas) return;
+  PlaatsVerzendKnop(p);
+  if (p == 0 || p == 1) lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
+  L_VolgJaar->SetVisible(p > 0);
+  if (p > 0) {
+    TVaIbPagina& pag = Pagina(p);
+    L_VolgJaar->SetParent(&pag.Ouder());
+    L_VolgJaar->SetCaption(" VA 2022");
+    // Above the amounts: the residence grid on page 1, the profit grid on page 3.
+    TControl* onder = p == 1 ? pag.Control("kgVol_Woonland") : p == 3 ? pag.Control("kgVol_WinstVoorAftrek") : nullptr;
+    if (onder) L_VolgJaar->SetBounds(onder->Left() + onder->Width() - 100, onder->Top() - 18, 100, 16);
+    else L_VolgJaar->SetBounds(kBreedte - 130, 8, 100, 16);
+  }
+  if (p == 10) {
+    const TPremieGegevens& g = VaIbRekenVariabelen.Premie;
+    lblDagenAowAnw->SetCaption(VaIbAowDagenTekst(g.AowAnwDagen, Kad.VaIbBedrag(1268), g.AowAnwDagenVoorAow));
+    lblDagenWlzZvw->SetCaption(VaIbDagenTekst(g.WlzDagen));
+  }
+  ZetRegels(p);
+}
+
+void TsubFrmGegIB::CelKleur(TObject* grid, int /*kol*/, int /*rij*/, TColor& kleur) {
+  auto* g = dynamic_cast<TKolomGrid*>(grid);
+  if (!g) return;
+  const std::string naam = g->Name();
+  if (naam == "kgVaBankGiroNummer") kleur = VaIbLichtblauw;
+  else if ((naam == "kgVolMilitair" || naam == "kgVolLoonWinstZvw") && Kad.VaKeuze(5012).Str() == "j")
+    kleur = VaIbLichtblauw;
+}
+
+void TsubFrmGegIB::bbVerzendVaVtVolClick() {
+  VerwerkActieveControl();
+  ToonVaVerzendDialoog(VerzendSoortVaIb);
+  UpdateStatus = usDataGewijzigd;
+  UpdateScherm();
+}
+
+void TsubFrmGegIB::bbDELverzenddatVolClick() {
+  if (Kad.VaIbBedrag(VaIbStatusItem) == 0) return;
+  if (ToonMelding(VaIbWisStatusVraag(), mtWarning, mbYesNo, 0) != mrYes) return;
+  Kad.VaIbBedrag(VaIbStatusItem) = 0;
+  BestandGewijzigd = true;
+  DataGewijzigd();
+}
+
+void TsubFrmGegIB::lblAanvragerTekstClick() {
+  if (TKorHoofdForm* h = HoofdVenster()) h->ActiveerSubForm(NaamUitstel, "", -1);
+}
+
+void TsubFrmGegIB::bbVol_GegsPartnerClick() {
+  TKorHoofdForm* h = HoofdVenster();
+  if (!h) return;
+  int32_t modus = 0;
+  TdlgLookUpVeltra* dlg = nullptr;
+  h->DoeModaleDialoog(dlg, &modus);
+  DataGewijzigd();
+}
+
+void TsubFrmGegIB::GelijkKnopClick(const TVaIbBinding& b, TKorBitBtn& knop) {
+  TKorHoofdForm* h = HoofdVenster();
+  if (b.Knop == TVaIbKnop::Extra) ToonVaVtExtra(h, b.DetailPagina, *this, knop);
+  else ToonVaVtVol(h, b.DetailPagina, *this, knop);
+  UpdateStatus = usDataGewijzigd;
+  UpdateScherm();
+}

@@ -1,0 +1,280 @@
+#include "screens/VaIbPagina.h"
+
+#include <algorithm>
+#include <set>
+
+#include "controls/CalcLabel.h"
+#include "controls/KolomGrid.h"
+#include "controls/KorKnoppen.h"
+#include "controls/KorLabel.h"
+#include "controls/KorRadioGroup.h"
+#include "framework/VarList.h"
+#include "platform/Buttons.h"
+#include "platform/core/StringList.h"
+#include "store/record/KadRecord.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLinks = 8;
+constexpr int kTitelBreedte = 400;
+constexpr int kControlX = kLinks + kTitelBreedte + 8;
+constexpr int kRijHoogte = 20;
+constexpr int kKnopBreedte = 22;
+
+// The radio groups whose items are labels beside buttons that carry only the
+// letter: the answer chosen is drawn as a sub-heading.
+bool HeeftItemLabels(const std::string& control) {
+  return control == "ergVol_BeSuNaArDuitsOfBinPl" || control == "ergVol_HuwSamAnders";
+}
+
+int Cijfers(int32_t v) {
+  int n = 1;
+  for (int64_t x = v < 0 ? -static_cast<int64_t>(v) : v; x >= 10; x /= 10) ++n;
+  return n;
+}
+
+TvalType GridSoort(const TVaIbBinding& b) {
+  switch (b.Soort) {
+    case TVaIbSoort::Tekst: return valTekst;
+    case TVaIbSoort::Datum: return valDatumEE;
+    case TVaIbSoort::Periode: return valPeriode;
+    default: return b.Min >= 0 && !b.AlleenLezen ? valPosInt : valInt;
+  }
+}
+
+uint8_t* Adres(const TVaIbBinding& b) { return Kad.Data() + b.Veld.Ref().Offset(); }
+
+}  // namespace
+
+TVaIbPagina::TVaIbPagina(TWinControl* ouder, int pagina) : ouder_(ouder), pagina_(pagina) {
+  std::set<std::string> gebouwd;
+  for (const TVaIbBinding* b : VaIbBindingenVanPagina(pagina)) {
+    const std::string naam = b->Control;
+    if (!gebouwd.insert(naam).second) continue;
+    if (b->IsGridCel()) BouwGrid(naam, VaIbBindingenVanControl(pagina, naam));
+    else if (b->Soort == TVaIbSoort::Keuze) BouwRadio(*b);
+    else BouwLabel(*b);
+  }
+}
+
+TNewLabel* TVaIbPagina::NieuwLabel(const std::string& naam, const std::string& tekst, int x, int y, int breedte) {
+  auto* l = Create<TNewLabel>(ouder_);
+  l->SetName(naam);
+  l->SetParent(ouder_);
+  l->SetCaption(tekst);
+  l->SetBounds(x, y, breedte, 16);
+  controls_[naam] = l;
+  return l;
+}
+
+void TVaIbPagina::BouwKnop(const TVaIbBinding& b, int y) {
+  if (b.Knop == TVaIbKnop::Geen) return;
+  const std::string naam = b.KnopNaam;
+  auto* knop = Create<TKorBitBtn>(ouder_);
+  knop->SetName(naam);
+  knop->SetParent(ouder_);
+  knop->SetCaption("=");
+  knop->SetBounds(kControlX - kKnopBreedte - 4, y, kKnopBreedte, kRijHoogte);
+  const TVaIbBinding* binding = &b;
+  knop->OnClick = [this, binding, knop](TObject*) {
+    if (OnGelijkKnop) OnGelijkKnop(*binding, *knop);
+  };
+  controls_[naam] = knop;
+  knoppen_[b.Control] = knop;
+}
+
+void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaIbBinding*>& cellen) {
+  int kolommen = 0, rijen = 0;
+  bool koppen = false, land = false;
+  for (auto* c : cellen) {
+    kolommen = std::max(kolommen, c->Kol + 1);
+    rijen = std::max(rijen, c->Rij + 1);
+    koppen = koppen || !c->KolomKop.empty();
+    land = land || c->Land;
+  }
+  auto* g = Create<TKolomGrid>(ouder_);
+  g->SetName(naam);
+  g->SetParent(ouder_);
+  g->SetKolomCount(kolommen);
+  g->SetFixedRows(koppen ? 1 : 0);
+  g->SetRijen(rijen, rijen);
+  g->LandenSoort = land ? 1 : 0;
+  std::vector<bool> kolomInvoer(static_cast<size_t>(kolommen), false);
+  std::set<std::pair<int, int>> vast;  // read-only cells in an input column
+  for (auto* c : cellen) kolomInvoer[static_cast<size_t>(c->Kol)] = kolomInvoer[static_cast<size_t>(c->Kol)] || !c->AlleenLezen;
+  int breedte = 0;
+  for (int k = 0; k < kolommen; ++k) {
+    const TVaIbBinding* c = cellen[static_cast<size_t>(k)];
+    TColObject& kol = g->Kolom(k);
+    kol.SetValidatie(GridSoort(*c));
+    if (c->Soort == TVaIbSoort::Tekst) {
+      kol.SetMaxKars(static_cast<int16_t>(c->Max));
+    } else if (c->Soort == TVaIbSoort::Bedrag) {
+      const bool begrensd = c->Max != VaIbOnbegrensd;
+      kol.SetMaxKars(static_cast<int16_t>(begrensd ? Cijfers(c->Max) : 9));
+      if (begrensd && !c->AlleenLezen) {
+        kol.SetMinValueStr(std::to_string(c->Min));
+        kol.SetMaxValueStr(std::to_string(c->Max));
+      }
+    }
+    kol.SetKopRegel(c->KolomKop);
+    if (!kolomInvoer[static_cast<size_t>(k)]) {
+      kol.SetReadonly(true);
+      kol.SetDisplayNul(true);
+    }
+    breedte += 8 * std::max<int>(kol.TekenKars(), 6) + 8;
+  }
+  for (auto* c : cellen)
+    if (c->AlleenLezen && kolomInvoer[static_cast<size_t>(c->Kol)]) {
+      vast.insert({c->Kol, c->Rij});
+      g->Kolom(c->Kol).SetDisplayNul(true);
+    }
+  if (!vast.empty()) {
+    // A computed cell in an input column takes no value of its own.
+    g->OnExitField = [g, vast](TObject*, const std::string& inhoud, bool& magVerlaten) {
+      const std::pair<int, int> cel{g->ColNaarKolom(g->Col()), g->RowNaarRij(g->Row())};
+      if (vast.count(cel) && inhoud.find_first_not_of(" 0") != std::string::npos) magVerlaten = false;
+    };
+  }
+  const int y = y_ + (koppen ? kRijHoogte : 0);
+  g->SetBounds(kControlX, y_, breedte, kRijHoogte * (rijen + (koppen ? 1 : 0)) + 4);
+  g->Loaded();
+  controls_[naam] = g;
+
+  // The row captions, each beside its row; one caption for a one-row grid.
+  for (int r = 0; r < rijen; ++r) {
+    const TVaIbBinding* c = cellen[static_cast<size_t>(r * kolommen)];
+    const std::string titel = c->Titel;
+    NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel, kLinks,
+               y + r * kRijHoogte + 2, kTitelBreedte - kKnopBreedte - 8);
+    for (int k = 0; k < kolommen; ++k) BouwKnop(*cellen[static_cast<size_t>(r * kolommen + k)], y + r * kRijHoogte);
+  }
+  y_ = y + rijen * kRijHoogte + 8;
+}
+
+void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
+  const std::string naam = b.Control;
+  const bool itemLabels = HeeftItemLabels(naam);
+  if (!b.Titel.empty()) {
+    NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, kTitelBreedte);
+    if (b.Titel.find('\n') != std::string::npos) y_ += 16;
+  }
+  auto* g = Create<TKorRadioGroup>(ouder_);
+  g->SetName(naam);
+  g->SetParent(ouder_);
+  TStringList items;
+  for (size_t i = 0; i < b.Items.size(); ++i)
+    items.Add(itemLabels ? std::string(1, b.Letters[i]) : b.Items[i]);
+  g->SetArrangement(itemLabels ? baVertical : baHorizontal);
+  g->SetBounds(kControlX, y_, itemLabels ? 40 : 90 * static_cast<int>(b.Items.size()),
+               itemLabels ? kRijHoogte * static_cast<int>(b.Items.size()) : 24);
+  g->SetItems(items);
+  g->ReturnedChars = b.Letters;
+  controls_[naam] = g;
+  if (itemLabels) {
+    for (size_t i = 0; i < b.Items.size(); ++i)
+      NieuwLabel("lbl" + naam + "_" + std::to_string(i), b.Items[i], kControlX + 44,
+                 y_ + 2 + kRijHoogte * static_cast<int>(i), 360);
+    y_ += kRijHoogte * static_cast<int>(b.Items.size()) + 8;
+  } else {
+    y_ += 28;
+  }
+}
+
+void TVaIbPagina::BouwLabel(const TVaIbBinding& b) {
+  const std::string naam = b.Control;
+  if (!b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 2, kTitelBreedte - kKnopBreedte - 8);
+  auto* l = Create<TCalcLabel>(ouder_);
+  l->SetName(naam);
+  l->SetParent(ouder_);
+  l->SetHetType(b.Soort == TVaIbSoort::BerekendJN ? valJN : valInt);
+  if (b.Soort != TVaIbSoort::BerekendJN) l->SetMaxLength(11);
+  l->SetBounds(kControlX, y_ + 2, 100, 16);
+  controls_[naam] = l;
+  BouwKnop(b, y_);
+  y_ += kRijHoogte + 4;
+}
+
+void TVaIbPagina::Koppel() {
+  for (const TVaIbBinding* b : VaIbBindingenVanPagina(pagina_)) {
+    uint8_t* p = Adres(*b);
+    const int capaciteit = b->Veld.Ref().Veld().capaciteit;
+    switch (b->Soort) {
+      case TVaIbSoort::Bedrag:
+        KoppelGridCelInteger(b->Kol, b->Rij, *Grid(b->Control), TVarRef::RecordInt(p));
+        break;
+      case TVaIbSoort::Tekst:
+      case TVaIbSoort::Datum:
+      case TVaIbSoort::Periode:
+        KoppelGridCelString(b->Kol, b->Rij, *Grid(b->Control), TVarRef::RecordTekst(p, capaciteit));
+        break;
+      case TVaIbSoort::Keuze:
+        KoppelRadioGroepString(*Radio(b->Control), TVarRef::RecordTekst(p, capaciteit));
+        break;
+      case TVaIbSoort::Berekend:
+        KoppelCalcLabelInteger(*Label(b->Control), TVarRef::RecordInt(p));
+        break;
+      case TVaIbSoort::BerekendJN:
+        KoppelCalcLabelString(*Label(b->Control), TVarRef::RecordTekst(p, capaciteit));
+        break;
+    }
+  }
+}
+
+TControl* TVaIbPagina::Control(const std::string& naam) const {
+  auto it = controls_.find(naam);
+  return it == controls_.end() ? nullptr : it->second;
+}
+TKolomGrid* TVaIbPagina::Grid(const std::string& naam) const { return dynamic_cast<TKolomGrid*>(Control(naam)); }
+TKorRadioGroup* TVaIbPagina::Radio(const std::string& naam) const {
+  return dynamic_cast<TKorRadioGroup*>(Control(naam));
+}
+TCalcLabel* TVaIbPagina::Label(const std::string& naam) const { return dynamic_cast<TCalcLabel*>(Control(naam)); }
+TNewLabel* TVaIbPagina::Tekst(const std::string& naam) const { return dynamic_cast<TNewLabel*>(Control(naam)); }
+TKorBitBtn* TVaIbPagina::Knop(const std::string& naam) const { return dynamic_cast<TKorBitBtn*>(Control(naam)); }
+TNewLabel* TVaIbPagina::Titel(const std::string& control) const { return Tekst("lbl" + control); }
+TNewLabel* TVaIbPagina::RijTitel(const std::string& control, int rij) const {
+  TNewLabel* l = Tekst("lbl" + control + "_" + std::to_string(rij));
+  return l != nullptr || rij != 0 ? l : Titel(control);
+}
+TNewLabel* TVaIbPagina::ItemTitel(const std::string& control, int item) const {
+  return Tekst("lbl" + control + "_" + std::to_string(item));
+}
+TKorBitBtn* TVaIbPagina::IsGelijkKnop(const std::string& control) const {
+  auto it = knoppen_.find(control);
+  return it == knoppen_.end() ? nullptr : it->second;
+}
+
+std::vector<TControl*> TVaIbPagina::Groep(const std::string& control) const {
+  std::vector<TControl*> uit;
+  if (TControl* c = Control(control)) uit.push_back(c);
+  if (TControl* t = Titel(control)) uit.push_back(t);
+  for (int i = 0; TControl* t = Tekst("lbl" + control + "_" + std::to_string(i)); ++i) uit.push_back(t);
+  if (TControl* k = IsGelijkKnop(control)) uit.push_back(k);
+  return uit;
+}
+
+TNewLabel* TVaIbPagina::VoegTekstToe(const std::string& naam, const std::string& tekst) {
+  TNewLabel* l = NieuwLabel(naam, tekst, kLinks, y_ + 2, kTitelBreedte + 300);
+  y_ += kRijHoogte;
+  return l;
+}
+
+TKorBitBtn* TVaIbPagina::VoegKnopToe(const std::string& naam, const std::string& tekst, int x, int y, int breedte) {
+  auto* knop = Create<TKorBitBtn>(ouder_);
+  knop->SetName(naam);
+  knop->SetParent(ouder_);
+  knop->SetCaption(tekst);
+  knop->SetBounds(x, y, breedte, 25);
+  controls_[naam] = knop;
+  return knop;
+}
+
+std::vector<TKolomGrid*> TVaIbPagina::Grids() const {
+  std::vector<TKolomGrid*> uit;
+  for (auto& [naam, c] : controls_)
+    if (auto* g = dynamic_cast<TKolomGrid*>(c)) uit.push_back(g);
+  return uit;
+}

@@ -1,0 +1,75 @@
+// One page of the VA IB screen laid out from its bindings: a caption label
+// and a control per bound control (grids with their row captions and column
+// headers, radio groups with the letters of their items, calculated labels),
+// the "=" buttons beside the rows that have one, and the binding of the
+// page's controls to the fields of Kad.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screens/VaIbVelden.h"
+
+namespace platform {
+class TControl;
+class TWinControl;
+}  // namespace platform
+class TKolomGrid;
+class TKorRadioGroup;
+class TCalcLabel;
+class TNewLabel;
+class TKorBitBtn;
+
+class TVaIbPagina {
+ public:
+  // Builds the page's controls on the parent (a page of the notebook).
+  TVaIbPagina(platform::TWinControl* ouder, int pagina);
+
+  int Pagina() const { return pagina_; }
+  platform::TWinControl& Ouder() const { return *ouder_; }
+
+  // Registers the page's bindings with VarList in table order; the caller
+  // resets the list first.
+  void Koppel();
+
+  // The controls by component name; nullptr when the page has none.
+  platform::TControl* Control(const std::string& naam) const;
+  TKolomGrid* Grid(const std::string& naam) const;
+  TKorRadioGroup* Radio(const std::string& naam) const;
+  TCalcLabel* Label(const std::string& naam) const;
+  TNewLabel* Tekst(const std::string& naam) const;
+  TKorBitBtn* Knop(const std::string& naam) const;
+  // The caption label of a control, of a grid's row, of a radio group's item.
+  TNewLabel* Titel(const std::string& control) const;
+  TNewLabel* RijTitel(const std::string& control, int rij) const;
+  TNewLabel* ItemTitel(const std::string& control, int item) const;
+  // The "=" button of a control; nullptr when it has none.
+  TKorBitBtn* IsGelijkKnop(const std::string& control) const;
+  // A control with its caption labels and "=" button: what one rule shows or hides.
+  std::vector<platform::TControl*> Groep(const std::string& control) const;
+
+  // A label of the screen's own on this page, placed below the bound rows.
+  TNewLabel* VoegTekstToe(const std::string& naam, const std::string& tekst);
+  // A button of the screen's own on this page.
+  TKorBitBtn* VoegKnopToe(const std::string& naam, const std::string& tekst, int x, int y, int breedte);
+
+  // Raised by an "=" button with the binding it belongs to.
+  std::function<void(const TVaIbBinding& binding, TKorBitBtn& knop)> OnGelijkKnop;
+
+  // The grids of the page.
+  std::vector<TKolomGrid*> Grids() const;
+
+ private:
+  void BouwGrid(const std::string& naam, const std::vector<const TVaIbBinding*>& cellen);
+  void BouwRadio(const TVaIbBinding& b);
+  void BouwLabel(const TVaIbBinding& b);
+  void BouwKnop(const TVaIbBinding& b, int y);
+  TNewLabel* NieuwLabel(const std::string& naam, const std::string& tekst, int x, int y, int breedte);
+
+  platform::TWinControl* ouder_;
+  int pagina_;
+  int y_ = 8;
+  std::map<std::string, platform::TControl*> controls_;
+  std::map<std::string, TKorBitBtn*> knoppen_;  // "=" buttons by their control
+};

@@ -1,0 +1,186 @@
+#include "screens/VaIbPagina.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "controls/CalcLabel.h"
+#include "controls/KolomGrid.h"
+#include "controls/KorKnoppen.h"
+#include "controls/KorLabel.h"
+#include "controls/KorRadioGroup.h"
+#include "framework/VarList.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/MessageDlg.h"
+#include "platform/Simulatie.h"
+#include "store/record/KadRecord.h"
+
+using namespace platform;
+
+namespace {
+
+// One page built on a form of its own, its bindings registered and shown.
+struct PaginaScherm {
+  TForm* form = Create<TForm>(nullptr);
+  std::unique_ptr<TVaIbPagina> pagina;
+  explicit PaginaScherm(int nr) {
+    VarList->Reset();
+    form->SetBounds(0, 0, 1000, 900);
+    pagina = std::make_unique<TVaIbPagina>(form, nr);
+    pagina->Koppel();
+    ZetAllesOpScherm();
+    form->Show();
+    Verwerk();
+  }
+  ~PaginaScherm() {
+    VarList->Reset();
+    pagina.reset();
+    form->Free();
+  }
+  static void Verwerk() { Application().ProcessAlleBerichten(); }
+  // Types into a grid cell and leaves it with Tab.
+  void Typ(const std::string& grid, int kol, int rij, const char* tekst) {
+    TKolomGrid* g = pagina->Grid(grid);
+    g->GaNaarCel(kol, rij);
+    g->SetFocus();
+    Verwerk();
+    Simulatie::Typ(tekst);
+    Verwerk();
+    Simulatie::Toets(VK_RETURN);
+    Verwerk();
+  }
+  std::string Cel(const std::string& grid, int kol, int rij) {
+    TKolomGrid* g = pagina->Grid(grid);
+    return g->Cells(kol, rij + g->FixedRows());
+  }
+};
+
+std::string Trim(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+class VaIbPaginaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Kad = TKadRecord();
+    MeldingTest::Wis();
+  }
+  void TearDown() override {
+    Kad = TKadRecord();
+    MeldingTest::Wis();
+  }
+};
+
+// Every page builds one control per bound control and binds all its rows.
+TEST_F(VaIbPaginaTest, EveryPageBuildsAndBindsItsControls) {
+  for (int p = 0; p < VaIbPaginas; ++p) {
+    SCOPED_TRACE(p);
+    PaginaScherm s(p);
+    int bindingen = 0;
+    for (const TVaIbBinding* b : VaIbBindingenVanPagina(p)) {
+      ++bindingen;
+      ASSERT_NE(s.pagina->Control(b->Control), nullptr) << b->Control;
+      EXPECT_TRUE(!b->IsGridCel() || s.pagina->Grid(b->Control) != nullptr) << b->Control;
+      if (b->Soort == TVaIbSoort::Keuze) {
+        TKorRadioGroup* g = s.pagina->Radio(b->Control);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->ButtonCount(), static_cast<int>(b->Items.size()));
+      }
+      EXPECT_TRUE(b->Knop == TVaIbKnop::Geen || s.pagina->IsGelijkKnop(b->Control) != nullptr) << b->Control;
+    }
+    EXPECT_EQ(VarList->Gebruikt(), bindingen + 1);
+  }
+}
+
+// The cases of the screen's own: limits of three cells, the zeros of KgAb2.
+TEST_F(VaIbPaginaTest, LimitsAreTheGridsOwn) {
+  struct Geval {
+    int pagina;
+    const char* grid;
+    int kol, rij;
+    const char* tekst;
+    bool geldig;
+  };
+  const Geval gevallen[] = {
+      {4, "KgReisTabel", 0, 0, "-1", false},      {4, "KgReisTabel", 0, 0, "99999999", true},
+      {4, "KgReisTabel", 0, 0, "100000000", false}, {3, "kgVol_WinstVoorAftrek", 0, 0, "-5", true},
+      {3, "kgVol_WinstVoorAftrek", 0, 0, "-99999999", true}, {3, "kgVol_WinstVoorAftrek", 0, 0, "-100000000", false},
+      {10, "KgVolRevisie", 0, 0, "88888888", true}, {10, "KgVolRevisie", 0, 0, "88888889", false},
+      {2, "KgBox1Loonhefartiest", 0, 0, "999999999", true}, {2, "kgBox1InkVa1", 0, 0, "-99999999", true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.grid) + " " + g.tekst);
+    PaginaScherm s(g.pagina);
+    EXPECT_EQ(s.pagina->Grid(g.grid)->ValideerCel(g.tekst, g.kol) == 0, g.geldig);
+  }
+}
+
+TEST_F(VaIbPaginaTest, TypedValuesReachTheRecordAndReadOnlyColumnsShowZero) {
+  {
+    PaginaScherm s(4);
+    EXPECT_EQ(Trim(s.Cel("KgAb2", 1, 0)), "0");
+    EXPECT_EQ(Trim(s.Cel("KgAb2", 1, 1)), "0");
+    EXPECT_EQ(Trim(s.Cel("KgAb2", 0, 0)), "");
+    EXPECT_TRUE(s.pagina->Grid("KgAb2")->Kolom(1).Readonly());
+    s.Typ("KgReisTabel", 0, 0, "1234");
+    EXPECT_EQ(Kad.VaIbBedrag(1421), 1234);
+    s.Typ("KgAb2", 0, 1, "77");
+    EXPECT_EQ(Kad.VaIbBedrag(1028), 77);
+    EXPECT_TRUE(MeldingTest::Getoond().empty());
+  }
+  {
+    Kad.VaIbBedrag(1191) = -5;
+    PaginaScherm s(3);
+    EXPECT_EQ(Trim(s.Cel("kgVol_WinstVoorAftrek", 0, 0)), "-5");
+  }
+  {
+    PaginaScherm s(1);
+    s.Typ("kgVol_Woonland", 0, 0, "BEL");
+    EXPECT_EQ(Kad.VaTekst50(2001).Str(), "BEL");
+    EXPECT_EQ(s.pagina->Grid("kgVol_Woonland")->LandenSoort, 1);
+    EXPECT_EQ(s.pagina->Grid("kgVol_PartnerSofi")->LandenSoort, 0);
+    // A radio group stores the letter of its item.
+    TKorRadioGroup* g = s.pagina->Radio("ergVol_HuwSamAnders");
+    Simulatie::Klik(*g->Buttons(2), 5, 6);
+    PaginaScherm::Verwerk();
+    EXPECT_EQ(Kad.VaKeuze(5021).Str(), "3");
+    EXPECT_EQ(s.pagina->ItemTitel("ergVol_HuwSamAnders", 2)->Caption(), "3.Samenwonend");
+  }
+  {
+    PaginaScherm s(0);
+    Simulatie::Klik(*s.pagina->Radio("ergWelkeTelefoon")->Buttons(3), 5, 6);
+    PaginaScherm::Verwerk();
+    EXPECT_EQ(Kad.WelkeTelefoon().Str(), "g");
+  }
+}
+
+// A computed cell in an input column refuses a value of its own.
+TEST_F(VaIbPaginaTest, AComputedCellOfAnInputColumnTakesNoValue) {
+  PaginaScherm s(13);
+  MeldingTest::Antwoord(mrOk);
+  s.Typ("KgWereldInkomen2", 1, 0, "500");
+  EXPECT_EQ(Kad.Wereldinkomen(0, 42, 116), 0);
+  EXPECT_EQ(MeldingTest::Getoond().size(), 1u);
+  MeldingTest::Wis();
+  s.Typ("KgWereldInkomen2", 1, 2, "500");
+  EXPECT_EQ(Kad.Wereldinkomen(0, 42, 118), 500);
+}
+
+TEST_F(VaIbPaginaTest, ComputedLabelsShowTheirFieldAndTheButtonsReportTheirRow) {
+  Kad.VaIbBedrag(1003) = 40000;
+  PaginaScherm s(2);
+  EXPECT_NE(s.pagina->Label("clVolBox1_HuidigLoonBinnen")->Caption().find("40.000"), std::string::npos)
+      << s.pagina->Label("clVolBox1_HuidigLoonBinnen")->Caption();
+  std::string gemeld;
+  s.pagina->OnGelijkKnop = [&](const TVaIbBinding& b, TKorBitBtn&) { gemeld = b.Control; };
+  s.pagina->IsGelijkKnop("clOntvangenPU")->Click();
+  EXPECT_EQ(gemeld, "clOntvangenPU");
+  EXPECT_EQ(s.pagina->Knop("bbOntvangenPU"), s.pagina->IsGelijkKnop("clOntvangenPU"));
+  EXPECT_EQ(s.pagina->Groep("KgontvangenAlimentatie").size(), 2u);  // the grid and its caption
+}
+
+}  // namespace
