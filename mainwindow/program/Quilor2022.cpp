@@ -11,6 +11,7 @@
 #include "mainwindow/KlantLijstHoofd.h"
 #include "mainwindow/KlantSchermKeten.h"
 #include "mainwindow/ProgrammaStart.h"
+#include "mainwindow/program/ProgrammaHaken.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
@@ -21,12 +22,7 @@
 #include "screens/Controles.h"
 #include "screens/KlantSchermen.h"
 
-int main(int argc, char** argv) {
-  auto& app = platform::Application();
-  app.Initialize(argc, argv);
-  MaakKorImages();
-
-  TKorHoofdInstellingen instellingen;
+void VulProgrammaHaken(TKorHoofdInstellingen& instellingen) {
   instellingen.Toepassing = ToepassingsNaam;
   instellingen.VraagMap = VraagDir;
   instellingen.CreateIniBestanden();
@@ -50,6 +46,22 @@ int main(int argc, char** argv) {
   // The report column layout of every report, and the VA printouts' selections.
   StartVaAfdrukken();
   LeesXbrlInstellingen(ini);
+}
+
+void LeegProgrammaHaken(TKorHoofdInstellingen& instellingen) {
+  // The main window's settings objects went with it: the hooks take the program's again.
+  instellingen.KoppelHaken();
+  LeegHaken();
+}
+
+#ifndef QUILOR_GEEN_MAIN
+int main(int argc, char** argv) {
+  auto& app = platform::Application();
+  app.Initialize(argc, argv);
+  MaakKorImages();
+
+  TKorHoofdInstellingen instellingen;
+  VulProgrammaHaken(instellingen);
 
   TqhHoofdForm* hoofd = MaakHoofdvenster();
   int rc = 0;
@@ -59,10 +71,9 @@ int main(int argc, char** argv) {
   }
   platform::Free(hoofd);
   GeefStartPlaatjeVrij();
-  // The main window's settings objects went with it: the hooks take the program's again.
-  instellingen.KoppelHaken();
-  LeegHaken();
+  LeegProgrammaHaken(instellingen);
   platform::GeefInstantieVrij();
   VrijKorImages();
   return rc;
 }
+#endif

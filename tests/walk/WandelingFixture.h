@@ -1,0 +1,162 @@
+// The real program started offscreen in a fresh root, as main starts it: the
+// program's hooks, the main window, the client list. A walk answers the
+// program's dialogs through the modal and message hooks and works through the
+// main window's actions, buttons and keys as a user would.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/KorImages.h"
+#include "framework/HoofdInstellingen.h"
+#include "framework/KorHoofdForm.h"
+#include "framework/QhDirDialg.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "mainwindow/FrmKlantNaam.h"
+#include "mainwindow/KlantLijst.h"
+#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/KlantSchermKlassen.h"
+#include "mainwindow/ProgrammaStart.h"
+#include "mainwindow/QhHoofdForm.h"
+#include "mainwindow/program/ProgrammaHaken.h"
+#include "platform/Application.h"
+#include "platform/EnkeleInstantie.h"
+#include "platform/Forms.h"
+#include "platform/MessageDlg.h"
+#include "platform/Simulatie.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/UitstelBestand.h"
+#include "tests/support/TestSupport.h"
+
+namespace wandeling {
+
+class Wandeling : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    // An empty root: no settings, no client file, no office folder.
+    for (const auto& e : fs::directory_iterator(testsupport::TestRoot())) fs::remove_all(e.path());
+    klantMap_ = testsupport::NieuweMap("kantoordata") + "/";
+  }
+  void TearDown() override {
+    if (h) Stop();
+  }
+
+  // The questions of a start without a help file next to the program, and
+  // of a first start without the sending module's storage area.
+  static constexpr const char* HelpVraag = "Kan het helpbestand niet vinden. \r\nWilt u het helpbestand zelf zoeken? ";
+  static constexpr const char* ZendraVraag = "Opslaggebied Zendra niet gevonden.\r\nWilt u dit opslaggebied nu instellen?";
+
+  // The program's start up to the shown client list. The first start in a
+  // root asks for the client file's folder: the walk's folder is chosen. The
+  // start's questions are `vragen` (by default the help file's, and on the
+  // first start the module's), each answered No; the message queue is empty
+  // afterwards.
+  void Start() {
+    const bool eerste = !std::filesystem::exists(klantMap_ + "UitSchat.21");
+    if (eerste)
+      Start({HelpVraag, ZendraVraag});
+    else
+      Start({HelpVraag});
+  }
+  void Start(const std::vector<std::string>& vragen) {
+    const bool eerste = !std::filesystem::exists(klantMap_ + "UitSchat.21");
+    platform::MeldingTest::Wis();
+    for (size_t i = 0; i < vragen.size(); ++i) platform::MeldingTest::Antwoord(platform::mrNo);
+    if (eerste) {
+      platform::ModaalTest::Actie([this](platform::TCustomForm& f) {
+        auto& kiezer = dynamic_cast<TqhDirDlg&>(f);
+        EXPECT_EQ(kiezer.Caption(), "Locatie Uitstelbestand onbekend, bepaal een opslaggebied");
+        kiezer.GekozenMap = klantMap_;
+        kiezer.OKBtn->Click();
+      });
+    }
+    MaakKorImages();
+    instellingen_ = std::make_unique<TKorHoofdInstellingen>();
+    VulProgrammaHaken(*instellingen_);
+    h = MaakHoofdvenster();
+    ASSERT_FALSE(platform::Application().Terminated());
+    h->Show();
+    platform::Application().ProcessAlleBerichten();
+    ASSERT_EQ(h->HuidigScherm(), TKlantScherm::Klantenlijst);
+    std::vector<std::string> getoond;
+    for (const auto& m : platform::MeldingTest::Getoond()) getoond.push_back(m.tekst);
+    EXPECT_EQ(getoond, vragen);
+    platform::MeldingTest::Wis();
+  }
+  // The program closed as the user closes its window, and its end as main ends it.
+  void Stop() {
+    if (h->HuidigScherm() != TKlantScherm::Klantenlijst) h->NaarScherm(TKlantScherm::Klantenlijst);
+    EXPECT_TRUE(h->CloseQuery());
+    platform::Free(h);
+    h = nullptr;
+    platform::Application().SetMainForm(nullptr);
+    GeefStartPlaatjeVrij();
+    LeegProgrammaHaken(*instellingen_);
+    instellingen_.reset();
+    platform::GeefInstantieVrij();
+    VrijKorImages();
+    // A new start of the program begins without the last one's state.
+    SluitIndexBestand();
+    SluitKlantBestand(0);
+    HerstelKlantSchermKlassen();
+    SchermHaken() = {};
+    HoofdvensterHaken() = {};
+    KlantGelocked = false;
+    HuidigeRij = 0;
+    Kad = TKadRecord{};
+  }
+
+  TsubFrmKlantLijst* Lijst() const { return dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm); }
+  void Verwerk() { platform::Application().ProcessAlleBerichten(); }
+
+  // "Toevoegen" on the list: the dialog "Klant toevoegen" filled and confirmed.
+  // `soort` is the dialog's item: 0 "Particulier", 1 "DGA", 2 "Ondernemer", 3 "Vennootschap".
+  void VoegKlantToe(int soort, const std::string& naam) {
+    platform::ModaalTest::Actie([soort, naam](platform::TCustomForm& f) {
+      auto& d = dynamic_cast<TfrmKlantNaam&>(f);
+      d.ergTypeKlant->SetItemIndex(soort);
+      d.TypeGewijzigd();
+      d.edKlantNaam->SetText(naam);
+      d.bbOk->Click();
+    });
+    ASSERT_NE(Lijst(), nullptr);
+    Lijst()->btnToevoegen->Click();
+    Verwerk();
+  }
+  // A click on the row in the list's name column.
+  void KlikRij(int32_t rij) {
+    platform::TDrawGrid* g = Lijst()->sgLijstOverzicht;
+    g->SetTopRow(0);
+    const platform::TRect r = g->CellRect(4, rij);
+    platform::Simulatie::Klik(*g, r.Left + 5, r.Top + 5);
+    Verwerk();
+  }
+  void KlikKop(int32_t sectie) {
+    platform::THeaderControl* kop = Lijst()->hcLijst;
+    platform::Simulatie::Klik(*kop, kop->SectionLeft(sectie) + 10, 10);
+    Verwerk();
+  }
+  // The list's rows as the names of their records (company name, else surname).
+  std::vector<std::string> Namen() {
+    std::vector<std::string> namen;
+    for (int32_t rij = 0; rij < AantalKlantRecords; ++rij) {
+      TKadRecord r;
+      EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+      namen.push_back(r.KlantSoort().Str() == "v" ? r.Bedrijfsnaam().Str() : r.Achternaam().Str());
+    }
+    return namen;
+  }
+  std::string Klantbestand() const { return klantMap_ + "UitSchat.21"; }
+
+  std::string klantMap_;
+  TqhHoofdForm* h = nullptr;
+  std::unique_ptr<TKorHoofdInstellingen> instellingen_;
+};
+
+}  // namespace wandeling
