@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <vector>
 
 #include "filing/sending/ProgramIDs.h"
 #include "filing/sending/StatusLijst.h"
@@ -147,20 +148,29 @@ bool VerwerkProcessingLijst() {
     lijst.SetFileNaam(naam);
     if (!lijst.ReadLijst(LeesMetToegang, true)) return false;
     bool veranderd = false;
+    // Applied in the list's order, oldest first, so that a later status of a
+    // message (its acknowledgement) is the one that stays; the handled
+    // records leave afterwards, from the end.
+    std::vector<int32_t> afgehandeldeRijen;
+    auto verwijderAfgehandeld = [&] {
+      for (auto i = afgehandeldeRijen.rbegin(); i != afgehandeldeRijen.rend(); ++i) lijst.Verwijder(*i);
+    };
     try {
       InitVoortgang("Bijwerken " + naam, lijst.Count(), false);
-      for (int32_t i = lijst.Count() - 1; i >= 0; --i) {
+      for (int32_t i = 0; i < lijst.Count(); ++i) {
         bool afgehandeld = false;
         if (VerwerkStatusRec(lijst[i], afgehandeld)) veranderd = true;
-        if (afgehandeld) lijst.Verwijder(i);
+        if (afgehandeld) afgehandeldeRijen.push_back(i);
         ZetVoortgang(0);
       }
       SluitVoortgang();
     } catch (...) {
       SluitVoortgang();
+      verwijderAfgehandeld();
       lijst.SchrijfLijst();
       throw;
     }
+    verwijderAfgehandeld();
     // An emptied list goes while its lock is still held, so that a record the
     // module appends meanwhile cannot be lost with it.
     if (lijst.Count() == 0) lijst.VerwijderBestanden();

@@ -14,6 +14,7 @@
 #include "mainwindow/KlantLijstTeksten.h"
 #include "platform/Controls.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Printers.h"
 #include "screens/DlgVaVerzend.h"
 #include "screens/FrmGegVPB.h"
 #include "store/clientfile/KantoorGegevens.h"
@@ -113,6 +114,11 @@ class VerzendWandeling : public Wandeling {
     return KlantLijstCelTekst(kolom, 0, 1, r);
   }
 
+  static bool GeenPrinter() {
+    const std::vector<std::string> namen = Printer().Printers();
+    return namen.size() == 1 && namen[0] == Printer().PdfPrinterNaam();
+  }
+
   std::string prog_, data_, kantoor_;
 };
 
@@ -132,7 +138,7 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
   Verwerk();
   EXPECT_EQ(Kad.VaVpbBedrag(6004), 100000);
   EXPECT_EQ(Kad.VaVpbBedrag(6009), 100000);
-  EXPECT_EQ(Kad.VaVpbBedrag(6005), 15000);
+  EXPECT_NEAR(static_cast<double>(Kad.VaVpbBedrag(6005)), 15000, 0.005);
 
   // "Verzend/Print": the dialog with nothing blocking, "Verzendbestand maken".
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaVpb, TsubFrmGegVPB::PaginaVragen));
@@ -145,8 +151,13 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
     for (int i = 0; i < d.KorCheckList1->Count(); ++i)
       EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
     ASSERT_TRUE(d.sbVaMaken->Enabled());
+    // The module is not started now: its program takes the message below.
+    d.cbxStartZendra->SetChecked(false);
+    // No printer on this machine: the send report's measurement says so and goes on.
+    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
+
     f.SetModalResult(mrOk);
   });
   Vpb()->bbVerzendVaVpbVol->Click();
@@ -162,6 +173,7 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
   // The module's side: taken, then sent and acknowledged.
   EXPECT_EQ(Companion("verzend 2 15022022"), "verzend 1");
   EXPECT_EQ(Companion("bevestig 8 16022022"), "bevestig 1");
+
 
   // The next start applies the acknowledgement: on the screen and in the list.
   ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
