@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <vector>
 
 #include "filing/sending/ProgramIDs.h"
 #include "filing/sending/StatusLijst.h"
@@ -149,12 +150,16 @@ bool VerwerkProcessingLijst() {
     bool veranderd = false;
     try {
       InitVoortgang("Bijwerken " + naam, lijst.Count(), false);
-      for (int32_t i = lijst.Count() - 1; i >= 0; --i) {
+      // In the order the module appended them, so that of two reports on one
+      // message the later one ("acknowledged" after "sent") is the one that stays.
+      std::vector<int32_t> afgehandeldeRecords;
+      for (int32_t i = 0; i < lijst.Count(); ++i) {
         bool afgehandeld = false;
         if (VerwerkStatusRec(lijst[i], afgehandeld)) veranderd = true;
-        if (afgehandeld) lijst.Verwijder(i);
+        if (afgehandeld) afgehandeldeRecords.push_back(i);
         ZetVoortgang(0);
       }
+      for (auto it = afgehandeldeRecords.rbegin(); it != afgehandeldeRecords.rend(); ++it) lijst.Verwijder(*it);
       SluitVoortgang();
     } catch (...) {
       SluitVoortgang();

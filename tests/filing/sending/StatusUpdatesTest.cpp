@@ -80,6 +80,15 @@ TEST_F(StatusUpdatesTest, TheProcessingListIsAppliedAndHandledRecordsLeaveIt) {
   EXPECT_EQ(Bytes(StatusMap() + "Processing.inf")[0], '\0');
 }
 
+TEST_F(StatusUpdatesTest, OfTwoReportsOnOneMessageTheLaterOneStays) {
+  // The module appends: "sent" first, then "acknowledged", both waiting at one start.
+  SchrijfRecords(Processing(), {Gemeld("111111111", PidVA2022, 2, "14022022"),
+                                Gemeld("111111111", PidVA2022, 8, "15022022")});
+  EXPECT_TRUE(UpdateVerwerkteAangifteStatussen());
+  EXPECT_EQ(Klant(0).VaIbBedrag(1152), 1);
+  EXPECT_EQ(Klant(0).VaVerzonden().Str(), "15022022");
+}
+
 TEST_F(StatusUpdatesTest, AClientLockedElsewhereStaysForTheNextUpdate) {
   SchrijfRecords(Processing(), {Gemeld("111111111", PidVA2022, 8)});
   ASSERT_EQ(LockRecord(UitstelBestandsnaam(), 1), 0);
