@@ -367,3 +367,21 @@ TEST_F(UitstelDialoogTest, TheSelectedClientsAreRefusedWhileARecordIsLocked) {
                      "'Instellingen/Vrijgeven uitstelbestand'."});
   UnlockRecord(UitstelBestandsnaam(), 2);
 }
+
+TEST_F(UitstelDialoogTest, AdjustingTheContactOpensTheOfficeDataAndShowsTheNewContact) {
+  Klanten({UitstelPersoon(0)});
+  Multi({0}, 0, [](TdlgMultiUitstelAanvraag& d) {
+    EXPECT_EQ(d.Kantoor.lblContactTelefoon->Caption(), "020-5551234");
+    ModaalTest::Actie([](TCustomForm& f) {
+      EXPECT_EQ(f.Name(), "dlgKantoor");
+      KantoorGegevens.ContactTelefoon = "030-1112222";
+      KantoorGegevens.ContactBecon = "";
+      f.SetModalResult(mrOk);
+    });
+    d.Kantoor.bbUitInstHuidiGebr->Click();
+    EXPECT_EQ(d.Kantoor.lblContactTelefoon->Caption(), "030-1112222");
+    // Read again: the emptied contact number is the office's once more.
+    EXPECT_EQ(KantoorGegevens.ContactBecon.Str(), "123456");
+    EXPECT_EQ(UitstelRegeling.BatchSoort, UitstelBatch);
+  });
+}
