@@ -283,7 +283,10 @@ void VerwerkTerugkoppelRecord(const TTerugkoppelRecord& rec) {
     return;
   }
   if (rec.Soort == "3") {
-    if (rec.Slot >= 1 && rec.Slot <= InleverSlots) Inleverschema.Slot(rec.Slot).DoelCumulatief = rec.Aantal;
+    if (rec.Slot >= 1 && rec.Slot <= InleverSlots) {
+      Inleverschema.Slot(rec.Slot).DoelCumulatief = rec.Aantal;
+      t.SlotTeksten[static_cast<size_t>(rec.Slot - 1)] = rec.Tekst;
+    }
     return;
   }
   if (rec.Soort != "2") return;
@@ -313,6 +316,7 @@ bool InlezenEnVerwerkenTerugkoppelDiskette(const std::string& map) {
   t.LijstD.Clear();
   t.Verleend = t.Onbekend = t.NietGevonden = t.InGebruik = 0;
   t.CdNummers.clear();
+  t.SlotTeksten = {};
   t.NummerIndex.clear();
   t.IndexGebouwd = false;
   const bool hoofd = t.BestandIndex == tkHoofdbestand;

@@ -5,6 +5,7 @@
 // the four lists that the feedback report prints are filled. Clients are
 // found through a fiscal-number index built once per reading.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -48,6 +49,8 @@ struct TUitstelTerugkoppeling {
   // The first row (1-based, list order) of each nine-digit fiscal number.
   std::unordered_map<std::string, int32_t> NummerIndex;
   bool IndexGebouwd = false;
+  // The texts of the kind "3" records by slot (1 - 25 at 0 - 24).
+  std::array<std::string, 25> SlotTeksten{};
 };
 extern TUitstelTerugkoppeling UitstelTerugkoppeling;
 

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "filing/uitstel/TerugkoppelVerslag.h"
 #include "filing/uitstel/UitstelRegeling.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/Rapport.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/LockBestanden.h"
@@ -298,4 +302,111 @@ TEST_F(UitstelTerugkoppelingTest, NamesGetTheirCapitals) {
   bv.BoekjaarEinde() = "";
   EXPECT_FALSE(HeeftVpbBoekjaar(bv));
   EXPECT_FALSE(HeeftVpbBoekjaar(UitstelPersoon(0)));
+}
+
+namespace {
+
+// The report in the text-file channel, as its lines.
+TTeksten AlsTekst(const std::string& pad, const std::function<void()>& routine) {
+  AfdrukinstellingenStandaard();
+  WinPrinterCalc();
+  LijstModus = false;
+  UitvoerSoort = uvTekst;
+  UitvoerBestand = pad;
+  std::filesystem::remove(pad);
+  VoerAfdrukUit(routine);
+  TTeksten regels;
+  std::string r;
+  for (char c : testsupport::LeesBestand(pad)) {
+    if (c == '\n') {
+      if (!r.empty() && r.back() == '\r') r.pop_back();
+      regels.push_back(r);
+      r.clear();
+    } else if (c != '\f') {
+      r += c;
+    }
+  }
+  return regels;
+}
+
+bool Bevat(const TTeksten& regels, const std::string& tekst) {
+  for (const std::string& r : regels)
+    if (r.find(tekst) != std::string::npos) return true;
+  return false;
+}
+
+int Tel(const TTeksten& regels, const std::string& tekst) {
+  int n = 0;
+  for (const std::string& r : regels) n += r.find(tekst) != std::string::npos;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(UitstelTerugkoppelingTest, TheMainFilesReportHoldsItsCountsScheduleAndLists) {
+  Klanten({UitstelPersoon(0), UitstelPersoon(1)});
+  Bestand("BCNUIT21.001", {Schema(1, 100), Schema(2, 150), Toegekend(GeldigNummer(0, false), "0", "20230301"),
+                           Toegekend("999999990", "0", "20230301", "202101", "202112", "ONBEKEND")});
+  recorder.antwoorden = {platform::mrNo};
+  ASSERT_TRUE(Lees("1"));
+  const TTeksten regels = AlsTekst(root_ + "/verslag.txt", TerugkoppelVerslag);
+  EXPECT_TRUE(Bevat(regels, "Rapport terugkoppeling uitstel cd-rom tbv aangiften 2021"));
+  EXPECT_TRUE(Bevat(regels, "Kantoor  123456  Adviesbureau Veltra  (voor EIGEN GEBRUIK)"));
+  EXPECT_TRUE(Bevat(regels, "Aantal verleende uitstelverzoeken:"));
+  EXPECT_TRUE(Bevat(regels, "Aantal niet-herkende uitstelverzoeken:"));
+  EXPECT_FALSE(Bevat(regels, "Aantal niet-aangepaste uitstelverzoeken:"));
+  EXPECT_TRUE(Bevat(regels, "Inleverschema Uitstelregeling Belastingconsulenten 2022"));
+  // Targets up to slot 2: two rows, no custom part, no footnote.
+  EXPECT_EQ(Tel(regels, "tot en met"), 2);
+  EXPECT_FALSE(Bevat(regels, "Maatwerkbecon"));
+  EXPECT_FALSE(Bevat(regels, "* Een negatieve achterstand"));
+  EXPECT_TRUE(Bevat(regels, "Er zijn GEEN wijzigingen aangebracht in het veld \"Op laatste cd\""));
+  EXPECT_TRUE(Bevat(regels, "De volgende klanten zijn NIET herkend en dus NIET aangepast:"));
+  EXPECT_TRUE(Bevat(regels, "Onbekend"));
+  EXPECT_FALSE(Bevat(regels, "De volgende waardes in TAL wijken af van de cd-rom:"));
+}
+
+TEST_F(UitstelTerugkoppelingTest, TheScheduleShowsNineRowsACustomPartAndNegativeBacklogs) {
+  struct TGeval {
+    const char* naam;
+    int32_t slot10;
+    int32_t achterstand;
+    bool maatwerk, voetnoot;
+  };
+  for (const TGeval& g : {TGeval{"negen", 0, 5, false, false}, TGeval{"maatwerk", 950, 5, true, false},
+                          TGeval{"negatief", 0, -3, false, true}}) {
+    WisInleverschema();
+    for (int32_t s = 1; s <= 9; ++s) Inleverschema.Slot(s).DoelCumulatief = 100 * s;
+    Inleverschema.Slot(10).DoelCumulatief = g.slot10;
+    UitstelTerugkoppeling = TUitstelTerugkoppeling{};
+    BerekenInleverschema(1);
+    Inleverschema.Slot(3).Achterstand = g.achterstand;
+    InleverschemaMetAantallen = true;
+    const TTeksten regels = AlsTekst(root_ + "/schema.txt", InleverschemaVerslag);
+    InleverschemaMetAantallen = false;
+    EXPECT_EQ(Tel(regels, "%"), 9) << g.naam;
+    EXPECT_TRUE(Bevat(regels, "April     2023")) << g.naam;
+    EXPECT_EQ(Bevat(regels, "Maatwerkbecon"), g.maatwerk) << g.naam;
+    EXPECT_EQ(Bevat(regels, "* Een negatieve achterstand"), g.voetnoot) << g.naam;
+    EXPECT_EQ(Bevat(regels, "-3 *"), g.voetnoot) << g.naam;
+    EXPECT_TRUE(Bevat(regels, "Klanten waarvoor uitstel")) << g.naam;
+  }
+}
+
+TEST_F(UitstelTerugkoppelingTest, AMessageFileWithoutUnknownNumbersPrintsNoUnknownPart) {
+  TKadRecord verzonden = UitstelPersoon(0);
+  verzonden.AangifteVerzondenOp() = "15042022";
+  Klanten({verzonden});
+  for (bool onbekend : {false, true}) {
+    TTeksten inhoud = {NietOntvangen(GeldigNummer(0, false), "0")};
+    if (onbekend) inhoud.push_back(NietOntvangen("999999990", "0"));
+    Bestand("BCNNOA21.001", inhoud);
+    ASSERT_TRUE(Lees("4"));
+    const TTeksten regels = AlsTekst(root_ + "/noa.txt", TerugkoppelVerslag);
+    EXPECT_TRUE(Bevat(regels, "Lijst van Niet Ontvangen Aangiften (BcnNOA)"));
+    EXPECT_TRUE(Bevat(regels, "Niet Ontvangen Aangiften:"));
+    EXPECT_TRUE(Bevat(regels, "15-04-2022"));
+    EXPECT_EQ(Bevat(regels, " (waarvan "), onbekend);
+    EXPECT_EQ(Bevat(regels, "Onbekende klanten op cd-rom Niet Ontvangen Aangiften"), onbekend);
+  }
 }
