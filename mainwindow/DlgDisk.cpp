@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "filing/uitstel/TerugkoppelVerslag.h"
 #include "filing/uitstel/UitstelInzender.h"
+#include "filing/uitstel/UitstelTerugkoppeling.h"
 #include "filing/uitstel/UitstelRegeling.h"
 #include "filing/uitstel/UitstelSelectie.h"
 #include "filing/uitstel/UitstelVerslag.h"
@@ -408,8 +410,16 @@ void TdlgDisk::VoerRapportUit() {
 }
 
 void TdlgDisk::sbTerugUitInlezenClick() {
-  // Reading feedback stays off in this edition.
-  if (!sbTerugUitInlezen->Enabled()) return;
+  // Reading feedback stays off in this edition: the button is disabled.
+  if (!sbTerugUitInlezen->Enabled() || !InvoerOk() || !VerwerkInvoer()) return;
+  NeemSchermWaardenOver();
+  bool gelezen = false;
+  {
+    TBezigCursor cursor;
+    gelezen = LeesTerugkoppeling();
+  }
+  HerleesHuidigeKlant();
+  if (gelezen) ToonUitstelVoorbeeld(*this, TerugkoppelVerslag);
 }
 
 void TdlgDisk::ergDisketteSoortClick() {
