@@ -15,6 +15,11 @@
 #include "framework/ResultatenVenster.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/core/Printers.h"
+#include "platform/core/TestPrinter.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/SchermLijst.h"
+#include "printing/ui/FrmSchermPrtStrList.h"
 #include "framework/core/StrTypes.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/Inleverschema.h"
@@ -167,4 +172,34 @@ TEST_F(DlgInlevTest, AFallingTargetAsksAndNoLeavesTheFileUnchanged) {
   ASSERT_TRUE(LeesInleverschema());
   EXPECT_EQ(Inleverschema.Slot(2).DoelCumulatief, 120);
   EXPECT_EQ(Inleverschema.Slot(9).DoelCumulatief, 540);
+}
+
+TEST_F(DlgInlevTest, TheSchedulePrintsLandscapeOnThePrinterAndInThePreview) {
+  Open(1, [](int32_t, TKadRecord& r) { Klant(r, "Een", "15032022"); });
+  TTestPrinter printer;
+  TPrinter* oud = ZetPrinter(&printer);
+  Toon([&](TdlgInlev& d) {
+    d.btnDrukVoortgangAfClick();
+    std::vector<std::string> orientaties;
+    for (const std::string& a : printer.aanroepen)
+      if (a.rfind("SetOrientatie", 0) == 0 || a.rfind("BeginDoc", 0) == 0) orientaties.push_back(a);
+    ASSERT_GE(orientaties.size(), 3u);
+    EXPECT_EQ(orientaties.front(), "SetOrientatie liggend");
+    EXPECT_EQ(orientaties.back(), "SetOrientatie staand");
+    bool kop = false;
+    for (const std::string& t : printer.Teksten())
+      kop |= t.find("Inleverschema Uitstelregeling Belastingconsulenten 2022") != std::string::npos;
+    EXPECT_TRUE(kop);
+    ModaalTest::Actie([](TCustomForm& f) {
+      auto& v = dynamic_cast<TfrmSchermPrtStrList&>(f);
+      EXPECT_TRUE(v.Opties & 8);
+      bool ingeleverd = false;
+      for (int i = 0; i < SchermRegels.Count(); ++i)
+        ingeleverd |= SchermRegels[i].find("Klanten waarvoor uitstel") != std::string::npos;
+      EXPECT_TRUE(ingeleverd);
+      f.SetModalResult(mrOk);
+    });
+    d.btnAfdrukVrbldClick();
+  });
+  ZetPrinter(oud);
 }
