@@ -108,7 +108,6 @@ void VerwerkToegekend(const TTerugkoppelRecord& rec) {
   const std::string oudeRegeling = Kad.UitstelRegeling();
   if (rec.BoekjaarEinde == "202112") Kad.UitstelRegeling() = "e";
   ++t.Verleend;
-  t.CdNummers.push_back(NegenCijfers(nummer));
   if (Kad.UitstelRegeling().Str() != oudeRegeling)
     t.LijstB.Add(LijstRegel(nummer, naam, "\"Uitstelregeling\" was \"" + oudeRegeling + "\", is nu \"" +
                                               Kad.UitstelRegeling().Str() + "\""));
@@ -290,6 +289,9 @@ void VerwerkTerugkoppelRecord(const TTerugkoppelRecord& rec) {
     return;
   }
   if (rec.Soort != "2") return;
+  // Every number of the file counts as on it, also when its client is left
+  // unchanged (another book year, locked elsewhere).
+  t.CdNummers.push_back(NegenCijfers(rec.FiscaalNummer));
   if (ZoekKlantOpNummer(rec.FiscaalNummer, rij)) {
     VerwerkToegekend(rec);
     return;

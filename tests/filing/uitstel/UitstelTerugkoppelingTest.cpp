@@ -241,9 +241,12 @@ TEST_F(UitstelTerugkoppelingTest, ClientsMissingFromTheMainFileAreChangedOnlyWit
   TKadRecord zonderTot = UitstelPersoon(2);
   TKadRecord bezet = UitstelPersoon(3);
   bezet.UitstelTot() = "01042023";
-  Klanten({opCd, metTot, zonderTot, bezet});
+  TKadRecord anderBoekjaar = UitstelPersoon(4);
+  anderBoekjaar.UitstelTot() = "01052023";
+  Klanten({opCd, metTot, zonderTot, bezet, anderBoekjaar});
   ASSERT_EQ(LockRecord(UitstelBestandsnaam(), 4), 0);
-  Bestand("BCNUIT21.001", {Schema(1, 10), Toegekend(GeldigNummer(0, false), "1", "")});
+  Bestand("BCNUIT21.001", {Schema(1, 10), Toegekend(GeldigNummer(0, false), "1", ""),
+                           Toegekend(GeldigNummer(4, false), "0", "20230301", "202007", "202106")});
   recorder.antwoorden = {platform::mrYes};
   ASSERT_TRUE(Lees("1"));
   const TUitstelTerugkoppeling& t = UitstelTerugkoppeling;
@@ -256,6 +259,9 @@ TEST_F(UitstelTerugkoppelingTest, ClientsMissingFromTheMainFileAreChangedOnlyWit
   ASSERT_EQ(t.LijstC.Count(), 1);
   EXPECT_NE(t.LijstC[0].find(" wordt verwerkt; status kan niet worden aangepast"), std::string::npos);
   EXPECT_EQ(t.LijstA.Count(), 3);
+  // On the file with another book year: left unchanged, not taken for missing.
+  EXPECT_EQ(Record(4).UitstelTot().Str(), "01052023");
+  EXPECT_TRUE(Record(4).OverigeDatum6().Str().empty());
   UnlockRecord(UitstelBestandsnaam(), 4);
   EXPECT_FALSE(ErZijnRecordLocks());
 }
