@@ -17,6 +17,7 @@
 #include "printing/AfdrukInstellingen.h"
 #include "printing/Rapport.h"
 #include "screens/FrmInlevSchermAf.h"
+#include "store/OpslagHaken.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KadToegang.h"
@@ -186,7 +187,15 @@ void TdlgInlev::Bereken() {
 void TdlgInlev::Tellen() {
   UitstelStation = "";
   LeesInleverschema();
-  TelInleverschema(1);
+  {
+    // The count shows its progress in the dialog's label while it runs.
+    struct THaak {
+      ~THaak() { OpslagHaken().InleverVoortgangTekst = nullptr; }
+    } haak;
+    OpslagHaken().InleverVoortgangTekst = [this](const std::string& tekst) { lblKantoor->SetCaption(tekst); };
+    TelInleverschema(1);
+  }
+  lblKantoor->SetCaption("");
   struct TResultaat {
     TNewLabel* label;
     const char* kop;
