@@ -24,6 +24,7 @@
 #include "store/clientfile/KadToegang.h"
 #include "controls/InfoBar.h"
 #include "framework/frame/KorFrame.h"
+#include "mainwindow/DlgMultiUitstelAanvraag.h"
 #include "mainwindow/FrmMultiSelect.h"
 #include "mainwindow/FrmZoekInKLijst.h"
 #include "store/clientfile/KlantBackup.h"
@@ -73,7 +74,11 @@ bool TqhHoofdForm::VraagEnMaakBackup() {
   return true;
 }
 
-TForm* TqhHoofdForm::MaakGroepsWijziging(TComponent* eigenaar) { return Create<TfrmMultiSelect>(eigenaar); }
+TForm* TqhHoofdForm::MaakGroepsWijziging(TComponent* eigenaar) {
+  auto* dialoog = Create<TfrmMultiSelect>(eigenaar);
+  dialoog->UitstelAanvragen = [this](int32_t boven, int32_t onder) { ToonMultiUitstelAanvraag(this, boven, onder); };
+  return dialoog;
+}
 
 void TqhHoofdForm::ZoekInLijst() {
   if (!HuidigeSubForm || HuidigeSubForm->Name() != NaamKlantenlijst) return;

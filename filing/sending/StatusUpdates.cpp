@@ -148,29 +148,24 @@ bool VerwerkProcessingLijst() {
     lijst.SetFileNaam(naam);
     if (!lijst.ReadLijst(LeesMetToegang, true)) return false;
     bool veranderd = false;
-    // Applied in the list's order, oldest first, so that a later status of a
-    // message (its acknowledgement) is the one that stays; the handled
-    // records leave afterwards, from the end.
-    std::vector<int32_t> afgehandeldeRijen;
-    auto verwijderAfgehandeld = [&] {
-      for (auto i = afgehandeldeRijen.rbegin(); i != afgehandeldeRijen.rend(); ++i) lijst.Verwijder(*i);
-    };
     try {
       InitVoortgang("Bijwerken " + naam, lijst.Count(), false);
+      // In the order the module appended them, so that of two reports on one
+      // message the later one ("acknowledged" after "sent") is the one that stays.
+      std::vector<int32_t> afgehandeldeRecords;
       for (int32_t i = 0; i < lijst.Count(); ++i) {
         bool afgehandeld = false;
         if (VerwerkStatusRec(lijst[i], afgehandeld)) veranderd = true;
-        if (afgehandeld) afgehandeldeRijen.push_back(i);
+        if (afgehandeld) afgehandeldeRecords.push_back(i);
         ZetVoortgang(0);
       }
+      for (auto it = afgehandeldeRecords.rbegin(); it != afgehandeldeRecords.rend(); ++it) lijst.Verwijder(*it);
       SluitVoortgang();
     } catch (...) {
       SluitVoortgang();
-      verwijderAfgehandeld();
       lijst.SchrijfLijst();
       throw;
     }
-    verwijderAfgehandeld();
     // An emptied list goes while its lock is still held, so that a record the
     // module appends meanwhile cannot be lost with it.
     if (lijst.Count() == 0) lijst.VerwijderBestanden();

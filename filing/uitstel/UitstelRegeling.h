@@ -68,6 +68,13 @@ struct TUitstelRegeling {
   std::string VerzendDatum;          // ddmmyyyy; today when a batch starts without one
   std::string TerugkoppelingKeuze = "L";
   std::string InleverDatum;          // designated items: the deadline date
+  // The send dialog's report of a run: "p" printer, "s" screen, "b" a text
+  // file of this name in the client file's folder.
+  std::string RapportUitvoer = "s";
+  std::string RapportNaam = "Rapport.txt";
+  // The feedback file to read: its type "1" - "4" and the folder it is read from.
+  std::string TerugkoppelType = "1";
+  std::string TerugkoppelMap;
 
   // The selection test and the count of designated items.
   int32_t AantalGevonden = 0;

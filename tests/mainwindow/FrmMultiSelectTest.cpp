@@ -1,5 +1,9 @@
 #include "mainwindow/FrmMultiSelect.h"
 
+#include "mainwindow/DlgMultiUitstelAanvraag.h"
+#include "store/clientfile/LockBestanden.h"
+#include "store/clientfile/UitstelMappen.h"
+
 #include "mainwindow/KlantLijst.h"
 #include "platform/Simulatie.h"
 #include "store/clientfile/DatumVandaag.h"
@@ -82,6 +86,35 @@ TEST_F(MultiSelectTest, ApplyingChangesTheSelectedRowsAndAMissingDateChangesNoth
   EXPECT_EQ(Record(1).UitstelRegeling().Str(), "p");
   EXPECT_EQ(Record(2).UitstelRegeling().Str(), "");
   EXPECT_FALSE(ErZijnRecordLocks());
+}
+
+TEST_F(MultiSelectTest, SendingTheExtensionHandsTheSelectionToTheRequestDialog) {
+  SelectieBoven = 1;
+  SelectieOnder = 2;
+  bool aanvraag = false;
+  ModaalTest::Actie([](TCustomForm& f) { dynamic_cast<TfrmMultiSelect&>(f).btnUitstelAanvragen->Click(); });
+  // The request opens once the group dialog has closed.
+  ModaalTest::Actie([&](TCustomForm& f) {
+    aanvraag = dynamic_cast<TdlgMultiUitstelAanvraag*>(&f) != nullptr;
+    f.SetModalResult(mrCancel);
+  });
+  TForm* groep = h->MaakGroepsWijziging(h);
+  groep->ShowModal();
+  groep->Free();
+  Application().ProcessAlleBerichten();
+  EXPECT_TRUE(aanvraag);
+  // A record locked anywhere: the warning, and no request.
+  ASSERT_TRUE(LockEnLeesUitfileRecord(1));
+  MeldingTest::Antwoord(mrOk);
+  Toon([](TfrmMultiSelect& d) {
+    d.btnUitstelAanvragen->Click();
+    EXPECT_TRUE(d.Visible());
+    d.bbSluiten->Click();
+  });
+  Application().ProcessAlleBerichten();
+  ASSERT_FALSE(MeldingTest::Getoond().empty());
+  EXPECT_EQ(MeldingTest::Getoond().back().tekst.rfind("Het uitstelbestand is in gebruik\r\n", 0), 0u);
+  UnlockRecord(UitstelBestandsnaam(), 1);
 }
 
 }  // namespace

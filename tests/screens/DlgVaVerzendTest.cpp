@@ -40,10 +40,10 @@ namespace fs = std::filesystem;
 using platform::MeldingTest::Antwoord;
 using platform::MeldingTest::Getoond;
 
-class DlgVaVerzendTest : public UitstelTest {
+class DlgVaVerzendTest : public UitstelRunTest {
  protected:
   void SetUp() override {
-    UitstelTest::SetUp();
+    UitstelRunTest::SetUp();
     ini_ = std::make_unique<TTressomaINI>(GeefInstellingenRoot() + "verzend.ini");
     ini_->pc_SectieNaam = "Quilor2022Veltra";
     ini_->WriteBool(ini_->pc_SectieNaam, "StartZendra", false);
@@ -66,7 +66,7 @@ class DlgVaVerzendTest : public UitstelTest {
     ToeslagBerichtKeuze = TToeslagBerichtKeuze{};
     KantoorMap.clear();
     HelpOnderwerp.clear();
-    UitstelTest::TearDown();
+    UitstelRunTest::TearDown();
     // The module's storage areas go with the test: later tests find none.
     std::filesystem::remove(GeefLokaleIniNaam());
   }

@@ -24,7 +24,7 @@ using platform::MeldingTest::Antwoord;
 using platform::MeldingTest::Getoond;
 using TTeksten = std::vector<std::string>;
 
-class UitstelBatchTest : public UitstelTest {
+class UitstelBatchTest : public UitstelRunTest {
  protected:
   bool VerzendSelectie(std::vector<int32_t> selectie) {
     UitstelRegeling.DialoogVlag = false;

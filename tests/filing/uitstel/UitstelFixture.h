@@ -69,7 +69,7 @@ inline TKadRecord UitstelVennootschap(int n) {
   return r;
 }
 
-class UitstelTest : public ZendraTest {
+class UitstelRunTest : public ZendraTest {
  protected:
   void SetUp() override {
     ZendraTest::SetUp();

@@ -41,7 +41,7 @@ TEST(UitstelRedenen, TextsCodesAndOrder) {
   for (const auto& [keuze, code] : keuzes) EXPECT_EQ(UitstelVerzoekCode(keuze), code) << keuze;
 }
 
-class UitstelRegelsTest : public UitstelTest {};
+class UitstelRegelsTest : public UitstelRunTest {};
 
 TEST_F(UitstelRegelsTest, BatchRuleByReason) {
   struct Geval {

@@ -48,10 +48,10 @@ class TBlokKanaal : public TUitvoerKanaal {
   void EindePagina(int) override {}
 };
 
-class UitstelVerslagTest : public UitstelTest {
+class UitstelVerslagTest : public UitstelRunTest {
  protected:
   void SetUp() override {
-    UitstelTest::SetUp();
+    UitstelRunTest::SetUp();
     RapportModuleStart();
     UitvoerModuleStart();
     Gevangen().clear();
@@ -66,7 +66,7 @@ class UitstelVerslagTest : public UitstelTest {
   }
   void TearDown() override {
     ZetUitvoerKanaal(uvPrinter, oud_);
-    UitstelTest::TearDown();
+    UitstelRunTest::TearDown();
   }
   static TTeksten Teksten() {
     TTeksten t;

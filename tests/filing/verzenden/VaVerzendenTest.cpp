@@ -34,10 +34,10 @@ using platform::MeldingTest::Getoond;
 using TTeksten = std::vector<std::string>;
 using namespace StatusVeld;
 
-class VaVerzendenTest : public UitstelTest {
+class VaVerzendenTest : public UitstelRunTest {
  protected:
   void SetUp() override {
-    UitstelTest::SetUp();
+    UitstelRunTest::SetUp();
     HoofdvensterHaken().Versienummer = [] { return std::string("2022.1"); };
     KantoorGegevens = TestKantoor();
     HerstelVaVerzendOpties();
@@ -51,7 +51,7 @@ class VaVerzendenTest : public UitstelTest {
     ToeslagSoort = 0;
     ToeslagBerichtKeuze = TToeslagBerichtKeuze{};
     BestandGewijzigd = false;
-    UitstelTest::TearDown();
+    UitstelRunTest::TearDown();
     // The module's storage areas go with the test: later tests find none.
     std::filesystem::remove(GeefLokaleIniNaam());
   }

@@ -1,0 +1,291 @@
+#include "screens/DlgInlev.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "filing/uitstel/TerugkoppelVerslag.h"
+#include "framework/KorHoofdForm.h"
+#include "framework/ResultatenVenster.h"
+#include "framework/VarList.h"
+#include "framework/core/Datum.h"
+#include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
+#include "mainwindow/DialoogBouw.h"
+#include "mainwindow/KlantLijstHoofd.h"
+#include "platform/core/Printers.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/Rapport.h"
+#include "screens/FrmInlevSchermAf.h"
+#include "store/OpslagHaken.h"
+#include "store/clientfile/DatumVandaag.h"
+#include "store/clientfile/Inleverschema.h"
+#include "store/clientfile/KadToegang.h"
+#include "store/clientfile/UitstelMappen.h"
+
+using namespace platform;
+
+namespace {
+
+// The periods as the closing message names them.
+constexpr const char* PeriodenKlein[InlevRijen] = {"april t/m augustus", "september",     "oktober",
+                                                   "november",           "december",      "januari 2023",
+                                                   "februari 2023",      "maart 2023",    "april 2023"};
+constexpr long double Percentages[InlevRijen] = {30.0L, 38.75L, 47.5L, 56.25L, 65.0L, 73.75L, 82.5L, 91.25L, 100.0L};
+
+TKolomGrid* Kolommen(TWinControl* ouder, const char* naam, int x, int breedte, const std::vector<int>& breedtes,
+                     TvalType val, bool alleenLezen) {
+  auto* g = Create<TKolomGrid>(ouder);
+  g->SetName(naam);
+  g->SetParent(ouder);
+  g->SetBounds(x, 60, breedte, 20 * InlevRijen + 4);
+  g->SetKolomCount(static_cast<int>(breedtes.size()));
+  g->SetFixedRows(0);
+  g->SetRijen(InlevRijen, InlevRijen);
+  for (size_t k = 0; k < breedtes.size(); ++k) {
+    TColObject& c = g->Kolom(static_cast<int>(k));
+    c.SetValidatie(val);
+    c.SetMaxKars(static_cast<int16_t>(breedtes[k]));
+    c.SetReadonly(alleenLezen);
+    c.SetDisplayNul(true);
+  }
+  g->Loaded();
+  return g;
+}
+
+void ZetLiggend(bool liggend) {
+  TPrinter& pr = Printer();
+  if (pr.KanOrientatie()) pr.SetOrientatie(liggend ? poLandscape : poPortrait);
+}
+
+}  // namespace
+
+int32_t HuidigeInleverRij(const std::string& datum) {
+  if (datum.size() < 8) return -1;
+  const int32_t maand = MaandNummer(datum);
+  const std::string jaar = datum.substr(4, 4);
+  if (jaar == "2022" && maand >= 5 && maand <= 8) return 0;
+  if (jaar == "2022" && maand >= 9 && maand <= 12) return maand - 8;
+  if (jaar == "2023" && maand >= 1 && maand <= 4) return maand + 4;
+  return -1;
+}
+
+TStringList InleverDetails(const TStringList& regels) {
+  std::vector<std::string> lijst;
+  for (int i = 0; i < regels.Count(); ++i) lijst.push_back(regels[i]);
+  std::sort(lijst.begin(), lijst.end());
+  TStringList uit;
+  auto maand = [](const std::string& r) { return r.size() >= 7 ? r.substr(5, 2) : std::string(); };
+  auto totaal = [](const std::string& m, int aantal) {
+    return "++++ Totaal ingeleverd in " + KleineLetters(MaandNaam("01" + m + "2022")) + ": " + IntNaarStr(aantal);
+  };
+  int aantal = 0;
+  for (size_t i = 0; i < lijst.size(); ++i) {
+    if (i > 0 && maand(lijst[i]) != maand(lijst[i - 1])) {
+      uit.Add(totaal(maand(lijst[i - 1]), aantal));
+      aantal = 0;
+    }
+    uit.Add(lijst[i]);
+    ++aantal;
+  }
+  if (!lijst.empty()) uit.Add(totaal(maand(lijst.back()), aantal));
+  return uit;
+}
+
+TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
+  SetName("dlgInlev");
+  SetCaption("Inleverschema");
+  SetBorderStyle(bsDialog);
+  SetClientWidth(820);
+  SetClientHeight(360);
+  MaakDlgLabel(this, "lblTitel", "Inleverschema Uitstelregeling Belastingconsulenten ###+", 8, 8, 500)
+      ->SetLabelOpmaak(loKleineKop);
+  lblKantoor = MaakDlgLabel(this, "lblKantoor", "Kantoor:", 8, 28, 400);
+  MaakDlgLabel(this, "lblTotEnMet", "Tot en met", 8, 44, 120);
+  MaakDlgLabel(this, "lblCumulatief", "Cumulatief", 200, 44, 80);
+  kgTotEnMetTxt = Kolommen(this, "kgTotEnMetTxt", 8, 180, {2, 22}, valTekst, true);
+  kgPercentageTxt = Kolommen(this, "kgPercentageTxt", 190, 70, {8}, valPercExt, true);
+  kgPercentageTxt->Kolom(0).SetDecs(2);
+  kgHaakRechts = Kolommen(this, "kgHaakRechts", 262, 30, {2}, valTekst, true);
+  kgHaakRechts->Font().SetColor(clRed);
+  kgInTeLevCum = Kolommen(this, "kgInTeLevCum", 300, 70, {4}, valPosInt, false);
+  kgInTeLevPer = Kolommen(this, "kgInTeLevPer", 374, 70, {6}, valInt, true);
+  kgInGeLevUitAan = Kolommen(this, "kgInGeLevUitAan", 460, 70, {6}, valInt, true);
+  kgAchterStandUitAan = Kolommen(this, "kgAchterStandUitAan", 534, 70, {6}, valInt, true);
+  kgInGeLevUitToe = Kolommen(this, "kgInGeLevUitToe", 620, 70, {6}, valInt, true);
+  kgAchterStandUitToe = Kolommen(this, "kgAchterStandUitToe", 694, 70, {6}, valInt, true);
+  lblNietMeegeteld = MaakDlgLabel(this, "lblNietMeegeteld", "Niet meegeteld:", 8, 250, 120);
+  lblTeLaatAantal = MaakDlgLabel(this, "lblTeLaatAantal", "", 130, 250, 680);
+  lblTeVroegWie = MaakDlgLabel(this, "lblTeVroegWie", "", 130, 268, 680);
+  lblTeLaatWie = MaakDlgLabel(this, "lblTeLaatWie", "", 130, 286, 680);
+  lblKlikTellen = MaakDlgLabel(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
+  btnTellen = MaakDlgKnop(this, "btnTellen", "Aangiften tellen", 620, 24, 140, [this] { Tellen(); });
+  btnGeteldeKlanten = MaakDlgKnop(this, "btnGeteldeKlanten", "Details van telling", 8, 324, 150,
+                                  [this] { btnGeteldeKlantenClick(); });
+  btnAfdrukVrbld = MaakDlgKnop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
+  btnDrukVoortgangAf =
+      MaakDlgKnop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
+  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });
+  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 718, 324, 90, [this] { Close(); });
+}
+
+void TdlgInlev::initialiseer(void*) {
+  for (int r = 0; r < InlevRijen; ++r) {
+    Periode[static_cast<size_t>(r)] = InleverPeriodeNamen[static_cast<size_t>(r)];
+    Percentage[static_cast<size_t>(r)] = Percentages[r];
+  }
+  ZetMarkeringen();
+  for (TKolomGrid* g : {kgTotEnMetTxt, kgHaakRechts}) g->SetColor(clBtnFace);
+  InleverschemaMetAantallen = true;
+  for (TNewLabel* l : {lblTeLaatAantal, lblTeVroegWie, lblTeLaatWie, lblNietMeegeteld}) {
+    l->SetCaption(l == lblNietMeegeteld ? "Niet meegeteld:" : "");
+    l->SetVisible(false);
+  }
+  if (IKlantLijstHoofd* h = KlantLijstHoofd()) {
+    h->SchrijfEnUnlockKlant();
+    h->ZetInfoLabel(0, "Vorig / volgend scherm = PgUp / PgDn");
+  } else {
+    SchrijfEnUnlockKlant();
+  }
+  lblKantoor->SetCaption("");
+  btnTellen->SetVisible(false);
+  lblKlikTellen->SetVisible(false);
+  Tellen();
+}
+
+void TdlgInlev::VulVarList() {
+  TKorDlgForm::VulVarList();
+  for (int r = 0; r < InlevRijen; ++r) {
+    const size_t i = static_cast<size_t>(r);
+    TInleverSlot& s = Inleverschema.Slot(r + 1);
+    KoppelGridCelString(0, r, *kgTotEnMetTxt, Markering[i]);
+    KoppelGridCelString(1, r, *kgTotEnMetTxt, Periode[i]);
+    KoppelGridCelExtended(0, r, *kgPercentageTxt, Percentage[i]);
+    KoppelGridCelString(0, r, *kgHaakRechts, HaakRechts[i]);
+    KoppelGridCelInteger(0, r, *kgInTeLevCum, s.DoelCumulatief);
+    KoppelGridCelInteger(0, r, *kgInTeLevPer, DoelPerPeriode[i]);
+    KoppelGridCelInteger(0, r, *kgInGeLevUitAan, s.AantalVerzonden);
+    KoppelGridCelInteger(0, r, *kgAchterStandUitAan, s.Achterstand);
+    KoppelGridCelInteger(0, r, *kgInGeLevUitToe, s.AantalMetTerugkoppeling);
+    KoppelGridCelInteger(0, r, *kgAchterStandUitToe, s.AchterstandTerugkoppeling);
+  }
+}
+
+void TdlgInlev::ZetMarkeringen() {
+  const int32_t huidig = HuidigeInleverRij(DatumVandaag.Str());
+  for (int r = 0; r < InlevRijen; ++r) {
+    Markering[static_cast<size_t>(r)] = r == huidig ? ">>" : "";
+    HaakRechts[static_cast<size_t>(r)] = r == huidig ? "<<" : "";
+  }
+}
+
+void TdlgInlev::Bereken() {
+  BerekenInleverschema(1);
+  ZetMarkeringen();
+}
+
+void TdlgInlev::Tellen() {
+  UitstelStation = "";
+  LeesInleverschema();
+  {
+    // The count shows its progress in the dialog's label while it runs.
+    struct THaak {
+      ~THaak() { OpslagHaken().InleverVoortgangTekst = nullptr; }
+    } haak;
+    OpslagHaken().InleverVoortgangTekst = [this](const std::string& tekst) { lblKantoor->SetCaption(tekst); };
+    TelInleverschema(1);
+  }
+  lblKantoor->SetCaption("");
+  struct TResultaat {
+    TNewLabel* label;
+    const char* kop;
+    const std::string& tekst;
+  };
+  bool getoond = false;
+  for (const TResultaat& r : {TResultaat{lblTeLaatAantal, "Later ingeleverd", InleverTekstMeiSeptember},
+                              TResultaat{lblTeVroegWie, "Inleverdatum voor ", InleverTekstJanuari},
+                              TResultaat{lblTeLaatWie, "Inleverdatum na ", InleverTekstJuni}}) {
+    r.label->SetCaption(r.tekst.empty() ? std::string() : r.kop + r.tekst);
+    r.label->SetVisible(!r.tekst.empty());
+    getoond |= !r.tekst.empty();
+  }
+  lblNietMeegeteld->SetVisible(getoond);
+  BerekenInleverschema(1);
+  ZetMarkeringen();
+  if (Getoond()) UpdateScherm();
+}
+
+void TdlgInlev::btnGeteldeKlantenClick() {
+  if (InleverRegels.Count() == 0) {
+    ToonMelding("Geen aangiften ingeleverd", mtWarning, mbOKOnly, 0);
+    return;
+  }
+  ToonResultatenMetKop(InleverDetails(InleverRegels),
+                       "Getelde aangiften van klanten, waarvoor uitstel aangevraagd (en niet afgewezen of geweigerd: "
+                       "uitstelregeling = \"e\")",
+                       "Ingeleverd  ur Aangevr. op Uitstel tot BSN        Naam", "");
+}
+
+void TdlgInlev::btnAfdrukVrbldClick() {
+  if (!InvoerOk()) return;
+  UitvoerSoort = uvScherm;
+  auto* frm = Create<TfrmInlevSchermAf>(this);
+  frm->ZetGestart(this, true, nullptr);
+  try {
+    frm->ShowModal();
+  } catch (...) {
+    platform::Free(frm);
+    throw;
+  }
+  platform::Free(frm);
+}
+
+void TdlgInlev::btnDrukVoortgangAfClick() {
+  if (!InvoerOk()) return;
+  UitvoerSoort = uvPrinter;
+  WinPrinterCalc();
+  ZetLiggend(true);
+  try {
+    LijstModus = false;
+    VoerAfdrukUit(InleverschemaVerslag);
+  } catch (...) {
+    ZetLiggend(false);
+    throw;
+  }
+  ZetLiggend(false);
+}
+
+void TdlgInlev::bbHelpClick() {
+  BepaalHelpOnderwerp();
+  TKorDlgForm::ToonHelp();
+}
+
+bool TdlgInlev::CloseQuery() {
+  if (!TKorDlgForm::CloseQuery()) return false;
+  try {
+    const int32_t oplopend = InleverschemaOplopend();
+    if (oplopend != 0) {
+      const int32_t i = (oplopend - 2) / 2;  // the first period, 1 - 8
+      const std::string melding = std::string("In te leveren aantal in ") + PeriodenKlein[i - 1] +
+                                  " mag niet groter zijn dan aantal in " + PeriodenKlein[i];
+      if (ToonMelding("De kolom Cumulatief aantal in te leveren is niet goed ingevuld: \n\r" + melding +
+                          "\n\rWilt u de fout verbeteren?",
+                      mtError, mbYesNo, 0) == mrYes)
+        return false;
+      // Closed without writing: the edits go.
+      LeesInleverschema();
+      return true;
+    }
+    UitstelStation = "";
+    SchrijfInleverschema();
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout bij afsluiten: ") + e.what());
+  }
+  return true;
+}
+
+int ToonInleverschema(TKorHoofdForm* hoofd) {
+  if (!hoofd) return 0;
+  TdlgInlev* dlg = nullptr;
+  return hoofd->DoeModaleDialoogZonderData(dlg);
+}
