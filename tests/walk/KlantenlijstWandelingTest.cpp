@@ -7,8 +7,10 @@
 
 #include "framework/DirDialg.h"
 #include "framework/core/Instellingen.h"
+#include "mainwindow/FrmZoekInKLijst.h"
 #include "platform/FileDialog.h"
 #include "platform/Controls.h"
+#include "tests/tools/CelInvoer.h"
 #include "tests/walk/WandelingFixture.h"
 
 namespace wandeling {
@@ -32,6 +34,8 @@ std::string EnigBestand(const std::string& map) {
 
 TEST_F(Wandeling, AnEmptyRootGetsItsSettingsAndClientFileAndTheAddedClientsComeBackSortedAsLastChosen) {
   ASSERT_NO_FATAL_FAILURE(Start());
+  // Where the README says.
+  EXPECT_EQ(GeefLokaleIniNaam(), testsupport::TestRoot() + "/data/Tressoma/Instellingen/TressomaLokaal.ini");
   EXPECT_TRUE(fs::exists(GeefLokaleIniNaam()));
   EXPECT_TRUE(fs::exists(Klantbestand()));
   EXPECT_EQ(AantalKlantRecords, 0);
@@ -67,6 +71,22 @@ TEST_F(Wandeling, AnEmptyRootGetsItsSettingsAndClientFileAndTheAddedClientsComeB
   }
   std::sort(soorten.begin(), soorten.end());
   EXPECT_EQ(soorten, (std::vector<std::string>{"p", "p", "v"}));
+
+  // Ctrl+F on the list: the start of a surname, in any case, finds its client.
+  ModaalTest::Actie([](TCustomForm& f) {
+    auto& d = dynamic_cast<TfrmZoekInKLijst&>(f);
+    d.ergZoekWat->SetItemIndex(2);
+    celinvoer::TypInCel(*d.kgZoekTekst, 0, 0, "jan");
+    d.bbZoekenClick();
+  });
+  Lijst()->sgLijstOverzicht->SetFocus();
+  Verwerk();
+  Simulatie::Toets('F', ssCtrl);
+  Verwerk();
+  EXPECT_EQ(ModaalTest::OpenActies(), 0);
+  EXPECT_EQ(Kad.Achternaam().Str(), "Jansen");
+  EXPECT_EQ(Namen()[static_cast<size_t>(HuidigeRij)], "Jansen");
+  EXPECT_EQ(Lijst()->sgLijstOverzicht->Row(), HuidigeRij);
 }
 
 TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItWas) {
