@@ -17,6 +17,8 @@
 #include "platform/core/Printers.h"
 #include "screens/DlgVaVerzend.h"
 #include "screens/FrmGegVPB.h"
+#include "screens/FrmToeslagen.h"
+#include "screens/ToeslagIndeling.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/walk/WandelingFixture.h"
 
@@ -46,8 +48,8 @@ class VerzendWandeling : public Wandeling {
     KantoorGegevens = TKantoorGegevens{};
   }
   // The office as it stands before the walk: its settings naming the client
-  // file, the office folder and the module, its office data and one company.
-  void Kantoor() {
+  // file, the office folder and the module, its office data and one client.
+  void Kantoor(const TKadRecord& klant) {
     const std::string ini = GeefLokaleIniNaam();
     fs::create_directories(fs::path(ini).parent_path());
     TIniFile i(ini);
@@ -67,7 +69,10 @@ class VerzendWandeling : public Wandeling {
     SchrijfKantoorEnVoorkeuren();
     KantoorMap.clear();
     KantoorGegevens = TKantoorGegevens{};
-
+    testsupport::SchrijfBestand(Klantbestand(),
+                                std::string(reinterpret_cast<const char*>(klant.Data()), KadRecordGrootte));
+  }
+  static TKadRecord Bedrijf() {
     TKadRecord r;
     r.KlantSoort() = "v";
     r.FiscaalNummer() = "800000006";
@@ -77,18 +82,47 @@ class VerzendWandeling : public Wandeling {
     r.BoekjaarEinde() = "31122021";
     r.VaBoekjaarBegin() = "01012022";
     r.VaBoekjaarEinde() = "31122022";
-    testsupport::SchrijfBestand(Klantbestand(), std::string(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte));
+    return r;
   }
+  // A private person without allowances so far.
+  static TKadRecord Persoon() {
+    TKadRecord r;
+    r.KlantSoort() = "p";
+    r.FiscaalNummer() = "111222333";
+    r.Voornaam() = "J.A.";
+    r.Tussenvoegsel() = "van";
+    r.Achternaam() = "Dijk";
+    r.GeboorteDatum() = "15031975";
+    r.WelkeTelefoon() = "T";
+    r.Telefoon1Nummer() = "010-7654321";
+    for (int32_t k = 1; k <= 4; ++k) r.ToeslagKeuze(k) = "n";
+    return r;
+  }
+  // Types the text into the grid's first cell and leaves it with Enter.
+  void Typ(TKolomGrid* g, const char* tekst) {
+    g->SetFocus();
+    g->GaNaarCel(0, 0);
+    Verwerk();
+    Simulatie::Typ(tekst);
+    Simulatie::Toets(VK_RETURN);
+    Verwerk();
+  }
+  void Kies(TKorRadioGroup* groep, int item) {
+    Simulatie::Klik(*groep->Buttons(item), 5, 6);
+    Verwerk();
+  }
+  TsubFrmToeslagen* Toeslag() const { return dynamic_cast<TsubFrmToeslagen*>(h->HuidigeSubForm); }
   TsubFrmGegVPB* Vpb() const { return dynamic_cast<TsubFrmGegVPB*>(h->HuidigeSubForm); }
-  void OpenEerste(int32_t pagina) {
+  // The first client opened with "Openen", on to the screen's page by its action and tab.
+  void OpenEerste(int32_t pagina, TKlantScherm scherm = TKlantScherm::VaVpb) {
     KlikRij(0);
     Lijst()->btnOpenen->Click();
     Verwerk();
     ASSERT_NE(h->HuidigScherm(), TKlantScherm::Klantenlijst);
-    h->acVAKlantScherm->Execute();
+    (scherm == TKlantScherm::VaVpb ? h->acVAKlantScherm : h->acToeslagKlantscherm)->Execute();
     Verwerk();
-    ASSERT_EQ(h->HuidigScherm(), TKlantScherm::VaVpb);
-    ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaVpb, pagina));
+    ASSERT_EQ(h->HuidigScherm(), scherm);
+    ASSERT_TRUE(h->NaarScherm(scherm, pagina));
     Verwerk();
   }
   // The companion program as the README runs it; its first line of output.
@@ -123,19 +157,13 @@ class VerzendWandeling : public Wandeling {
 };
 
 TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsStatusAtTheNextStart) {
-  Kantoor();
+  Kantoor(Bedrijf());
   ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
   ASSERT_EQ(AantalKlantRecords, 1);
 
   // The taxable profit typed; the screen computes the rest.
   ASSERT_NO_FATAL_FAILURE(OpenEerste(TsubFrmGegVPB::PaginaSchatting));
-  TKolomGrid* winst = Vpb()->kgVol_BelWinst;
-  winst->SetFocus();
-  winst->GaNaarCel(0, 0);
-  Verwerk();
-  Simulatie::Typ("100000");
-  Simulatie::Toets(VK_RETURN);
-  Verwerk();
+  Typ(Vpb()->kgVol_BelWinst, "100000");
   EXPECT_EQ(Kad.VaVpbBedrag(6004), 100000);
   EXPECT_EQ(Kad.VaVpbBedrag(6009), 100000);
   EXPECT_NEAR(static_cast<double>(Kad.VaVpbBedrag(6005)), 15000, 0.005);
@@ -183,6 +211,60 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
   EXPECT_EQ(Kad.VaVerzonden().Str(), "16022022");
   EXPECT_EQ(Kad.VaVpbBedrag(6004), 100000);
   EXPECT_EQ(Vpb()->lblVerzendStatus->Caption(), "Verzonden ");
+}
+
+// The care allowance asked for a person: the income, no partner, the request
+// and its date typed on the "Toeslagen" screen, sent from its button; the
+// request and the applicant's income in the outbox, the status "Aangevraagd"
+// in the client file and on the screen at the next start.
+TEST_F(VerzendWandeling, ACareAllowanceRequestTypedAndSentKeepsItsStatusInTheClientFile) {
+  Kantoor(Persoon());
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(static_cast<int32_t>(TToeslagPagina::Algemeen), TKlantScherm::Toeslagen));
+  Typ(Toeslag()->KgToeslagInkomen, "18000");
+  EXPECT_EQ(Kad.ToeslagBedrag(9001), 18000);
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::Toeslagen, static_cast<int32_t>(TToeslagPagina::Toeslagpartner)));
+  Verwerk();
+  Kies(Toeslag()->ErgPartnerNieuw, 2);
+  EXPECT_EQ(Kad.ToeslagKeuze(10).Str(), "5");
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::Toeslagen, static_cast<int32_t>(TToeslagPagina::Zorgtoeslag)));
+  Verwerk();
+  Kies(Toeslag()->ErgZorgVraagaan, 0);
+  Typ(Toeslag()->kgZorgIngangsdatum, "01022022");
+  EXPECT_EQ(Kad.ToeslagKeuze(5).Str(), "v");
+  EXPECT_EQ(Kad.ToeslagDatum(1).Str(), "01022022");
+  EXPECT_GT(Kad.ToeslagBedrag(9020), 0);
+
+  bool geopend = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+    geopend = true;
+    EXPECT_EQ(d.VerzendSoort(), VerzendSoortToeslag);
+    for (int i = 0; i < d.KorCheckList1->Count(); ++i)
+      EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
+    ASSERT_TRUE(d.sbVaMaken->Enabled());
+    d.cbxStartZendra->SetChecked(false);
+    // Without a printer: the measurement's message for each of the two messages.
+    if (GeenPrinter())
+      for (int i = 0; i < 2; ++i) MeldingTest::Antwoord(mrOk);
+    d.sbVaMaken->Click();
+    EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand(en) in Zendra gezet");
+    f.SetModalResult(mrOk);
+  });
+  Toeslag()->bbVerzendZorg->Click();
+  Verwerk();
+  ASSERT_TRUE(geopend);
+  EXPECT_EQ(Uitbak().size(), 2u);
+  EXPECT_EQ(Kad.ToeslagKeuze(1).Str(), "a");
+  EXPECT_EQ(Toeslag()->ErgZorgStatus->ItemIndex(), 1);
+  Stop();
+
+  EXPECT_EQ(Companion("verzend 2 15022022"), "verzend 2");
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(static_cast<int32_t>(TToeslagPagina::Algemeen), TKlantScherm::Toeslagen));
+  EXPECT_EQ(Kad.ToeslagKeuze(1).Str(), "a");
+  EXPECT_EQ(Toeslag()->ErgStatusZorg->ItemIndex(), 1);
+  EXPECT_EQ(Kad.ToeslagBedrag(9001), 18000);
 }
 
 }  // namespace
