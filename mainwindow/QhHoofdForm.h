@@ -141,6 +141,9 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   void DbDeblokkeren();
   // The special repairs dialog.
   void ReparatieDatabase();
+  // Switches to the client list when it is not the current page; the list
+  // when it is the current page afterwards.
+  TsubFrmKlantLijst* NaarKlantenlijst();
   // The settings-files dialog; a change of central file or settings root
   // closes the main window in order.
   void InstellingenBestanden();
@@ -170,9 +173,6 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
  private:
   void MaakComponenten();
   void MaakBestandActies();
-  // Switches to the client list when it is not the current page; the list
-  // when it is the current page afterwards.
-  TsubFrmKlantLijst* NaarKlantenlijst();
   // The client file held by the restore action while it runs.
   TUitstelBestandAlleen* restoreSlot_ = nullptr;
   void MaakActies();
