@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/DirDialg.h"
+#include "framework/HoofdInstellingen.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
@@ -142,6 +143,39 @@ TEST_F(DlgIniInstellingenTest, TheGroupsShowTheFilesInUseAndTheChangesNeedAWrita
     });
     ini_.reset();
   }
+}
+
+TEST_F(DlgIniInstellingenTest, ADatabaseWithItsOwnLogInRightsKeepsTheChangesOff) {
+  for (const int aut : {0, 3, 4}) {
+    Wis();
+    CentraalInGebruik();
+    Schrijf(gedeeld_, "[Algemeen]\r\n");
+    Schrijf(lokaal_, "[Algemeen]\r\ndbAuthentication=" + std::to_string(aut) + "\r\n");
+    TKorHoofdInstellingen inst;
+    inst.CreateIniBestanden();
+    HoofdvensterHaken().IniBestand = [&] { return inst.IniBestandObject(); };
+    HoofdvensterHaken().Instellingen = [&] { return &inst; };
+    Toon([&](TdlgIniInstellingen& d) {
+      const bool aan = aut == 0;
+      EXPECT_EQ(d.cbxVerbindAlle->Enabled(), aan) << aut;
+      EXPECT_EQ(d.btnWijzigNetwerkIni->Enabled(), aan) << aut;
+      EXPECT_EQ(d.btnWijzigLokaal->Enabled(), aan) << aut;
+    });
+    HerstelHoofdvensterHaken();
+  }
+}
+
+TEST_F(DlgIniInstellingenTest, UpdatingTheOldStyleFileFromTheDialogCopiesTheSettings) {
+  Schrijf(lokaal_, "[Algemeen]\r\nKantoor=K\r\n");
+  Schrijf(r_ + "/windows/Tressoma.ini", "[Oud]\r\nx=1\r\n");
+  Hoofdvenster();
+  Toon([&](TdlgIniInstellingen& d) {
+    MeldingTest::Antwoord(mrOk);
+    d.btnBijwerken->Click();
+    ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
+    EXPECT_EQ(MeldingTest::Getoond()[0].tekst.rfind("Het instellingenbestand ", 0), 0u);
+  });
+  EXPECT_EQ(Lees(r_ + "/windows/Tressoma.ini", "Kantoor"), "K");
 }
 
 TEST_F(DlgIniInstellingenTest, TheCentralFileInUseWithConnectAllClosesWithoutEndingTheProgram) {
