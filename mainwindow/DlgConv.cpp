@@ -112,6 +112,10 @@ TdlgConv::TdlgConv(TComponent* owner) : TKorDlgForm(owner) {
   Label(pagina[0], "lblConvNoot", "Controleer de opslaggebieden. ", 8, 40, 300);
   Label(pagina[0], "lblConvNoot2", "VA- en toeslaggegevens worden ook overgenomen", 8, 56, 400);
   lblConvDubbel = Label(pagina[0], "lblConvDubbel", "", 8, 76, 420);
+  for (int p = 0; p < 3; ++p) {
+    lblBronKop[p] = Label(pagina[p], "lblBronKop", "", 8, p == 0 ? 100 : 368, 420);
+    lblBronWaarde[p] = Label(pagina[p], "lblBronWaarde", "", 8, p == 0 ? 116 : 384, 420);
+  }
   btnConverteer = Knop(pagina[0], "btnConverteer", "Converteer", 8, 430);
   btnConverteer->SetHint(
       "Ivm nieuw formaat NAW-gegevens kan bij conversie de NAW-gegevens onjuist worden overgenomen. Controleer "
@@ -157,9 +161,10 @@ TdlgConv::TdlgConv(TComponent* owner) : TKorDlgForm(owner) {
   }
 
   Label(this, "lblDoel", "Opslaggebied Quilor2022 Veltra", 460, 40, 420);
-  lblDoelMap = Label(this, "lblDoelMap", "", 460, 56, 420);
-  drvcomboDoel = Maak<TDriveComboBox>(this, "drvcomboDoel", 460, 76, 420, 24);
-  dlbDoel = Maak<TDirectoryListBox>(this, "dlbDoel", 460, 104, 420, 120);
+  lblDoelKop = Label(this, "lblDoelKop", "", 460, 56, 420);
+  lblDoelMap = Label(this, "lblDoelMap", "", 460, 72, 420);
+  drvcomboDoel = Maak<TDriveComboBox>(this, "drvcomboDoel", 460, 92, 420, 24);
+  dlbDoel = Maak<TDirectoryListBox>(this, "dlbDoel", 460, 120, 420, 104);
   drvcomboDoel->DirList = dlbDoel;
   dlbDoel->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { dlbDoelMouseUp(); };
 
@@ -349,6 +354,14 @@ void TdlgConv::ToonBronMappen() {
   const char* soort[3] = {"Opslaggebied Quilor2021 Veltra", vj ? "Opslaggebied Dravik2021 Veltra" : "Opslaggebied Dravik2022 Veltra",
                           vj ? "Opslaggebied Solmer2021 Veltra" : "Opslaggebied Solmer2022 Veltra"};
   lblBronMap->SetCaption(soort[taak_]);
+  const std::string jaar = vj ? "2021" : "2022";
+  lblBronKop[taak_]->SetCaption(taak_ == 0   ? "Het Quilor2021 gegevensbestand staat in map:"
+                                : taak_ == 1 ? "De Dravik" + jaar + " Veltra-bestanden staan in map:"
+                                             : "De Solmer" + jaar + " Veltra-bestanden staan in map:");
+  lblBronWaarde[taak_]->SetCaption(map);
+  lblDoelKop->SetCaption(taak_ == 2 ? "Het  Quilor2022 gegevensbestand staat in map:"
+                                    : "Het Quilor2022 gegevensbestand staat in map:");
+  lblDoelMap->SetCaption(UitstelMap);
   if (MetSlash(dlbBron->Directory()) != map) {
     try {
       dlbBron->SetDirectory(map);

@@ -59,6 +59,10 @@ class TdlgConv : public TKorDlgForm {
   TNewLabel* lblKop[3] = {};
   TNewLabel* lblConvRegel = nullptr;
   TNewLabel* lblConvDubbel = nullptr;
+  // Per page: where the source files are, and the heading of the target folder.
+  TNewLabel* lblBronKop[3] = {};
+  TNewLabel* lblBronWaarde[3] = {};
+  TNewLabel* lblDoelKop = nullptr;
   // The "Pas aan" buttons of the extension date: btnConvUitTotPasAan,
   // btnDravUitDatPasAan, btnVpbUitDatPasAan.
   TKorBitBtn* btnPasAan[3] = {};

@@ -294,3 +294,25 @@ TEST_F(DlgConvTest, ASolmerImportAddsThenOverwritesAndListsTheOverwrittenClient)
   EXPECT_EQ(regels.back().rfind("1 ", 0), 0u);
   EXPECT_EQ(Entries(std::string(IndexMap) + IndexBestandNaam), (std::vector<int32_t>{0}));
 }
+
+TEST_F(DlgConvTest, EachPageNamesWhereItsSourceAndTargetFilesAre) {
+  Open(0);
+  const std::string map = testsupport::NieuweMap("bronmap") + "/";
+  DravVorigJaarMap = map;
+  QebVorigJaarMap = map;
+  struct Geval {
+    int32_t taak;
+    const char* bron;
+    const char* doel;
+  };
+  for (const Geval& g : {Geval{0, "Het Quilor2021 gegevensbestand staat in map:", "Het Quilor2022 gegevensbestand staat in map:"},
+                         Geval{1, "De Dravik2021 Veltra-bestanden staan in map:", "Het Quilor2022 gegevensbestand staat in map:"},
+                         Geval{2, "De Solmer2021 Veltra-bestanden staan in map:", "Het  Quilor2022 gegevensbestand staat in map:"}}) {
+    dlg->Keuzes.VorigJaarMap = map;
+    dlg->Open(g.taak);
+    EXPECT_EQ(dlg->lblBronKop[g.taak]->Caption(), g.bron);
+    EXPECT_EQ(dlg->lblBronWaarde[g.taak]->Caption(), map);
+    EXPECT_EQ(dlg->lblDoelKop->Caption(), g.doel);
+    EXPECT_EQ(dlg->lblDoelMap->Caption(), std::string(UitstelMap));
+  }
+}
