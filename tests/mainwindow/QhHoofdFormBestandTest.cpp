@@ -221,6 +221,7 @@ TEST_F(QhBestandTest, DeletingMarkedClientsMakesTheBackUpFirstAndAStoppedBackUpD
 
 TEST_F(QhBestandTest, WithAnIndexThatCannotBeOpenedTheListStaysEmptyAndNothingIsWritten) {
   MaakKlanten({"n", "n"});
+  std::filesystem::remove_all(GeefAlgemeneDataMap() + "UitSchat21.UIN");
   std::filesystem::create_directories(GeefAlgemeneDataMap() + "UitSchat21.UIN");
   const std::string voor = Inhoud(Klantbestand());
   MeldingTest::Wis();
