@@ -1,11 +1,14 @@
 #include "framework/KorDlgForm.h"
 
+#include "platform/StdCtrls.h"
+
 #include "framework/GebondenControls.h"
 #include "framework/JaarTokens.h"
 #include "framework/SchermAfdruk.h"
 #include "framework/SchermHulp.h"
 #include "framework/VarList.h"
 #include "platform/Application.h"
+#include "platform/StdCtrls.h"
 
 TKorForm* HoofdForm = nullptr;
 
@@ -34,6 +37,9 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
     c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
                  MulDiv(c->Height(), m, d));
     if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
+    // A label sized to its text keeps its text's width: font sizes are whole
+    // points, so the scaled width would cut the text.
+    if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
     if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
   }
 }

@@ -54,6 +54,24 @@ class TdlgConv : public TKorDlgForm {
   TKorBitBtn* btnStop = nullptr;
   TKorBitBtn* bbSluiten = nullptr;
   TKorBitBtn* bbHelp = nullptr;
+  // The note above the pages, the headings and the conversion's notes.
+  TNewLabel* lblNoot[2] = {};
+  TNewLabel* lblKop[3] = {};
+  TNewLabel* lblConvRegel = nullptr;
+  TNewLabel* lblConvDubbel = nullptr;
+  // Per page: where the source files are, and the heading of the target folder.
+  TNewLabel* lblBronKop[3] = {};
+  TNewLabel* lblBronWaarde[3] = {};
+  TNewLabel* lblDoelKop = nullptr;
+  // The "Pas aan" buttons of the extension date: btnConvUitTotPasAan,
+  // btnDravUitDatPasAan, btnVpbUitDatPasAan.
+  TKorBitBtn* btnPasAan[3] = {};
+  // The Solmer page's office labels and the Dravik page's name-only box: hidden in this edition.
+  TNewLabel* lblKantoor = nullptr;
+  TNewLabel* lblKantoorWaarde = nullptr;
+  platform::TCheckBox* cbxLenL_AlleenNAW = nullptr;
+  platform::TPanel* pnlOnder = nullptr;
+  TNewLabel* lblBezig = nullptr;
 
   int32_t Taak() const { return taak_; }
   // The jobs' choices beside the import variables (last year's folder etc.).
@@ -71,6 +89,14 @@ class TdlgConv : public TKorDlgForm {
   void cmbBestandenSelect(int32_t taak);
   void cmbBestandenChange(int32_t taak);
   void WelkJaarClick(int32_t taak);
+  // Moves the source folder list to the chosen drive and clears the found list.
+  void drvComboBronChange();
+  // The busy label one pixel on, back at the left edge past the bottom panel's width.
+  void ToonBezig();
+  void ZetLettertypen();
+  void VulVarList() override;
+  void ZetZichtbaarheid() override;
+  void BepaalHelpOnderwerp() override;
   // The choices into the import variables and the explanation text.
   void Bereken();
   void BijAanwezigheidBronTonen();
@@ -78,6 +104,8 @@ class TdlgConv : public TKorDlgForm {
  protected:
   // Data points at the job number.
   void initialiseer(void* data) override;
+  // Sets the hint pause back.
+  void DoClose(platform::TCloseAction& actie) override;
 
  private:
   void ToonPagina();
@@ -85,6 +113,11 @@ class TdlgConv : public TKorDlgForm {
   std::string& BronVariabele();
   std::string BronPatroon() const;
   TImportScherm Scherm(int32_t taak);
+
+  // The bound choices of the import pages (item indices; purpose "u" or "v").
+  int32_t dravJaar_ = 0, dravUitstelDeel_ = 0, dravVaDeel_ = 0, dravBron_ = 0;
+  int32_t qebJaar_ = 0, qebUitstelDeel_ = 0, qebVaDeel_ = 0;
+  platform::ShortString<1> dravDoel_, qebDoel_;
 
   int32_t taak_ = 0;
   bool vraagBijDoelWissel_ = true;

@@ -56,6 +56,8 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   platform::TAction *acBackupMaken = nullptr, *acBackupTerugZetten = nullptr, *acVerwijderGemarkeerd = nullptr,
                     *acVeltraMappen = nullptr, *acDb_Deblokkeren = nullptr, *acReparatieDatabase = nullptr,
                     *acVeltraRepIndex = nullptr, *acZoekInLijst = nullptr;
+  // "Instellingenbestanden": the settings-files dialog.
+  platform::TAction* axTalInstellingenBesten = nullptr;
   TKorSpeedButton *sbVorigeKlant = nullptr, *sbVolgendeKlant = nullptr, *sbKlantgegevens = nullptr,
                   *sbOverzichten = nullptr;
   TNewLabel *lblBeconOfAlle = nullptr, *lblLock = nullptr;
@@ -139,6 +141,12 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   void DbDeblokkeren();
   // The special repairs dialog.
   void ReparatieDatabase();
+  // Switches to the client list when it is not the current page; the list
+  // when it is the current page afterwards.
+  TsubFrmKlantLijst* NaarKlantenlijst();
+  // The settings-files dialog; a change of central file or settings root
+  // closes the main window in order.
+  void InstellingenBestanden();
   // The list index deleted and made anew in record order.
   void RepareerIndex();
   // The current page, as one of the six; Geen without one.
@@ -165,9 +173,6 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
  private:
   void MaakComponenten();
   void MaakBestandActies();
-  // Switches to the client list when it is not the current page; the list
-  // when it is the current page afterwards.
-  TsubFrmKlantLijst* NaarKlantenlijst();
   // The client file held by the restore action while it runs.
   TUitstelBestandAlleen* restoreSlot_ = nullptr;
   void MaakActies();

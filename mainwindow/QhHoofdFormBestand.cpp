@@ -12,6 +12,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/TressomaIni.h"
+#include "mainwindow/DlgIniInstellingen.h"
 #include "mainwindow/DlgRepVeltra.h"
 #include "mainwindow/DlgVeltraMappen.h"
 #include "mainwindow/KlantLijst.h"
@@ -254,4 +255,10 @@ void TqhHoofdForm::MaakBestandActies() {
   acVeltraRepIndex = actie("acVeltraRepIndex", "Reparatie index", [this] { RepareerIndex(); });
   acZoekInLijst = actie("acZoekInLijst", "Zoeken in de klantenlijst", [this] { ZoekInLijst(); });
   acZoekInLijst->SetShortCut(ShortCut('F', ssCtrl));
+  axTalInstellingenBesten =
+      actie("axTalInstellingenBesten", "Instellingenbestanden", [this] { InstellingenBestanden(); });
+}
+
+void TqhHoofdForm::InstellingenBestanden() {
+  if (ToonInstellingenBestanden(this)) Close();
 }

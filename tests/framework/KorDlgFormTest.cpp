@@ -10,6 +10,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/PrinterAfbeelding.h"
 #include "platform/Simulatie.h"
+#include "platform/StdCtrls.h"
 #include "tests/framework/TestControls.h"
 
 using namespace testcontrols;
@@ -145,6 +146,24 @@ TEST_F(KorDlgFormTest, ADialogIsNoHostUntilItIsActivated) {
   EXPECT_EQ(d->berekend, 1);
   EXPECT_EQ(d->grid->cellen[std::make_pair(0, 0)], "2021");
   EXPECT_EQ(d->ActiveControl(), d->grid);
+}
+
+TEST(SchaalControlsTest, ALabelSizedToItsTextStillShowsAllOfItAfterScaling) {
+  platform::TForm f(nullptr);
+  platform::TFont font = f.Font();
+  font.SetName("Tahoma");
+  font.SetSize(9);
+  f.SetFont(font);
+  auto* l = Create<platform::TLabel>(&f);
+  l->SetParent(&f);
+  l->SetCaption("Rekeningnummer van de klant");
+  for (const auto& [m, d] : {std::pair{8, 9}, std::pair{12, 9}, std::pair{9, 12}}) {
+    font.SetSize(platform::MulDiv(f.Font().Size(), m, d));
+    f.SetFont(font);
+    SchaalControls(f, m, d);
+    l->Canvas().SetFont(l->Font());
+    EXPECT_EQ(l->Width(), l->Canvas().TextWidth(l->Caption())) << m << "/" << d;
+  }
 }
 
 TEST_F(KorDlgFormTest, PasAanHoofdFormScalesToTheMainWindowsFontAndSkipsWithoutMainWindow) {

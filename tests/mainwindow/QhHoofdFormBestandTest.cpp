@@ -148,6 +148,21 @@ TEST_F(QhBestandTest, WritingBackFromTheListReleasesTheRecordLock) {
   UnlockRecord(UitstelBestandsnaam(), 2);
 }
 
+TEST_F(QhBestandTest, TheSettingsFilesActionOpensItsDialogAndCancelLeavesTheClientFileOpen) {
+  MaakKlanten({"n"});
+  Start();
+  ASSERT_NE(h->axTalInstellingenBesten, nullptr);
+  EXPECT_EQ(h->axTalInstellingenBesten->Caption(), "Instellingenbestanden");
+  ModaalTest::Actie([](TCustomForm& f) {
+    EXPECT_EQ(f.Caption(), "Instellingenbestanden");
+    f.SetModalResult(mrCancel);
+  });
+  h->axTalInstellingenBesten->Execute();
+  EXPECT_EQ(ModaalTest::Getoond().back().klasse, "TdlgIniInstellingen");
+  EXPECT_EQ(AantalKlantRecords, 1);
+  EXPECT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+}
+
 TEST_F(QhBestandTest, TheIndexRepairMakesTheIndexAnewInRecordOrder) {
   MaakKlanten({"n", "n", "n"});
   Start();
@@ -206,6 +221,7 @@ TEST_F(QhBestandTest, DeletingMarkedClientsMakesTheBackUpFirstAndAStoppedBackUpD
 
 TEST_F(QhBestandTest, WithAnIndexThatCannotBeOpenedTheListStaysEmptyAndNothingIsWritten) {
   MaakKlanten({"n", "n"});
+  std::filesystem::remove_all(GeefAlgemeneDataMap() + "UitSchat21.UIN");
   std::filesystem::create_directories(GeefAlgemeneDataMap() + "UitSchat21.UIN");
   const std::string voor = Inhoud(Klantbestand());
   MeldingTest::Wis();
