@@ -5,7 +5,6 @@
 // screen and in the list at the next start.
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
@@ -125,16 +124,7 @@ class VerzendWandeling : public Wandeling {
     ASSERT_TRUE(h->NaarScherm(scherm, pagina));
     Verwerk();
   }
-  // The companion program as the README runs it; its first line of output.
-  std::string Companion(const std::string& opdracht) {
-    FILE* p = popen((prog_ + "ZendraVeltra.exe " + opdracht).c_str(), "r");
-    if (!p) return "<popen>";
-    char regel[256] = {};
-    std::string eerste = fgets(regel, sizeof regel, p) ? regel : "";
-    const int status = pclose(p);
-    if (!eerste.empty() && eerste.back() == '\n') eerste.pop_back();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? eerste : "exit " + std::to_string(WEXITSTATUS(status));
-  }
+  std::string Companion(const std::string& opdracht) { return ZendraProgramma(prog_, opdracht); }
   std::vector<std::string> Uitbak() const {
     std::vector<std::string> uit;
     for (const auto& e : fs::recursive_directory_iterator(data_))

@@ -4,6 +4,9 @@
 // main window's actions, buttons and keys as a user would.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +37,18 @@
 #include "tests/support/TestSupport.h"
 
 namespace wandeling {
+
+// The sending module's program in the folder `map`, run as the README runs
+// it with the command; its first line of output, or "exit <code>".
+inline std::string ZendraProgramma(const std::string& map, const std::string& opdracht) {
+  FILE* p = popen((map + "ZendraVeltra.exe " + opdracht).c_str(), "r");
+  if (!p) return "<popen>";
+  char regel[256] = {};
+  std::string eerste = fgets(regel, sizeof regel, p) ? regel : "";
+  const int status = pclose(p);
+  if (!eerste.empty() && eerste.back() == '\n') eerste.pop_back();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? eerste : "exit " + std::to_string(WEXITSTATUS(status));
+}
 
 class Wandeling : public testing::Test {
  protected:
