@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/GridBorder.h"
+#include "framework/KorDlgForm.h"
 #include "platform/SchermMaten.h"
 #include "tests/controls/GridProef.h"
 
@@ -41,6 +42,20 @@ TEST(KorGridModel, DefaultsAreTheSystemsNotTheClassLibrarys) {
   EXPECT_EQ(g.Border()->Parent(), f.form);
   EXPECT_EQ(g.Border()->BoundsRect(), Rect(19, 49, 19 + 299, 49 + 119));
   EXPECT_EQ(g.Eind(), 320);
+}
+
+TEST(KorGridModel, TheBorderStaysJustOutsideTheGridWhenTheWindowIsScaled) {
+  GridForm f;
+  ProefGrid& g = *f.grid;
+  // The window's children scaled together: the border was a child too and
+  // must not be moved a second time.
+  for (const auto& [m, d] : {std::pair{8, 9}, std::pair{12, 9}}) {
+    SchaalControls(*f.form, m, d);
+    const int lw = g.GridLineWidth();
+    EXPECT_EQ(g.Border()->BoundsRect(),
+              Rect(g.Left() - lw, g.Top() - lw, g.Left() + g.Width() - 2 * lw, g.Top() + g.Height() - 2 * lw))
+        << m << "/" << d;
+  }
 }
 
 TEST(KorGridModel, ColumnCountsClampInsteadOfRaising) {
