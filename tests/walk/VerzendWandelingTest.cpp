@@ -17,8 +17,10 @@
 #include "screens/DlgVaVerzend.h"
 #include "screens/FrmGegVPB.h"
 #include "screens/FrmToeslagen.h"
+#include "screens/SubFrmGegIB.h"
 #include "screens/ToeslagIndeling.h"
 #include "store/clientfile/KantoorGegevens.h"
+#include "tests/filing/xbrl/VaBerichtTestSupport.h"
 #include "tests/walk/WandelingFixture.h"
 
 namespace wandeling {
@@ -118,7 +120,7 @@ class VerzendWandeling : public Wandeling {
     Lijst()->btnOpenen->Click();
     Verwerk();
     ASSERT_NE(h->HuidigScherm(), TKlantScherm::Klantenlijst);
-    (scherm == TKlantScherm::VaVpb ? h->acVAKlantScherm : h->acToeslagKlantscherm)->Execute();
+    (scherm == TKlantScherm::Toeslagen ? h->acToeslagKlantscherm : h->acVAKlantScherm)->Execute();
     Verwerk();
     ASSERT_EQ(h->HuidigScherm(), scherm);
     ASSERT_TRUE(h->NaarScherm(scherm, pagina));
@@ -255,6 +257,61 @@ TEST_F(VerzendWandeling, ACareAllowanceRequestTypedAndSentKeepsItsStatusInTheCli
   EXPECT_EQ(Kad.ToeslagKeuze(1).Str(), "a");
   EXPECT_EQ(Toeslag()->ErgStatusZorg->ItemIndex(), 1);
   EXPECT_EQ(Kad.ToeslagBedrag(9001), 18000);
+}
+
+// The income-tax VA of an existing client: a travel cost typed on its page,
+// sent from the "VA IB" screen, taken and acknowledged by the module's
+// program, "Status: Verzonden" on the screen and the date in the list at the
+// next start.
+TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatusAtTheNextStart) {
+  TKadRecord klant = Ingezetene("p");
+  klant.Postcode() = "1234AB";
+  klant.VaKlaar() = "j";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(4, TKlantScherm::VaIb));
+  auto* s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  const long double box1 = Kad.VaIbBedrag(1126);
+  Typ(s->Pagina(4).Grid("KgReisTabel"), "1500");
+  EXPECT_EQ(Kad.VaIbBedrag(1421), 1500);
+  // The deduction is computed and lowers the income from work and home.
+  EXPECT_EQ(Kad.VaIbBedrag(1080), 1500);
+  EXPECT_EQ(box1 - Kad.VaIbBedrag(1126), 1500);
+
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 0));
+  Verwerk();
+  bool geopend = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+    geopend = true;
+    EXPECT_EQ(d.VerzendSoort(), VerzendSoortVaIb);
+    for (int i = 0; i < d.KorCheckList1->Count(); ++i)
+      EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
+    ASSERT_TRUE(d.sbVaMaken->Enabled());
+    d.cbxStartZendra->SetChecked(false);
+    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
+    d.sbVaMaken->Click();
+    EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
+    f.SetModalResult(mrOk);
+  });
+  s->bbVerzendVaVtVol->Click();
+  Verwerk();
+  ASSERT_TRUE(geopend);
+  EXPECT_EQ(Uitbak().size(), 1u);
+  EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Wacht op ontvangstbevestiging");
+  Stop();
+
+  EXPECT_EQ(Companion("verzend 2 15022022"), "verzend 1");
+  EXPECT_EQ(Companion("bevestig 8 16022022"), "bevestig 1");
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  EXPECT_EQ(LijstTekst(20), "16-02-2022");
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(0, TKlantScherm::VaIb));
+  s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Kad.VaIbBedrag(1152), 1);
+  EXPECT_EQ(Kad.VaIbBedrag(1421), 1500);
+  EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Status: Verzonden");
 }
 
 }  // namespace
