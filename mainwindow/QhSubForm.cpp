@@ -5,6 +5,8 @@
 #include "mainwindow/QhHoofdForm.h"
 #include "store/clientfile/KadToegang.h"
 
+bool BehoudHuidigeKlant = false;
+
 TqhHoofdForm* QhHoofdForm() { return dynamic_cast<TqhHoofdForm*>(HoofdVenster()); }
 
 namespace {

@@ -10,6 +10,10 @@
 
 class TqhHoofdForm;
 
+// Set by the navigation tree: the next start of a client screen keeps the
+// client in Kad, with its lock, when this workstation still holds it.
+extern bool BehoudHuidigeKlant;
+
 class TQhSubForm : public TKorSubForm {
  public:
   explicit TQhSubForm(platform::TComponent* owner) : TKorSubForm(owner) {}

@@ -19,6 +19,7 @@
 #include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmPrIns.h"
 #include "screens/Controles.h"
+#include "screens/KlantSchermen.h"
 
 int main(int argc, char** argv) {
   auto& app = platform::Application();
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   // The screens sit above the main window: their checks fill the store's hook
   // and the main window's warnings of the open screen here.
   InstalleerVaControles();
+  RegistreerKlantSchermen();
   auto& controles = SchermHaken().Controles;
   controles[static_cast<size_t>(TKlantScherm::Uitstel)] = ControleerUitstel;
   controles[static_cast<size_t>(TKlantScherm::VaIb)] = WaarschuwingenVaIb;
