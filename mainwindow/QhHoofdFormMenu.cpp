@@ -260,18 +260,19 @@ void TqhHoofdForm::MaakMenus() {
   ActionManagerTAL_Items->AddLinkedActionList(ActionListTal);
   ActionManagerTAL_Items->AddLinkedActionList(KorHoofdFrame1->ActieLijst);
 
-  KorActionToolBar1 = Create<TKorActionToolBar>(this);
-  KorActionToolBar1->SetName("KorActionToolBar1");
-  KorActionToolBar1->SetParent(this);
-  KorActionToolBar1->SetBounds(0, 0, ClientWidth(), 26);
-  KorActionToolBar1->SetAlign(alTop);
-  KorActionToolBar1->SetColorMap(KorHoofdFrame1->KorColorMap1);
+  // The menu bar on top, the tool bar under it.
   ActionMainMenuBar1 = Create<TActionMainMenuBar>(this);
   ActionMainMenuBar1->SetName("ActionMainMenuBar1");
   ActionMainMenuBar1->SetParent(this);
   ActionMainMenuBar1->SetBounds(0, 0, ClientWidth(), 22);
   ActionMainMenuBar1->SetAlign(alTop);
   ActionMainMenuBar1->SetColorMap(KorHoofdFrame1->KorColorMap1);
+  KorActionToolBar1 = Create<TKorActionToolBar>(this);
+  KorActionToolBar1->SetName("KorActionToolBar1");
+  KorActionToolBar1->SetParent(this);
+  KorActionToolBar1->SetBounds(0, 22, ClientWidth(), 26);
+  KorActionToolBar1->SetAlign(alTop);
+  KorActionToolBar1->SetColorMap(KorHoofdFrame1->KorColorMap1);
 
   TActionClientItem* knoppen = ActionManagerOrg->AddActionBar(KorActionToolBar1);
   for (const char* naam : ToolbarOntwerp()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KorActionToolBar.h"
 #include "framework/KorForm.h"
 #include "framework/KorSubForm.h"
 #include "mainwindow/HelpOnderwerpen.h"
@@ -148,6 +149,9 @@ TEST_F(MenuTest, EveryMenuShowsItsItemsWithoutSuperfluousSeparators) {
   const std::vector<std::string> uitstel = Menu(3);
   EXPECT_EQ(uitstel.front(), "[Alle klanten: Uitstel aanvragen]");
   EXPECT_EQ(uitstel[1], "[Geselecteerde klant(en): Uitstel aanvragen]");
+  // The menu bar on top, the tool bar under it, then the frame.
+  EXPECT_LT(h->ActionMainMenuBar1->Top(), h->KorActionToolBar1->Top());
+  EXPECT_LE(h->KorActionToolBar1->Top() + h->KorActionToolBar1->Height(), h->KorHoofdFrame1->Top());
   EXPECT_EQ(h->acHuidigeKlanten->ShortCut(), ShortCut(VK_ESCAPE, 0));
   EXPECT_EQ(h->acZoekInLijst->ShortCut(), ShortCut('F', ssCtrl));
 }
