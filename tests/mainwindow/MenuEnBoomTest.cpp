@@ -307,6 +307,23 @@ TEST_F(MenuTest, TheTreeFollowsThePageAndJumpsKeepingTheClient) {
   ASSERT_EQ(h->ActiveControl(), &boom);
   h->KorHoofdFrame1->axVolgende->Execute();
   EXPECT_EQ(Pagina(), 4);
+  // Enter: the page runs its update cycle and the tree stands on it again.
+  boom.SetFocusedNode(nullptr);
+  uint16_t enter = VK_RETURN;
+  frmTalTreeView->Toets(enter, 0);
+  EXPECT_EQ(enter, 0);
+  ASSERT_NE(boom.FocusedNode(), nullptr);
+  EXPECT_EQ(TfrmTalTreeView::TocIndex(boom.FocusedNode()), h->HuidigeToc);
+  EXPECT_EQ(Pagina(), 4);
+
+  // The warnings that reached the contents reach the rows.
+  TTocRec* eerste = h->TocLijst->GetTocRec(TfrmTalTreeView::TocIndex(boom.Node(0)));
+  ASSERT_NE(eerste, nullptr);
+  eerste->PaginaNiveau = 7;
+  h->VerwerkWaarschuwingen();
+  EXPECT_EQ(boom.Node(0)->Texts(TfrmTalTreeView::KolomNiveau), "7");
+  EXPECT_EQ(frmTalTreeView->HoogsteNiveau(boom.Node(0), TfrmTalTreeView::KolomNiveau), 7);
+
   // Up and Down keep the client only on the provisional-assessment screens.
   uint16_t op = VK_UP;
   frmTalTreeView->Toets(op, 0);
