@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   // and the main window's warnings of the open screen here.
   InstalleerVaControles();
   RegistreerKlantSchermen();
+  RegistreerMenuDialogen();
   auto& controles = SchermHaken().Controles;
   controles[static_cast<size_t>(TKlantScherm::Uitstel)] = ControleerUitstel;
   controles[static_cast<size_t>(TKlantScherm::VaIb)] = WaarschuwingenVaIb;
