@@ -7,13 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/DlgAlleInspecties.h"
+#include "mainwindow/DlgChkUitTot.h"
+#include "mainwindow/DlgContrInlev.h"
 #include "mainwindow/DlgConv.h"
+#include "mainwindow/DlgDisk.h"
+#include "mainwindow/DlgInspAan.h"
+#include "mainwindow/DlgKantoor.h"
 #include "mainwindow/DlgLijst.h"
+#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/DlgMultiUitstelAanvraag.h"
+#include "mainwindow/DlgOpties.h"
+#include "mainwindow/DlgRepVeltra.h"
+#include "mainwindow/DlgSofiVeltra.h"
 #include "mainwindow/DlgUitstelTot.h"
+#include "mainwindow/DlgVeltraMappen.h"
+#include "mainwindow/FrmAbout.h"
 #include "mainwindow/FrmKlantNaam.h"
 #include "mainwindow/FrmMultiSelect.h"
 #include "mainwindow/FrmZoekInKLijst.h"
+#include "screens/DlgInlev.h"
+#include "screens/DlgToonBerekening.h"
 #include "screens/DlgUitstel.h"
+#include "screens/DlgVaVerzend.h"
+#include "screens/DlgVaVtExtra.h"
+#include "screens/DlgVaVtVol.h"
 #include "screens/SubFrmGegIB.h"
 #include "screens/SubFrmUitstel.h"
 #include "screens/UzgbScherm.h"
@@ -22,7 +40,9 @@
 #include "tests/controls/Bijschriften.h"
 #include "tests/screens/SchermFixture.h"
 #include "tools/DlgBelastingRente.h"
+#include "tools/DlgHefRente.h"
 #include "tools/calculators/DlgMiddeling.h"
+#include "tools/calculators/FrmSparen.h"
 
 using namespace platform;
 using namespace testscherm;
@@ -87,6 +107,27 @@ TEST(DialoogBijschriften, TheDialogsGroupsAndCaptionsFit) {
       [] { return Create<TfrmKlantNaam>(nullptr); },      [] { return Create<TfrmZoekInKLijst>(nullptr); },
       [] { return Create<TdlgBelastingRente>(nullptr); }, [] { return Create<TdlgMiddeling>(nullptr); },
       [] { return Create<TdlgUitstel>(nullptr); },
+      [] { return Create<TdlgAlleInspecties>(nullptr); },
+      [] { return Create<TdlgChkUitTot>(nullptr); },
+      [] { return Create<TdlgContrInlev>(nullptr); },
+      [] { return Create<TdlgDisk>(nullptr); },
+      [] { return Create<TdlgInspAan>(nullptr); },
+      [] { return Create<TdlgKantoor>(nullptr); },
+      [] { return Create<TdlgLookUpVeltra>(nullptr); },
+      [] { return Create<TdlgMultiUitstelAanvraag>(nullptr); },
+      [] { return Create<TdlgOpties>(nullptr); },
+      [] { return Create<TdlgRepVeltra>(nullptr); },
+      [] { return Create<TdlgSofiVeltra>(nullptr); },
+      [] { return Create<TdlgVeltraMappen>(nullptr); },
+      [] { return Create<TfrmAbout>(nullptr); },
+      [] { return Create<TdlgInlev>(nullptr); },
+      [] { return Create<TdlgToonHK>(nullptr); },
+      [] { return Create<TdlgToonBelCalc>(nullptr); },
+      [] { return Create<TdlgVaVerzend>(nullptr); },
+      [] { return Create<TdlgVaVtExtra>(nullptr); },
+      [] { return Create<TdlgVaVtVol>(nullptr); },
+      [] { return Create<TdlgHefRente>(nullptr); },
+      [] { return Create<TfrmSparen>(nullptr); },
   };
   for (const auto& maak : makers) {
     TCustomForm* f = maak();
