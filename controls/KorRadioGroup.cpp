@@ -387,9 +387,11 @@ void TKorCustomRadioGroup::ArrangeButtons(bool zetMaat) {
   if (n <= 1 || (n == 2 && (a == baTwoCols || a == baThreeCols)) || (n == 3 && a == baThreeCols)) a = baHorizontal;
   TCanvas& c = Canvas();
   c.SetFont(Font());
+  // A button never lower than its mark, or a small font cuts the mark.
+  const int mark = knoppen_[0]->MarkHoogte();
   if (OldHorzSizingMethod && a == baHorizontal) {
     int b = (Width() - 10) / n;
-    int h = c.TextMetrics().Height;
+    int h = std::max(c.TextMetrics().Height, mark);
     for (int i = 0; i < n; ++i) {
       TGroupButton* k = knoppen_[static_cast<size_t>(i)];
       k->SetBounds(b * i + 8, (Height() - h + 1) / 2, b, h);
@@ -399,7 +401,7 @@ void TKorCustomRadioGroup::ArrangeButtons(bool zetMaat) {
     return;
   }
   int x = c.TextWidth("X");
-  int h = c.TextHeight("Mg");
+  int h = std::max(c.TextHeight("Mg"), mark);
   int links = gapHorz_;
   int grootsteH = 0;
   int kolomLinks = gapHorz_, kolomBoven = 1, kolomBreedst = 0;

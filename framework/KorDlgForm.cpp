@@ -8,6 +8,7 @@
 #include "framework/SchermHulp.h"
 #include "framework/VarList.h"
 #include "platform/Application.h"
+#include "platform/Grids.h"
 #include "platform/StdCtrls.h"
 
 TKorForm* HoofdForm = nullptr;
@@ -34,6 +35,11 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
   if (m == d || d == 0) return;
   for (int i = 0; i < control.ControlCount(); ++i) {
     platform::TControl* c = control.Controls(i);
+    // A grid scales its rows and columns with it (and sizes itself to them).
+    if (auto* grid = dynamic_cast<platform::TCustomGrid*>(c)) {
+      grid->ChangeScale(m, d);
+      continue;
+    }
     c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
                  MulDiv(c->Height(), m, d));
     if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));

@@ -23,6 +23,7 @@ TfrmKlantNaam::TfrmKlantNaam(TComponent* owner) : TForm(owner) {
   ergTypeKlant->SetParent(this);
   ergTypeKlant->SetCaption("Type klant");
   ergTypeKlant->SetBounds(12, 8, 336, 100);
+  ergTypeKlant->SetArrangement(baVertical);
   TStringList items;
   items.Add("&Particulier");
   items.Add("&DGA");

@@ -69,6 +69,7 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgWijzigKlantGegs->SetName("rgWijzigKlantGegs");
   rgWijzigKlantGegs->SetParent(gbWijzigen);
   rgWijzigKlantGegs->SetBounds(8, 16, 330, 180);
+  rgWijzigKlantGegs->SetArrangement(baVertical);
   TStringList items;
   for (const char* t : {"  1 - Opnemen in uitstelregeling ", "  2 - Planmaand invullen", "  3 - Planmaand leegmaken (0)",
                         "  4 - 'Uitstel tot' datum vullen (indien leeg)", "  5 - 'Uitstel tot' datum aanpassen",
@@ -84,6 +85,7 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgUitsRegeling->SetName("rgUitsRegeling");
   rgUitsRegeling->SetParent(gbWijzigen);
   rgUitsRegeling->SetBounds(348, 16, 150, 96);
+  rgUitsRegeling->SetArrangement(baVertical);
   TStringList regelingen;
   for (const char* t : {"&Niet", "&Papier", "&Elektronisch", "&Apart"}) regelingen.Add(t);
   rgUitsRegeling->SetItems(regelingen);

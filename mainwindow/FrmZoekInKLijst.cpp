@@ -18,6 +18,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   ergZoekWat->SetParent(this);
   ergZoekWat->SetCaption("Zoeken op");
   ergZoekWat->SetBounds(12, 8, 306, 96);
+  ergZoekWat->SetArrangement(baVertical);
   TStringList items;
   // The accelerators are the keys "(", b and a.
   items.Add("&(Vanaf) recordnummer");

@@ -18,6 +18,7 @@
 #include "mainwindow/KlantSchermKlassen.h"
 #include "mainwindow/KopTabRoute.h"
 #include "mainwindow/QhSubForm.h"
+#include "mainwindow/TalTreeViewForm.h"
 #include "mainwindow/UpdateMelding.h"
 #include "mainwindow/ZendraMagHerberek.h"
 #include "platform/Application.h"
@@ -94,8 +95,16 @@ TqhHoofdForm::TqhHoofdForm(TComponent* owner) : TKorDbHoofdForm(owner) {
   f.SetName("Arial");
   f.SetHeight(13);
   SetFont(f);
+  BoomSchermKlasse = [](TComponent* eigenaar) -> TKorBasisForm* { return Create<TfrmTalTreeView>(eigenaar); };
   MaakComponenten();
   MaakActies();
+  MaakMenus();
+  // "Onderwerpen in help" belongs to this edition's help menu.
+  auto helpActies = OpHelpActies;
+  OpHelpActies = [this, helpActies] {
+    if (helpActies) helpActies();
+    KorHoofdFrame1->axHelpOnderwerpen->SetVisible(true);
+  };
 }
 
 TqhHoofdForm::~TqhHoofdForm() = default;
@@ -163,6 +172,7 @@ void TqhHoofdForm::MaakActies() {
   acUzgbKlantScherm = actie("acUzgbKlantScherm", "Uitsluitend zakelijk gebruik bestelauto", 0,
                             [this] { UzgbKlantScherm(); });
   MaakBestandActies();
+  MaakMenuActies();
   sbVorigeKlant->SetAction(AcVorigeKlant);
   sbVolgendeKlant->SetAction(acVolgendeklant);
 }
@@ -202,6 +212,7 @@ void TqhHoofdForm::InitIniConst() {
 void TqhHoofdForm::VerwerkIniBestand() {
   TKorDbHoofdForm::VerwerkIniBestand();
   VerwerkProgrammaSleutels();
+  ZetActiesBijStart();
 }
 
 void TqhHoofdForm::StartHetProgramma() {
@@ -228,6 +239,7 @@ void TqhHoofdForm::StartHetProgramma() {
   ZetLockStatus(false);
   if (Application().Terminated()) return;
   TKorDbHoofdForm::StartHetProgramma();
+  RuimScheidingenOp();
   InitFiscDat();
   if (f.Update) f.Update->ModuleID = 1;
   std::string versie = IniBestand().pc_Versienummer;
@@ -272,6 +284,11 @@ void TqhHoofdForm::VerzamelWaarschuwingen() {
     controles[static_cast<size_t>(s)](*PaginaWaarschuwingen);
   }
   TKorDbHoofdForm::VerzamelWaarschuwingen();
+}
+
+void TqhHoofdForm::VerwerkWaarschuwingen() {
+  TKorDbHoofdForm::VerwerkWaarschuwingen();
+  if (OpWaarschuwingenBoom) OpWaarschuwingenBoom();
 }
 
 bool TqhHoofdForm::HeeftVolgendeSubForm() {

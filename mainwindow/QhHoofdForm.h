@@ -5,6 +5,7 @@
 // client screens. It keeps the program-wide state of the current client.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/KorDbForms.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/Opties.h"
 #include "mainwindow/KlantSchermKeten.h"
 #include "platform/ActnList.h"
+#include "platform/ActnMan.h"
 #include "platform/ExtCtrls.h"
 #include "platform/core/ShortString.h"
 
@@ -20,6 +22,7 @@ class TKorSpeedButton;
 class TsubFrmKlantLijst;
 class TUitstelBestandAlleen;
 class TNewLabel;
+class TKorActionToolBar;
 
 // Office mode: 1 (one office), the only value of this edition.
 extern uint8_t KantoorModus;
@@ -56,8 +59,20 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   platform::TAction *acBackupMaken = nullptr, *acBackupTerugZetten = nullptr, *acVerwijderGemarkeerd = nullptr,
                     *acVeltraMappen = nullptr, *acDb_Deblokkeren = nullptr, *acReparatieDatabase = nullptr,
                     *acVeltraRepIndex = nullptr, *acZoekInLijst = nullptr;
-  // "Instellingenbestanden": the settings-files dialog.
-  platform::TAction* axTalInstellingenBesten = nullptr;
+  // The menu bar's own actions.
+  platform::TAction *acImpUitTalVeltra = nullptr, *acImpUitDravVeltra = nullptr, *acImpUitVPBVeltra = nullptr,
+                    *acHuidigeKlanten = nullptr, *acUitstelAlleKlanten = nullptr, *acUitstelVoorSelectie = nullptr,
+                    *acInleverSchema = nullptr, *acVaIbPrinten = nullptr, *acVaVpbPrinten = nullptr,
+                    *acLijsten = nullptr, *acEtiketten = nullptr, *acExporteren = nullptr, *acWerkoverzicht = nullptr,
+                    *acVasGevuld = nullptr, *acToonXML = nullptr, *acControlInlev = nullptr,
+                    *axTalInstellingenBesten = nullptr, *acVoorkeuren = nullptr, *acOpties = nullptr,
+                    *acMiddeling = nullptr, *acHefRente = nullptr, *acBelastingRente = nullptr,
+                    *acSofiVeltra = nullptr, *acChkUitTot = nullptr, *acAlleInspecties = nullptr,
+                    *acInspAan = nullptr;
+  // The tool bar's manager (frame actions only) and the menu bar's.
+  platform::TActionManager *ActionManagerOrg = nullptr, *ActionManagerTAL_Items = nullptr;
+  TKorActionToolBar* KorActionToolBar1 = nullptr;
+  platform::TActionMainMenuBar* ActionMainMenuBar1 = nullptr;
   TKorSpeedButton *sbVorigeKlant = nullptr, *sbVolgendeKlant = nullptr, *sbKlantgegevens = nullptr,
                   *sbOverzichten = nullptr;
   TNewLabel *lblBeconOfAlle = nullptr, *lblLock = nullptr;
@@ -92,6 +107,12 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   void ImporteerDocument(platform::TObject*) override {}
   void Info() override;
   bool CloseQuery() override;
+  // The topic of the current page first.
+  void HelpBijScherm() override;
+  // Then the tree repaints its warning marks.
+  void VerwerkWaarschuwingen() override;
+  // Set by the navigation tree: called after the page warnings reached the contents.
+  std::function<void()> OpWaarschuwingenBoom;
 
   // ---- Of the client list ----
   bool InLijstModus() const override { return KlantSchermModus == 0; }
@@ -156,6 +177,27 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // The application's main form has an active control of this name.
   static bool IsActieveControl(const std::string& naam);
 
+  // The start-up set-up of the menus: the edition's captions, shortcuts and
+  // visibility, then ZetEditieMenu.
+  void ZetActiesBijStart();
+  void ZetEditieMenu();
+  // The menu items whose dialog is registered above the main window are
+  // enabled only while it is there.
+  void ZetDialoogActies();
+  // The superfluous separators of every menu hidden (once, after all
+  // visibility changes).
+  void RuimScheidingenOp();
+  // The framework's help topic from the current page and its page index.
+  void ZetHelpOnderwerp();
+  // "Geselecteerde klant(en): Uitstel aanvragen": refused while any record of
+  // the client file is locked.
+  void UitstelVoorSelectie();
+  // "Toon XML en XBRL": a send file chosen and shown in the XML viewer.
+  void ToonXML();
+  // The own "Voorkeuren...": the frame's dialog, then the current client
+  // screen refreshed.
+  void Voorkeuren();
+
   // The client actions of the chain.
   void VorigeKlant();
   void VolgendeKlant();
@@ -176,6 +218,10 @@ class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
   // The client file held by the restore action while it runs.
   TUitstelBestandAlleen* restoreSlot_ = nullptr;
   void MaakActies();
+  void MaakMenuActies();
+  void MaakMenus();
+  // Runs a registered dialog of the menu (nothing when none is registered).
+  void OpenMenuDialoog(int dialoog, int32_t data);
   void PlaatsKnoppen();
   void VerwerkProgrammaSleutels();
   // False (after the message) when the client file holds no records.

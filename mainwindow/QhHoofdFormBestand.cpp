@@ -255,8 +255,6 @@ void TqhHoofdForm::MaakBestandActies() {
   acVeltraRepIndex = actie("acVeltraRepIndex", "Reparatie index", [this] { RepareerIndex(); });
   acZoekInLijst = actie("acZoekInLijst", "Zoeken in de klantenlijst", [this] { ZoekInLijst(); });
   acZoekInLijst->SetShortCut(ShortCut('F', ssCtrl));
-  axTalInstellingenBesten =
-      actie("axTalInstellingenBesten", "Instellingenbestanden", [this] { InstellingenBestanden(); });
 }
 
 void TqhHoofdForm::InstellingenBestanden() {

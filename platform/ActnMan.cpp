@@ -226,7 +226,7 @@ void TCustomActionBar::Herschik() {
   int x = HorzMargin;
   for (TCustomActionControl* c : controls_) {
     TCustomAction* a = c->ActionClient()->Action;
-    c->SetVisible(!a || a->Visible());
+    c->SetVisible(c->ActionClient()->Visible && (!a || a->Visible()));
     if (!c->Visible()) continue;
     int b = c->GewensteBreedte();
     c->SetBounds(x, VertMargin, b, std::max(ClientHeight() - 2 * VertMargin, 1));
@@ -264,9 +264,20 @@ class TMenuBalkKnop : public TCustomActionControl {
   int index_;
 };
 
+// A sub-menu with nothing to show is left out.
+bool HeeftZichtbaarItem(const TActionClientItem& items) {
+  for (int i = 0; i < items.Count(); ++i) {
+    const TActionClientItem* item = items.Items(i);
+    if (!item->Visible || item->IsSeparator()) continue;
+    if (item->Count() > 0 ? HeeftZichtbaarItem(*item) : !item->Action || item->Action->Visible()) return true;
+  }
+  return false;
+}
+
 void VulMenu(QMenu* menu, const TActionClientItem& items) {
   for (int i = 0; i < items.Count(); ++i) {
     TActionClientItem* item = items.Items(i);
+    if (!item->Visible) continue;
     if (item->IsSeparator()) {
       menu->addSeparator();
       continue;
@@ -274,7 +285,7 @@ void VulMenu(QMenu* menu, const TActionClientItem& items) {
     TCustomAction* a = item->Action;
     if (a && !a->Visible()) continue;
     if (item->Count() > 0) {
-      VulMenu(menu->addMenu(QStr(item->Tekst())), *item);
+      if (HeeftZichtbaarItem(*item)) VulMenu(menu->addMenu(QStr(item->Tekst())), *item);
       continue;
     }
     QAction* q = menu->addAction(QStr(item->Tekst()));

@@ -53,6 +53,8 @@ class TActionClientItem {
   std::string Caption;
   TCustomAction* Action = nullptr;
   bool ShowCaption = true;
+  // A hidden item is left out of its menu (a separator has no action to hide it).
+  bool Visible = true;
   bool IsSeparator() const { return !Action && Caption == "-"; }
   // The action's caption, else the item's own.
   std::string Tekst() const { return Action ? Action->Caption() : Caption; }

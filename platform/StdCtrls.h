@@ -244,6 +244,8 @@ class TRadioButton : public TButtonControl {
   // The width its caption may take: the button's width less the round mark
   // and the space after it.
   int CaptionRuimte() const;
+  // The height of the round mark; a button lower than this cuts it.
+  int MarkHoogte() const;
 
  protected:
   // The user clicked the button: it is checked.

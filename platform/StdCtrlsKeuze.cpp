@@ -235,6 +235,11 @@ int TRadioButton::CaptionRuimte() const {
   return std::max(Width() - tekst.left(), 0);
 }
 
+int TRadioButton::MarkHoogte() const {
+  QRadioButton* r = Rondje(this);
+  return r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, r);
+}
+
 void TRadioButton::SetCaption(const std::string& tekst) {
   TButtonControl::SetCaption(tekst);
   Rondje(this)->setText(QStr(tekst));

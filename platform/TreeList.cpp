@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/Application.h"
@@ -53,6 +56,29 @@ void TTreeListNode::SetKleur(TColor kleur) {
     item->setBackground(k, kleur == clNone ? QBrush() : QBrush(NaarQColor(kleur)));
 }
 
+void TTreeListNode::SetTexts(int kolom, const std::string& tekst) {
+  if (kolom < 0) return;
+  if (static_cast<int>(teksten_.size()) <= kolom) teksten_.resize(static_cast<size_t>(kolom) + 1);
+  teksten_[static_cast<size_t>(kolom)] = tekst;
+  if (item_ && !QItem(item_)->data(kolom, Qt::DecorationRole).isValid()) QItem(item_)->setText(kolom, QStr(tekst));
+}
+
+void TTreeListNode::SetPictogram(int kolom, const TBitmap* beeld) {
+  QTreeWidgetItem* item = QItem(item_);
+  if (!item || kolom < 0) return;
+  if (!beeld) {
+    item->setIcon(kolom, QIcon());
+    item->setText(kolom, QStr(Texts(kolom)));
+    return;
+  }
+  item->setText(kolom, QString());
+  item->setIcon(kolom, QIcon(QPixmap::fromImage(BeeldVan(*beeld))));
+}
+
+bool TTreeListNode::HeeftPictogram(int kolom) const {
+  return item_ && !QItem(item_)->icon(kolom).isNull();
+}
+
 TTreeList::TTreeList(TComponent* owner) : TWinControl(owner, MaakWidget<QTreeWidget>()) {
   QTreeWidget* lijst = Lijst(this);
   lijst->setColumnCount(0);
@@ -69,10 +95,17 @@ TTreeList::TTreeList(TComponent* owner) : TWinControl(owner, MaakWidget<QTreeWid
     TTreeListNode* rij = RijVan(item);
     Veilig([this, rij] { OnExpanded(this, rij); });
   });
+  QObject::connect(lijst, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) {
+    if (Destroying() || stil_ || !OnCollapsed) return;
+    TTreeListNode* rij = RijVan(item);
+    Veilig([this, rij] { OnCollapsed(this, rij); });
+  });
   SetColor(clWindow);
   SetTabStop(true);
   SetBounds(0, 0, 250, 150);
 }
+
+int TTreeList::ScrollbarBreedte() const { return Lijst(this)->style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
 TTreeList::~TTreeList() { stil_ = true; }
 
@@ -95,6 +128,26 @@ void TTreeList::VoegKolomToe(const std::string& kop, int breedte, int minBreedte
 std::string TTreeList::KolomKop(int i) const { return kolommen_.at(static_cast<size_t>(i)).kop; }
 
 int TTreeList::KolomBreedte(int i) const { return Lijst(this)->header()->sectionSize(i); }
+
+void TTreeList::SetKolomBreedte(int i, int breedte) { Lijst(this)->header()->resizeSection(i, std::max(0, breedte)); }
+
+void TTreeList::SetKolomZichtbaar(int i, bool zichtbaar) { Lijst(this)->setColumnHidden(i, !zichtbaar); }
+
+int TTreeList::RijHoogte() const {
+  QTreeWidget* lijst = Lijst(this);
+  const int h = lijst->topLevelItemCount() > 0 ? lijst->visualItemRect(lijst->topLevelItem(0)).height() : 0;
+  return h > 0 ? h : lijst->fontMetrics().height() + 2;
+}
+
+int TTreeList::ZichtbareRijen() const {
+  int n = 0;
+  for (const auto& r : rijen_) {
+    bool open = true;
+    for (const TTreeListNode* o = r->Parent(); o && open; o = o->Parent()) open = o->Expanded();
+    if (open) ++n;
+  }
+  return n;
+}
 
 TTreeListNode* TTreeList::AddChild(TTreeListNode* ouder, const std::vector<std::string>& teksten) {
   auto rij = std::make_unique<TTreeListNode>();

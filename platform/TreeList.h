@@ -36,6 +36,11 @@ class TTreeListNode {
   // The row's background (clNone: the list's own colour).
   void SetKleur(TColor kleur);
   TColor Kleur() const { return kleur_; }
+  // Changes the text of a column.
+  void SetTexts(int kolom, const std::string& tekst);
+  // The picture drawn in a column's cell instead of its text (nullptr: none).
+  void SetPictogram(int kolom, const TBitmap* beeld);
+  bool HeeftPictogram(int kolom) const;
 
  private:
   friend class TTreeList;
@@ -59,6 +64,12 @@ class TTreeList : public TWinControl {
   int KolomAantal() const { return static_cast<int>(kolommen_.size()); }
   std::string KolomKop(int i) const;
   int KolomBreedte(int i) const;
+  void SetKolomBreedte(int i, int breedte);
+  void SetKolomZichtbaar(int i, bool zichtbaar);
+  // The height of a row and the number of rows that are shown (those whose
+  // ancestors are all open).
+  int RijHoogte() const;
+  int ZichtbareRijen() const;
 
   // Adds a row as the last child of `ouder` (nullptr: at the top).
   TTreeListNode* AddChild(TTreeListNode* ouder, const std::vector<std::string>& teksten);
@@ -80,6 +91,10 @@ class TTreeList : public TWinControl {
   std::function<void(TObject* sender, TTreeListNode* node)> OnFocusedNodeChanged;
   // A row was opened (by the user or by code).
   std::function<void(TObject* sender, TTreeListNode* node)> OnExpanded;
+  // A row was closed (by the user or by code).
+  std::function<void(TObject* sender, TTreeListNode* node)> OnCollapsed;
+  // The width of a vertical scroll bar of the list.
+  int ScrollbarBreedte() const;
 
  protected:
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }

@@ -1,7 +1,9 @@
 #include "screens/KlantSchermen.h"
 
 #include "mainwindow/KlantSchermKlassen.h"
+#include "mainwindow/MenuDialogen.h"
 #include "platform/core/Classes.h"
+#include "screens/DlgInlev.h"
 #include "screens/FrmGegVPB.h"
 #include "screens/FrmToeslagen.h"
 #include "screens/SubFrmGegIB.h"
@@ -25,4 +27,9 @@ void RegistreerKlantSchermen() {
   klassen[static_cast<size_t>(TKlantScherm::Uzgb)] = Klasse<TsubFrmUZGB>();
   klassen[static_cast<size_t>(TKlantScherm::Uitstel)] = Klasse<TsubFrmUitstel>();
   klassen[static_cast<size_t>(TKlantScherm::VaIb)] = Klasse<TsubFrmGegIB>();
+}
+
+void RegistreerMenuDialogen() {
+  RegistreerHoofdvensterDialogen();
+  RegistreerMenuDialoog(TMenuDialoog::Inleverschema, [](TKorHoofdForm& h, int32_t) { ToonInleverschema(&h); });
 }

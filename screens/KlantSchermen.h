@@ -3,3 +3,6 @@
 #pragma once
 
 void RegistreerKlantSchermen();
+// The dialogs the main window's menu opens: those of the main window and the
+// filing-schedule dialog of the screens.
+void RegistreerMenuDialogen();

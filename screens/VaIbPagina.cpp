@@ -168,6 +168,8 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
   for (size_t i = 0; i < b.Items.size(); ++i)
     items.Add(itemLabels ? std::string(1, b.Letters[i]) : b.Items[i]);
   g->SetArrangement(itemLabels ? baVertical : baHorizontal);
+  // Side by side each item takes the width of its caption.
+  g->OldHorzSizingMethod = itemLabels;
   g->SetBounds(kControlX, y_, itemLabels ? 40 : 90 * static_cast<int>(b.Items.size()),
                itemLabels ? kRijHoogte * static_cast<int>(b.Items.size()) : 24);
   g->SetItems(items);

@@ -229,6 +229,10 @@ void TKorHoofdFrame::KoppelActies() {
   auto pagina = [this](bool volgende) {
     if (!EigenaarForm || !EigenaarForm->HuidigeSubForm) return;
     if (Screen().ActiveForm() != EigenaarForm) return;
+    // No page step from the navigation tree.
+    if (const TKorBasisForm* boom = EigenaarForm->BoomScherm)
+      for (const TControl* c = EigenaarForm->ActiveControl(); c; c = c->Parent())
+        if (c == boom) return;
     if (volgende) EigenaarForm->HuidigeSubForm->VolgendePagina();
     else EigenaarForm->HuidigeSubForm->VorigePagina();
   };

@@ -32,6 +32,7 @@ void VulProgrammaHaken(TKorHoofdInstellingen& instellingen) {
   // and the main window's warnings of the open screen here.
   InstalleerVaControles();
   RegistreerKlantSchermen();
+  RegistreerMenuDialogen();
   auto& controles = SchermHaken().Controles;
   controles[static_cast<size_t>(TKlantScherm::Uitstel)] = ControleerUitstel;
   controles[static_cast<size_t>(TKlantScherm::VaIb)] = WaarschuwingenVaIb;

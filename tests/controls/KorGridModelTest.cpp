@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/GridBorder.h"
+#include "controls/KolomGrid.h"
 #include "framework/KorDlgForm.h"
 #include "platform/SchermMaten.h"
 #include "tests/controls/GridProef.h"
@@ -56,6 +57,26 @@ TEST(KorGridModel, TheBorderStaysJustOutsideTheGridWhenTheWindowIsScaled) {
               Rect(g.Left() - lw, g.Top() - lw, g.Left() + g.Width() - 2 * lw, g.Top() + g.Height() - 2 * lw))
         << m << "/" << d;
   }
+}
+
+TEST(KorGridModel, AColumnGridScaledWithItsWindowSizesItsColumnsToTheNewFont) {
+  GridForm f;
+  auto* g = Create<TKolomGrid>(f.form);
+  g->SetParent(f.form);
+  g->SetBounds(100, 20, 50, 24);
+  g->SetKolomCount(1);
+  g->SetFixedRows(0);
+  g->SetRijen(1, 1);
+  g->Kolom(0).SetValidatie(valInt);
+  g->Loaded();
+  const int breedte = g->ColWidths(0);
+  ASSERT_LE(breedte + g->GridLineWidth(), g->Width());
+  for (const auto& [m, d] : {std::pair{8, 9}, std::pair{12, 8}}) {
+    SchaalControls(*f.form, m, d);
+    // The column is never wider than the grid shows, so no figure is cut off.
+    EXPECT_LE(g->ColWidths(0) + g->GridLineWidth(), g->Width()) << m << "/" << d;
+  }
+  EXPECT_GT(g->ColWidths(0), breedte);  // 9 -> 8 -> 12 points
 }
 
 TEST(KorGridModel, ColumnCountsClampInsteadOfRaising) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Bijschriften.h"
 #include "Formulier.h"
 #include "controls/GraphBtn.h"
 #include "controls/GridCopyDlg.h"
@@ -450,5 +451,35 @@ TEST(SchermSchaal, TheDropdownChoosesInTheSchemesSelectionColours) {
   Application().ProcessAlleBerichten();
   KleurSelectie = selectie;
   KleurSelectieTekst = selectieTekst;
+}
+}  // namespace
+
+namespace {
+TEST(SchermSchaal, ASmallFontKeepsTheMarksOfAGroupWhole) {
+  // The screens' groups in the scheme's smallest font: its line is lower than
+  // the mark, so the buttons take the mark's height and the rows stand apart.
+  for (TArrangement a : {baHorizontal, baVertical, baTwoCols}) {
+    for (bool oud : {true, false}) {
+      SCOPED_TRACE(std::to_string(a) + (oud ? " old" : " new"));
+      Formulier f;
+      auto* groep = f.Maak<TKorRadioGroup>(10, 10);
+      TFont font;
+      font.SetName("Tahoma");
+      font.SetHeight(-9);
+      groep->SetFont(font);
+      groep->OldHorzSizingMethod = oud;
+      groep->SetBounds(10, 10, 300, 24);
+      groep->SetArrangement(a);
+      TStringList l;
+      for (const char* t : {"Loopt", "Aangevraagd", "Muteert", "Niet"}) l.Add(t);
+      groep->SetItems(l);
+      f.Toon();
+      ASSERT_GE(groep->Buttons(0)->MarkHoogte(), 12);
+      for (double s : Schalen) {
+        const auto fouten = testcontrols::AfgesnedenBijschriften(*f.form, s);
+        EXPECT_TRUE(fouten.empty()) << s << ": " << (fouten.empty() ? "" : fouten.front());
+      }
+    }
+  }
 }
 }  // namespace

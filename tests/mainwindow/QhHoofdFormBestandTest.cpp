@@ -7,6 +7,7 @@
 #include "mainwindow/DlgRepVeltra.h"
 #include "mainwindow/DlgVeltraMappen.h"
 #include "mainwindow/KlantLijst.h"
+#include "mainwindow/MenuDialogen.h"
 #include "framework/core/SpecialeMappen.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
@@ -150,6 +151,7 @@ TEST_F(QhBestandTest, WritingBackFromTheListReleasesTheRecordLock) {
 
 TEST_F(QhBestandTest, TheSettingsFilesActionOpensItsDialogAndCancelLeavesTheClientFileOpen) {
   MaakKlanten({"n"});
+  RegistreerHoofdvensterDialogen();
   Start();
   ASSERT_NE(h->axTalInstellingenBesten, nullptr);
   EXPECT_EQ(h->axTalInstellingenBesten->Caption(), "Instellingenbestanden");
@@ -161,6 +163,7 @@ TEST_F(QhBestandTest, TheSettingsFilesActionOpensItsDialogAndCancelLeavesTheClie
   EXPECT_EQ(ModaalTest::Getoond().back().klasse, "TdlgIniInstellingen");
   EXPECT_EQ(AantalKlantRecords, 1);
   EXPECT_EQ(Huidig(), TKlantScherm::Klantenlijst);
+  HerstelMenuDialogen();
 }
 
 TEST_F(QhBestandTest, TheIndexRepairMakesTheIndexAnewInRecordOrder) {
