@@ -104,8 +104,7 @@ TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItW
     d.OKBtn->Click();
   });
   MeldingTest::Antwoord(mrOk);
-  h->acBackupMaken->Execute();
-  Verwerk();
+  KiesMenu("Bestand", "Back-up maken...");
   const std::string bak = EnigBestand(backups);
   ASSERT_EQ(MeldingTest::Getoond().size(), 1u);
   EXPECT_EQ(MeldingTest::Getoond()[0].tekst, "Back-upbestand aangemaakt: " + bak);
@@ -131,8 +130,7 @@ TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItW
     d.SetDirectory(tweede);
     d.OKBtn->Click();
   });
-  h->acVerwijderGemarkeerd->Execute();
-  Verwerk();
+  KiesMenu("Bestand", "Verwijder gemarkeerd");
   ASSERT_EQ(AantalKlantRecords, 2);
   EXPECT_EQ(Namen(), (std::vector<std::string>{"Visser", "Mulder"}));
   EXPECT_EQ(Lijst()->sgLijstOverzicht->RowCount(), 2);
@@ -142,8 +140,7 @@ TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItW
   BestandDialoogTest::Antwoord(bak);
   MeldingTest::Antwoord(mrYes);
   MeldingTest::Antwoord(mrOk);
-  h->acBackupTerugZetten->Execute();
-  Verwerk();
+  KiesMenu("Bestand", "Terugzetten van back-up...");
   EXPECT_EQ(MeldingTest::Getoond().back().tekst, "Het back-upbestand is teruggezet");
   ASSERT_EQ(AantalKlantRecords, 3);
   EXPECT_TRUE(Inhoud(Klantbestand()) == voor);

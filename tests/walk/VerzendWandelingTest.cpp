@@ -114,14 +114,13 @@ class VerzendWandeling : public Wandeling {
   }
   TsubFrmToeslagen* Toeslag() const { return dynamic_cast<TsubFrmToeslagen*>(h->HuidigeSubForm); }
   TsubFrmGegVPB* Vpb() const { return dynamic_cast<TsubFrmGegVPB*>(h->HuidigeSubForm); }
-  // The first client opened with "Openen", on to the screen's page by its action and tab.
+  // The first client opened with "Openen", on to the screen by the menu and to its page.
   void OpenEerste(int32_t pagina, TKlantScherm scherm = TKlantScherm::VaVpb) {
     KlikRij(0);
     Lijst()->btnOpenen->Click();
     Verwerk();
     ASSERT_NE(h->HuidigScherm(), TKlantScherm::Klantenlijst);
-    (scherm == TKlantScherm::Toeslagen ? h->acToeslagKlantscherm : h->acVAKlantScherm)->Execute();
-    Verwerk();
+    KiesMenu("Onderwerpen", scherm == TKlantScherm::Toeslagen ? "Toeslagen (klantscherm)" : "VA (klantscherm)");
     ASSERT_EQ(h->HuidigScherm(), scherm);
     ASSERT_TRUE(h->NaarScherm(scherm, pagina));
     Verwerk();

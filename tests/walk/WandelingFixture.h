@@ -26,6 +26,7 @@
 #include "mainwindow/ProgrammaStart.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "mainwindow/program/ProgrammaHaken.h"
+#include "platform/ActnMan.h"
 #include "platform/Application.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
@@ -127,6 +128,25 @@ class Wandeling : public testing::Test {
     Kad = TKadRecord{};
   }
 
+  // Chooses the line of the menu as the user does and lets the loop run it.
+  void KiesMenu(const std::string& menu, const std::string& regel) {
+    const platform::TActionClientItem* koppen = h->ActionManagerTAL_Items->ItemsVan(h->ActionMainMenuBar1);
+    for (int i = 0; koppen && i < koppen->Count(); ++i) {
+      if (koppen->Items(i)->Tekst() != menu) continue;
+      h->ActionMainMenuBar1->OpenMenu(i);
+      const std::vector<std::string> regels = h->ActionMainMenuBar1->MenuRegels();
+      const auto r = std::find(regels.begin(), regels.end(), regel);
+      if (r == regels.end()) {
+        h->ActionMainMenuBar1->KiesMenuRegel(-1);
+        ADD_FAILURE() << "\"" << regel << "\" is not an enabled line of menu " << menu;
+        return;
+      }
+      h->ActionMainMenuBar1->KiesMenuRegel(static_cast<int>(r - regels.begin()));
+      Verwerk();
+      return;
+    }
+    ADD_FAILURE() << "no menu " << menu;
+  }
   TsubFrmKlantLijst* Lijst() const { return dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm); }
   void Verwerk() { platform::Application().ProcessAlleBerichten(); }
 

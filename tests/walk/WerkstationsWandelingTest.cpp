@@ -14,19 +14,17 @@ using namespace platform;
 
 class WerkstationsWandeling : public Wandeling {
  protected:
-  // Opens the row's client with "Openen" and goes to its VA screen; the screen shown.
+  // Opens the row's client with "Openen" and goes to its VA screen by the menu; the screen shown.
   TKlantScherm Open(int32_t rij) {
     KlikRij(rij);
     Lijst()->btnOpenen->Click();
     Verwerk();
     if (h->HuidigScherm() == TKlantScherm::Klantenlijst) return TKlantScherm::Klantenlijst;
-    h->acVAKlantScherm->Execute();
-    Verwerk();
+    KiesMenu("Onderwerpen", "VA (klantscherm)");
     return h->HuidigScherm();
   }
   void TerugNaarLijst() {
-    h->acOverzichten->Execute();
-    Verwerk();
+    KiesMenu("Onderwerpen", "Klantenlijst");
     ASSERT_EQ(h->HuidigScherm(), TKlantScherm::Klantenlijst);
   }
 };
