@@ -83,10 +83,6 @@ class UitstelWandeling : public Wandeling {
     EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
     return r;
   }
-  static bool GeenPrinter() {
-    const std::vector<std::string> namen = Printer().Printers();
-    return namen.size() == 1 && namen[0] == Printer().PdfPrinterNaam();
-  }
   std::string Companion(const std::string& opdracht) { return ZendraProgramma(prog_, opdracht); }
   std::string prog_, data_, kantoor_;
 };

@@ -139,10 +139,6 @@ class VerzendWandeling : public Wandeling {
     return KlantLijstCelTekst(kolom, 0, 1, r);
   }
 
-  static bool GeenPrinter() {
-    const std::vector<std::string> namen = Printer().Printers();
-    return namen.size() == 1 && namen[0] == Printer().PdfPrinterNaam();
-  }
 
   std::string prog_, data_, kantoor_;
 };

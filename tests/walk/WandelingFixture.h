@@ -32,6 +32,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "platform/Simulatie.h"
+#include "platform/core/Printers.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -146,6 +147,12 @@ class Wandeling : public testing::Test {
       return;
     }
     ADD_FAILURE() << "no menu " << menu;
+  }
+  // No printer but the program's own PDF printer: measuring a printout for
+  // the screen or a report then tells so in a message, once per printout.
+  static bool GeenPrinter() {
+    const std::vector<std::string> namen = platform::Printer().Printers();
+    return namen.size() == 1 && namen[0] == platform::Printer().PdfPrinterNaam();
   }
   TsubFrmKlantLijst* Lijst() const { return dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm); }
   void Verwerk() { platform::Application().ProcessAlleBerichten(); }
