@@ -1,0 +1,100 @@
+// Printing walked: the VA VPB forms of three companies from the menu "VA's
+// printen", previewed, and each form written from the preview to a PDF file
+// that holds its company's name and figures as text.
+#include <cstdio>
+#include <filesystem>
+
+#include "controls/KolomGrid.h"
+#include "controls/KorKnoppen.h"
+#include "framework/core/Instellingen.h"
+#include "platform/FileDialog.h"
+#include "printing/ui/DlgPapier.h"
+#include "printing/ui/FrmSchermPrtStrList.h"
+#include "tests/tools/CelInvoer.h"
+#include "tests/walk/WandelingFixture.h"
+
+namespace wandeling {
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+// The text of the PDF file, by the poppler tools the setup installs.
+std::string PdfTekst(const std::string& pad) {
+  FILE* p = popen(("pdftotext -layout '" + pad + "' - 2>/dev/null").c_str(), "r");
+  if (!p) return "";
+  std::string tekst;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) tekst.append(buf, n);
+  pclose(p);
+  return tekst;
+}
+
+TEST_F(Wandeling, TheVaVpbFormsOfThreeCompaniesGoFromThePreviewToPdfFilesWithTheirNamesAndFigures) {
+  {
+    std::string inhoud;
+    const char* namen[] = {"Alfa BV", "Beta BV", "Gamma BV"};
+    for (int i = 0; i < 3; ++i) {
+      TKadRecord r;
+      r.KlantSoort() = "v";
+      r.Bedrijfsnaam() = namen[i];
+      r.FiscaalNummer() = std::to_string(800000006 + i);
+      r.VaBoekjaarBegin() = "01012022";
+      r.VaBoekjaarEinde() = "31122022";
+      r.VaVpbBedrag(6004) = 100000 * (i + 1);
+      inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+    }
+    testsupport::SchrijfBestand(Klantbestand(), inhoud);
+    const std::string ini = GeefLokaleIniNaam();
+    fs::create_directories(fs::path(ini).parent_path());
+    testsupport::SchrijfBestand(ini, "[Quilor2022Veltra]\r\nDir_Uitstel=" + klantMap_ + "\r\n");
+  }
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag, ZendraVraag}));
+  const std::string map = testsupport::NieuweMap("pdf");
+  int getoond = 0;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgPapier&>(f);
+    Verwerk();
+    // Forms 1 to 3, previewed; each form of the preview written to its PDF file.
+    celinvoer::TypInCel(*d.kgEerste_Biljet_VpB, 0, 0, "1");
+    celinvoer::TypInCel(*d.kgLaatste_Biljet_VpB, 0, 0, "3");
+    ModaalTest::Actie([&](TCustomForm& v) {
+      auto& scherm = dynamic_cast<TfrmSchermPrtStrList&>(v);
+      getoond = scherm.LaatstePagina;
+      for (int i = 0; i < 3; ++i) {
+        BestandDialoogTest::Antwoord(map + "/va-vpb-" + std::to_string(i + 1) + ".pdf");
+        if (GeenPrinter())
+          for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
+        scherm.btnPdf->Click();
+        Verwerk();
+        scherm.spbVolgendFormulier->Click();
+        Verwerk();
+      }
+      scherm.SetModalResult(mrOk);
+    });
+    // Without a printer: the measurement's message, for the preview and for each file.
+    if (GeenPrinter())
+      for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
+    d.btnVoorbeeldVpb->Click();
+    Verwerk();
+    d.SetModalResult(mrOk);
+  });
+  KiesMenu("VA's printen", "VA VPB printen (groepsgewijs)");
+  EXPECT_EQ(getoond, 3);
+  const char* namen[] = {"Alfa BV", "Beta BV", "Gamma BV"};
+  const char* winst[] = {"100.000", "200.000", "300.000"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string pdf = map + "/va-vpb-" + std::to_string(i + 1) + ".pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    const std::string tekst = PdfTekst(pdf);
+    EXPECT_NE(tekst.find(namen[i]), std::string::npos) << pdf;
+    EXPECT_NE(tekst.find(winst[i]), std::string::npos) << pdf;
+    for (int j = 0; j < 3; ++j) {
+      if (j == i) continue;
+      EXPECT_EQ(tekst.find(namen[j]), std::string::npos) << pdf << " " << namen[j];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wandeling
