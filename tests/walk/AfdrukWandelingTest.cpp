@@ -1,15 +1,21 @@
 // Printing walked: the VA VPB forms of three companies from the menu "VA's
 // printen", previewed, and each form written from the preview to a PDF file
-// that holds its company's name and figures as text.
+// that holds its company's name and figures as text; and the client list as
+// a workbook.
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
 #include "framework/core/Instellingen.h"
 #include "platform/FileDialog.h"
+#include "mainwindow/DlgLijst.h"
+#include "platform/core/Shell.h"
+#include "platform/core/SpecialFolders.h"
 #include "printing/ui/DlgPapier.h"
 #include "printing/ui/FrmSchermPrtStrList.h"
+#include "tests/support/XlsxLezer.h"
 #include "tests/tools/CelInvoer.h"
 #include "tests/walk/WandelingFixture.h"
 
@@ -94,6 +100,44 @@ TEST_F(Wandeling, TheVaVpbFormsOfThreeCompaniesGoFromThePreviewToPdfFilesWithThe
       EXPECT_EQ(tekst.find(namen[j]), std::string::npos) << pdf << " " << namen[j];
     }
   }
+}
+
+// "Rapportages", "Exporteren": the whole client list as a workbook, opened
+// with the desktop's program; the sheet holds a row per client under its heading.
+TEST_F(Wandeling, TheClientListAsAWorkbookHoldsARowPerClient) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  VoegKlantToe(0, "Visser");
+  VoegKlantToe(3, "Aalders B.V.");
+  VoegKlantToe(1, "Jansen");
+  std::set<std::string> voor;
+  fs::create_directories(TempMap());
+  for (const auto& e : fs::directory_iterator(TempMap())) voor.insert(e.path().string());
+  ZetOpener("/bin/true");
+  bool geopend = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgLijst&>(f);
+    geopend = true;
+    d.btnExcelNaw->Click();
+    Verwerk();
+    if (d.ModalResult() == mrNone) d.SetModalResult(mrOk);
+  });
+  KiesMenu("Rapportages", "Exporteren");
+  ZetOpener("");
+  ASSERT_TRUE(geopend);
+  std::vector<std::string> nieuw;
+  for (const auto& e : fs::directory_iterator(TempMap()))
+    if (e.path().extension() == ".xlsx" && !voor.count(e.path().string())) nieuw.push_back(e.path().string());
+  ASSERT_EQ(nieuw.size(), 1u);
+  testsupport::TXlsxLezer boek(nieuw[0]);
+  ASSERT_TRUE(boek.Gelezen());
+  EXPECT_EQ(boek.Tekst(1, 1), "BSN/Fi-nummer");
+  EXPECT_EQ(boek.Rijen(), 4);
+  std::vector<std::string> gevonden;
+  for (int rij = 2; rij <= 4; ++rij)
+    for (int kolom = 1; kolom <= 30; ++kolom)
+      for (const char* naam : {"Visser", "Aalders B.V.", "Jansen"})
+        if (boek.Tekst(rij, kolom) == naam) gevonden.push_back(naam);
+  EXPECT_EQ(gevonden, (std::vector<std::string>{"Visser", "Aalders B.V.", "Jansen"}));
 }
 
 }  // namespace
