@@ -551,6 +551,16 @@ struct TWPPaginering::Intern {
             c.LineTo(xVan(e), ys);
           }
         }
+        // The list's bullet or number before the first line, in the font of
+        // the line's last piece.
+        if (const QTextList* lijst = b.textList(); lijst && i == 0) {
+          const std::string teken =
+              IsOpsomming(lijst->format().style()) ? std::string("\x95") : StdStr(lijst->itemText(b));
+          TAfdrukMetriek m;
+          const int ascent = c.TextMetrics(m) ? m.Ascent : static_cast<int>(l.ascent());
+          const int x = static_cast<int>(std::lround(dx + br.left() + l.x())) - c.TextWidth(teken) - dpiX / 16;
+          c.TextOut(x, static_cast<int>(std::lround(top + l.ascent())) - ascent, teken);
+        }
       }
       const QTextBlockFormat bf = b.blockFormat();
       if (bf.hasProperty(PropRand) && tl->lineCount() > 0) {
@@ -561,6 +571,46 @@ struct TWPPaginering::Intern {
           c.MoveTo(static_cast<int>(std::lround(dx + br.left())), yr);
           c.LineTo(static_cast<int>(std::lround(dx + breedte)), yr);
         }
+      }
+    }
+    TekenTabellen(d, d.rootFrame(), c, dx, dy, van, tot);
+  }
+
+  // The rules of the tables' cells: a line over every row that begins on the
+  // page, under the last one, and beside every cell.
+  void TekenTabellen(const QTextDocument& d, QTextFrame* frame, TAfdrukCanvas& c, qreal dx, qreal dy, qreal van,
+                     qreal tot) const {
+    QAbstractTextDocumentLayout* lay = d.documentLayout();
+    for (QTextFrame* kind : frame->childFrames()) {
+      TekenTabellen(d, kind, c, dx, dy, van, tot);
+      const auto* t = qobject_cast<const QTextTable*>(kind);
+      if (!t || t->rows() == 0 || t->columns() == 0) continue;
+      const QRectF rand = lay->frameBoundingRect(kind);
+      const qreal pad = t->format().cellPadding() * dpiY / 96.0;
+      std::vector<qreal> links(static_cast<size_t>(t->columns()));
+      for (int k = 0; k < t->columns(); ++k)
+        links[static_cast<size_t>(k)] =
+            lay->blockBoundingRect(t->cellAt(0, k).firstCursorPosition().block()).left() - pad;
+      const qreal rechts = rand.right() - t->format().border() * dpiX / 96.0;
+      c.Pen = TAfdrukPen{0, std::max(1, dpiY / 150)};
+      auto lijn = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
+        c.MoveTo(static_cast<int>(std::lround(dx + x1)), static_cast<int>(std::lround(dy + y1 - van)));
+        c.LineTo(static_cast<int>(std::lround(dx + x2)), static_cast<int>(std::lround(dy + y2 - van)));
+      };
+      for (int r = 0; r < t->rows(); ++r) {
+        qreal boven = 1e18, onder = -1e18;
+        for (int k = 0; k < t->columns(); ++k) {
+          const QTextTableCell cel = t->cellAt(r, k);
+          boven = std::min(boven, lay->blockBoundingRect(cel.firstCursorPosition().block()).top() - pad);
+          onder = std::max(onder, lay->blockBoundingRect(cel.lastCursorPosition().block()).bottom() + pad);
+        }
+        if (boven + 0.01 < van || boven + 0.01 >= tot) continue;
+        onder = std::min(onder, tot);
+        lijn(links[0], boven, rechts, boven);
+        for (const qreal x : links) lijn(x, boven, x, onder);
+        lijn(rechts, boven, rechts, onder);
+        const bool laatste = r + 1 == t->rows();
+        if (laatste || onder >= tot - 0.01) lijn(links[0], onder, rechts, onder);
       }
     }
   }

@@ -338,3 +338,34 @@ TEST_F(WPRichTextTest, ExtraBalkZoomPaginasEnAlleenLezen) {
   EXPECT_EQ(Editor().AsRtf(), voor);
   balk->Free();
 }
+
+// On paper a table's cells stand side by side within their rules, and a
+// list's items carry their bullet or number.
+TEST_F(WPRichTextTest, TabelEnLijstOpPapier) {
+  Editor().LoadRtf(Tabellen +
+                   "\\trowd\\cellx3000\\cellx6000\r\n\\pard\\intbl A1\\cell A2\\cell\\row\r\n"
+                   "\\trowd\\cellx3000\\cellx6000\r\n\\pard\\intbl B1\\cell B2\\cell\\row\r\n"
+                   "{\\pard{\\*\\pn\\pnlvlblt}Punt\\par}"
+                   "{\\pard{\\*\\pn\\pnlvl1\\pndec}Eerste\\par}{\\pard{\\*\\pn\\pnlvl1\\pndec}Tweede\\par}}");
+  Editor().Print();
+  std::map<std::string, TAfdrukItem> tekst;
+  std::vector<TAfdrukItem> lijnen;
+  for (const TAfdrukItem& i : printer_.getekend) {
+    if (i.Soort == "tekst") tekst[i.Tekst] = i;
+    if (i.Soort == "lijn") lijnen.push_back(i);
+  }
+  for (const char* t : {"A1", "A2", "B1", "B2", "Punt", "\x95", "Eerste", "1.", "Tweede", "2."})
+    ASSERT_TRUE(tekst.count(t)) << t;
+  EXPECT_EQ(tekst["A1"].Y1, tekst["A2"].Y1);
+  EXPECT_GT(tekst["A2"].X1, tekst["A1"].X1);
+  EXPECT_EQ(tekst["A1"].X1, tekst["B1"].X1);
+  EXPECT_GT(tekst["B1"].Y1, tekst["A1"].Y1);
+  EXPECT_LT(tekst["1."].X1, tekst["Eerste"].X1);
+  EXPECT_EQ(tekst["2."].Y1, tekst["Tweede"].Y1);
+  // Rules over and under the rows and beside the cells: a line between A1 and A2.
+  const bool tussen = std::any_of(lijnen.begin(), lijnen.end(), [&](const TAfdrukItem& l) {
+    return l.X1 == l.X2 && l.X1 > tekst["A1"].X1 && l.X1 < tekst["A2"].X1 && l.Y1 <= tekst["A1"].Y1;
+  });
+  EXPECT_TRUE(tussen);
+  EXPECT_GE(lijnen.size(), 3u + 2u * 3u);
+}
