@@ -185,7 +185,8 @@ size_t BouwTabel(QTextCursor& c, const TRtfDocument& m, const std::vector<TRtfAl
   bool celLeeg = true;
   for (size_t j = i; j < eind; ++j) {
     const TRtfAlinea& a = alineas[j];
-    const int rij = static_cast<int>(std::find(rijen.begin(), rijen.end(), a.Rij) - rijen.begin());
+    // The rows are consecutive.
+    const int rij = a.Rij - rijen.front();
     if (rij != vorigeRij || a.Cel != vorigeCel) {
       cc = t->cellAt(rij, a.Cel).firstCursorPosition();
       celLeeg = true;

@@ -1,6 +1,7 @@
 // The rich-text editor of the original platform's word-processing pack, on
 // Qt's rich-text document and text edit: RTF loaded through the platform's
-// RTF reader and written back in the same vocabulary, a page header with the
+// RTF reader and written back in the same vocabulary (lists and tables
+// included), a page header with the
 // page-number field, page set-up, paginated printing to the printer object
 // (the PDF printer included) with the header on every page or not on the
 // first, a page list, and the pack's dialogs (font, find, replace, printer

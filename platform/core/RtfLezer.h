@@ -1,5 +1,6 @@
 // The reader of RTF text into a plain model of paragraphs and runs: the page
-// set-up, the font and colour tables, the body and the page header. It takes
+// set-up, the font and colour tables, the body with its lists and table rows,
+// and the page header. It takes
 // what the system's RTF writer writes and any other RTF: unknown groups
 // marked \* and the known destinations without text are skipped, unknown
 // control words are passed over, and broken input ends the text read so far.
