@@ -1198,7 +1198,18 @@ void TWPRichText::DeleteRow() {
   const QTextCursor c = d_->edit->textCursor();
   QTextTable* t = c.currentTable();
   if (!t || ReadOnly()) return;
-  t->removeRows(t->cellAt(c).row(), 1);
+  const QTextTableCell cel = t->cellAt(c);
+  const int rij = cel.row(), kolom = cel.column();
+  const int begin = t->firstPosition();
+  const bool laatste = t->rows() == 1;
+  t->removeRows(rij, 1);
+  if (laatste) return;
+  // The cursor stays in the table, in the row that took the deleted one's place.
+  QTextCursor k(d_->Doc());
+  k.setPosition(begin);
+  QTextTable* over = k.currentTable();
+  if (!over) return;
+  d_->edit->setTextCursor(over->cellAt(std::min(rij, over->rows() - 1), kolom).firstCursorPosition());
 }
 void TWPRichText::SelectRow() {
   QTextCursor c = d_->edit->textCursor();

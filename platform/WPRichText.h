@@ -196,6 +196,9 @@ class TWPRichText : public TWinControl {
   bool FontDialog();
   bool FindDialog();
   bool ReplaceDialog();
+  // Asks the columns and rows (2 by 2 offered) and inserts the table; false
+  // on Cancel or in a read-only editor.
+  bool TableDialog();
   bool PrinterSetupDialog();
   void PreviewDialog(const std::string& titel);
 

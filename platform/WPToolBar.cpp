@@ -174,7 +174,7 @@ void TWPToolBar::Subschrift() { editor_->ToggleSubscript(); }
 void TWPToolBar::VorigePagina() { editor_->PriorPage(); }
 void TWPToolBar::VolgendePagina() { editor_->NextPage(); }
 void TWPToolBar::VerbergSelectie() { editor_->HideSelection(); }
-void TWPToolBar::NieuweTabel() { editor_->InsertTable(2, 2); }
+void TWPToolBar::NieuweTabel() { editor_->TableDialog(); }
 void TWPToolBar::RijInvoegen() { editor_->InsertRow(); }
 void TWPToolBar::RijVerwijderen() { editor_->DeleteRow(); }
 void TWPToolBar::RijSelecteren() { editor_->SelectRow(); }

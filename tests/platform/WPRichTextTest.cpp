@@ -7,10 +7,13 @@
 #include <map>
 #include <set>
 
+#include "platform/Forms.h"
+#include "platform/Spin.h"
 #include "platform/StdCtrls.h"
 #include "platform/WPRichText.h"
 #include "platform/WPToolBar.h"
 #include "platform/core/RtfLezer.h"
+#include "platform/core/MsgDlgTypes.h"
 #include "platform/core/TestPrinter.h"
 
 using namespace platform;
@@ -230,9 +233,23 @@ TEST_F(WPRichTextTest, ExtraBalkOpmaakOverleeftSchrijvenEnLezen) {
 
   // A table after "Na": a row inserted below, then row and column selected.
   Editor().SetCursorPos(41);
+  ModaalTest::Actie([](TCustomForm& f) {
+    EXPECT_EQ(f.Caption(), "Tabel invoegen");
+    auto* kolommen = dynamic_cast<TSpinEdit*>(f.FindComponent("Kolommen"));
+    auto* rijen = dynamic_cast<TSpinEdit*>(f.FindComponent("Rijen"));
+    ASSERT_TRUE(kolommen && rijen);
+    EXPECT_EQ(kolommen->Value(), 2);
+    rijen->SetValue(3);
+    f.SetModalResult(mrOk);
+  });
   Klik(*balk, "CreateTable");
   ASSERT_TRUE(Editor().InTable());
   EXPECT_EQ(Editor().TableColumns(), 2);
+  Editor().InsertText("A");
+  EXPECT_EQ(Editor().TableRows(), 3);
+  Klik(*balk, "DeleteRow");
+  EXPECT_EQ(Editor().TableRows(), 2);
+  EXPECT_EQ(Editor().AsText().find("A"), std::string::npos);
   Editor().InsertText("A");
   Klik(*balk, "InsertRow");
   EXPECT_EQ(Editor().TableRows(), 3);
