@@ -1,11 +1,12 @@
 // The word-processing pack's dialogs for an editor: font, find, replace,
-// printer set-up and the print preview.
+// a new table, printer set-up and the print preview.
 #include <algorithm>
 
 #include "platform/Buttons.h"
 #include "platform/CanvasAfdruk.h"
 #include "platform/FontDialog.h"
 #include "platform/PrinterSetup.h"
+#include "platform/Spin.h"
 #include "platform/StdCtrls.h"
 #include "platform/WPRichText.h"
 #include "platform/core/MsgDlgTypes.h"
@@ -55,7 +56,57 @@ class TWPZoekForm : public TForm {
   TButton* Annuleer = nullptr;
 };
 
+// The size of a new table: columns and rows.
+class TWPTabelForm : public TForm {
+ public:
+  explicit TWPTabelForm(TComponent* owner) : TForm(owner) {
+    SetName("WPTableDlg");
+    SetCaption("Tabel invoegen");
+    SetBorderStyle(bsDialog);
+    Position = poScreenCenter;
+    SetBounds(0, 0, 260, 130);
+    Maak<TLabel>(this, 8, 12, 100, 17, "Kolommen:");
+    Kolommen = Maak<TSpinEdit>(this, 110, 8, 60, 23);
+    Kolommen->SetName("Kolommen");
+    Maak<TLabel>(this, 8, 44, 100, 17, "Rijen:");
+    Rijen = Maak<TSpinEdit>(this, 110, 40, 60, 23);
+    Rijen->SetName("Rijen");
+    for (TSpinEdit* s : {Kolommen, Rijen}) {
+      s->SetMinValue(1);
+      s->SetMaxValue(63);
+      s->SetValue(2);
+    }
+    Ok = Maak<TButton>(this, 90, 74, 75, 25, "OK");
+    Ok->ModalResult = mrOk;
+    Ok->SetDefault(true);
+    Annuleer = Maak<TButton>(this, 172, 74, 75, 25, "Annuleren");
+    Annuleer->ModalResult = mrCancel;
+    Annuleer->Cancel = true;
+  }
+  TSpinEdit* Kolommen = nullptr;
+  TSpinEdit* Rijen = nullptr;
+  TButton* Ok = nullptr;
+  TButton* Annuleer = nullptr;
+};
+
 }  // namespace
+
+bool TWPRichText::TableDialog() {
+  if (ReadOnly()) return false;
+  auto* f = Create<TWPTabelForm>(nullptr);
+  bool gemaakt = false;
+  try {
+    if (f->ShowModal() == mrOk) {
+      InsertTable(f->Rijen->Value(), f->Kolommen->Value());
+      gemaakt = true;
+    }
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+  return gemaakt;
+}
 
 bool TWPRichText::FontDialog() {
   TFontDialog dlg(nullptr);

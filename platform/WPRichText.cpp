@@ -10,9 +10,12 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "platform/Application.h"
@@ -68,12 +71,18 @@ QTextCharFormat TekenFormaat(const TRtfDocument& m, const TRtfTekenStijl& s) {
     const TRtfKleur k = m.Kleur(s.Achtergrond);
     if (!k.Automatisch) f.setBackground(QColor(k.Rood, k.Groen, k.Blauw));
   }
+  if (s.Verschuiving > 0) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  else if (s.Verschuiving < 0) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
   return f;
 }
 
-QTextBlockFormat BlokFormaat(const TRtfAlinea& a) {
+QTextBlockFormat BlokFormaat(const TRtfDocument& m, const TRtfAlinea& a) {
   QTextBlockFormat b;
   const TRtfAlineaStijl& s = a.Stijl;
+  if (s.Arcering > 0) {
+    const TRtfKleur k = m.Kleur(s.Arcering);
+    if (!k.Automatisch) b.setBackground(QColor(k.Rood, k.Groen, k.Blauw));
+  }
   switch (s.Uitlijning) {
     case 'r': b.setAlignment(Qt::AlignRight); break;
     case 'c': b.setAlignment(Qt::AlignHCenter); break;
@@ -106,6 +115,92 @@ QString RunTekst(const std::string& tekst) {
   return s;
 }
 
+bool IsOpsomming(QTextListFormat::Style s) {
+  return s == QTextListFormat::ListDisc || s == QTextListFormat::ListCircle || s == QTextListFormat::ListSquare;
+}
+
+QTextListFormat LijstFormaat(char soort, int niveau) {
+  static const QTextListFormat::Style punten[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                  QTextListFormat::ListSquare};
+  QTextListFormat f;
+  f.setStyle(soort == 'b' ? punten[niveau % 3] : QTextListFormat::ListDecimal);
+  f.setIndent(niveau + 1);
+  return f;
+}
+
+// One paragraph at the cursor: in the block it stands in when `leeg` (the
+// block is new and empty), else in a new block after it.
+void BouwAlinea(QTextCursor& c, const TRtfDocument& m, const TRtfAlinea& a, bool& leeg) {
+  const QTextCharFormat eind = TekenFormaat(m, a.Einde);
+  if (leeg) {
+    c.setBlockFormat(BlokFormaat(m, a));
+    c.setBlockCharFormat(eind);
+    leeg = false;
+  } else {
+    c.insertBlock(BlokFormaat(m, a), eind);
+  }
+  for (const TRtfRun& r : a.Runs) {
+    QTextCharFormat f = TekenFormaat(m, r.Stijl);
+    if (r.PaginaVeld) f.setProperty(PropPagina, true);
+    c.insertText(RunTekst(r.PaginaVeld ? "1" : r.Tekst), f);
+  }
+}
+
+// The rows of one table from paragraph i on (consecutive rows); the index
+// after its last paragraph.
+size_t BouwTabel(QTextCursor& c, const TRtfDocument& m, const std::vector<TRtfAlinea>& alineas, size_t i,
+                 bool& leeg) {
+  std::vector<int> rijen;
+  size_t eind = i;
+  int kolommen = 1;
+  while (eind < alineas.size()) {
+    const int r = alineas[eind].Rij;
+    if (r < 0 || r >= static_cast<int>(m.Rijen.size())) break;
+    if (!rijen.empty() && r != rijen.back() && r != rijen.back() + 1) break;
+    if (rijen.empty() || r != rijen.back()) {
+      rijen.push_back(r);
+      kolommen = std::max(kolommen, static_cast<int>(m.Rijen[static_cast<size_t>(r)].CelRechts.size()));
+    }
+    kolommen = std::max(kolommen, alineas[eind].Cel + 1);
+    ++eind;
+  }
+  QTextTableFormat tf;
+  tf.setBorder(1);
+  tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  tf.setCellSpacing(0);
+  tf.setCellPadding(2);
+  tf.setAlignment(Qt::AlignLeft);
+  const std::vector<int>& randen = m.Rijen[static_cast<size_t>(rijen.front())].CelRechts;
+  QList<QTextLength> breedtes;
+  int links = 0;
+  for (int k = 0; k < kolommen; ++k) {
+    const int rechts = k < static_cast<int>(randen.size()) ? randen[static_cast<size_t>(k)] : links + 1440;
+    breedtes << QTextLength(QTextLength::FixedLength, Px(std::max(rechts - links, 144)));
+    links = std::max(rechts, links + 144);
+  }
+  tf.setColumnWidthConstraints(breedtes);
+  QTextTable* t = c.insertTable(static_cast<int>(rijen.size()), kolommen, tf);
+  int vorigeRij = -1, vorigeCel = -1;
+  QTextCursor cc;
+  bool celLeeg = true;
+  for (size_t j = i; j < eind; ++j) {
+    const TRtfAlinea& a = alineas[j];
+    // The rows are consecutive.
+    const int rij = a.Rij - rijen.front();
+    if (rij != vorigeRij || a.Cel != vorigeCel) {
+      cc = t->cellAt(rij, a.Cel).firstCursorPosition();
+      celLeeg = true;
+      vorigeRij = rij;
+      vorigeCel = a.Cel;
+    }
+    BouwAlinea(cc, m, a, celLeeg);
+  }
+  c = t->lastCursorPosition();
+  c.movePosition(QTextCursor::NextBlock);
+  leeg = true;
+  return eind;
+}
+
 // The paragraphs into an empty document.
 void Bouw(QTextDocument& d, const TRtfDocument& m, const std::vector<TRtfAlinea>& alineas) {
   d.clear();
@@ -113,21 +208,29 @@ void Bouw(QTextDocument& d, const TRtfDocument& m, const std::vector<TRtfAlinea>
   optie.setTabStopDistance(Px(m.StandaardTab));
   d.setDefaultTextOption(optie);
   QTextCursor c(&d);
-  bool eerste = true;
-  for (const TRtfAlinea& a : alineas) {
-    const QTextCharFormat eind = TekenFormaat(m, a.Einde);
-    if (eerste) {
-      c.setBlockFormat(BlokFormaat(a));
-      c.setBlockCharFormat(eind);
-      eerste = false;
+  bool leeg = true;
+  // The lists being continued, by kind and level.
+  std::map<std::pair<char, int>, QTextList*> lijsten;
+  for (size_t i = 0; i < alineas.size();) {
+    const TRtfAlinea& a = alineas[i];
+    if (a.Rij >= 0 && a.Rij < static_cast<int>(m.Rijen.size())) {
+      i = BouwTabel(c, m, alineas, i, leeg);
+      lijsten.clear();
+      continue;
+    }
+    BouwAlinea(c, m, a, leeg);
+    if (a.Stijl.Lijst) {
+      const auto sleutel = std::make_pair(a.Stijl.Lijst, a.Stijl.Niveau);
+      // A shallower list ends the deeper ones below it.
+      for (auto it = lijsten.begin(); it != lijsten.end();)
+        it = it->first.second > a.Stijl.Niveau ? lijsten.erase(it) : std::next(it);
+      auto it = lijsten.find(sleutel);
+      if (it != lijsten.end()) it->second->add(c.block());
+      else lijsten[sleutel] = c.createList(LijstFormaat(a.Stijl.Lijst, a.Stijl.Niveau));
     } else {
-      c.insertBlock(BlokFormaat(a), eind);
+      lijsten.clear();
     }
-    for (const TRtfRun& r : a.Runs) {
-      QTextCharFormat f = TekenFormaat(m, r.Stijl);
-      if (r.PaginaVeld) f.setProperty(PropPagina, true);
-      c.insertText(RunTekst(r.PaginaVeld ? "1" : r.Tekst), f);
-    }
+    ++i;
   }
 }
 
@@ -143,14 +246,28 @@ class Schrijver {
     std::string body;
     bool eersteBlok = true;
     for (QTextBlock b = tekst.begin(); b.isValid(); b = b.next()) {
+      QTextTable* t = QTextCursor(b).currentTable();
+      // The empty block the layout keeps before a table at the start.
+      if (eersteBlok && !t && b.length() <= 1 && b.next().isValid() && QTextCursor(b.next()).currentTable()) {
+        eersteBlok = false;
+        continue;
+      }
       if (!eersteBlok && b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) body += "\\page\r\n";
       eersteBlok = false;
-      body += Alinea(b) + "\r\n";
+      if (!t) {
+        body += Alinea(b, false, "\\par") + "\r\n";
+        continue;
+      }
+      const QTextTableCell cel = t->cellAt(b.position());
+      if (cel.column() == 0 && cel.firstCursorPosition().block() == b) body += RijDefinitie(*t, p) + "\r\n";
+      const bool laatste = cel.lastCursorPosition().block() == b;
+      body += Alinea(b, true, laatste ? "\\cell" : "\\par") + "\r\n";
+      if (laatste && cel.column() + cel.columnSpan() >= t->columns()) body += "\\row\r\n";
     }
     std::string kopTekst;
     if (kop) {
       kopTekst = "{\\header\\pard\\plain\r\n";
-      for (QTextBlock b = kop->begin(); b.isValid(); b = b.next()) kopTekst += Alinea(b) + "\r\n";
+      for (QTextBlock b = kop->begin(); b.isValid(); b = b.next()) kopTekst += Alinea(b, false, "\\par") + "\r\n";
       kopTekst += "}\r\n";
     }
     std::string uit = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl";
@@ -239,12 +356,42 @@ class Schrijver {
       const std::string n = std::to_string(Kleur(f.background().color()));
       s += "\\highlight" + n + "\\cb" + n;
     }
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) s += "\\super";
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) s += "\\sub";
     return s;
   }
 
-  std::string Alinea(const QTextBlock& b) {
+  // The row's cell edges from the table's column widths (an equal share of
+  // the text width where a column has none).
+  static std::string RijDefinitie(const QTextTable& t, const TRtfPagina& p) {
+    const QList<QTextLength> breedtes = t.format().columnWidthConstraints();
+    const int tekst = std::max(p.Breedte - p.Links - p.Rechts, 1440);
+    std::string s = "\\trowd\\trgaph108";
+    int rechts = 0;
+    for (int k = 0; k < t.columns(); ++k) {
+      const bool vast = k < breedtes.size() && breedtes[k].type() == QTextLength::FixedLength;
+      rechts += vast ? std::max(Twips(breedtes[k].rawValue()), 144) : tekst / std::max(t.columns(), 1);
+      s += "\\cellx" + std::to_string(rechts);
+    }
+    return s;
+  }
+
+  std::string Lijst(const QTextBlock& b) {
+    QTextList* l = b.textList();
+    if (!l) return "";
+    const QTextListFormat lf = l->format();
+    const int niveau = std::clamp(lf.indent() - 1, 0, 8);
+    if (IsOpsomming(lf.style()))
+      return "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}\\ilvl" + std::to_string(niveau);
+    return "{\\pntext " + Tekst(l->itemText(b)) + "\\tab}{\\*\\pn\\pnlvl" + std::to_string(niveau + 1) +
+           "\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\ilvl" + std::to_string(niveau);
+  }
+
+  std::string Alinea(const QTextBlock& b, bool inTabel, const char* einde) {
     const QTextBlockFormat bf = b.blockFormat();
     std::string s = "{\\pard\\plain";
+    if (inTabel) s += "\\intbl";
+    s += Lijst(b);
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignRight) s += "\\qr";
     else if (a & Qt::AlignHCenter) s += "\\qc";
@@ -265,6 +412,8 @@ class Schrijver {
       s += "\\tx" + std::to_string(Twips(t.position));
     }
     if (bf.hasProperty(PropRand)) s += "\\brdrb\\brdrs\\brdrw" + std::to_string(bf.intProperty(PropRand)) + "\\brsp20";
+    if (bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush)
+      s += "\\cbpat" + std::to_string(Kleur(bf.background().color()));
     s += Stijl(b.charFormat()) + " ";
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
@@ -274,7 +423,7 @@ class Schrijver {
       s += cf.property(PropPagina).toBool() ? std::string(RtfPaginaNummerVeld) : Tekst(f.text());
       s += "}";
     }
-    return s + "\\par}";
+    return s + einde + "}";
   }
 
   std::vector<std::string> fonts_;
@@ -307,6 +456,7 @@ int32_t Rgb(const QColor& k) { return k.red() | (k.green() << 8) | (k.blue() << 
 struct TWPRichText::Intern {
   RtfEdit* edit = nullptr;
   std::unique_ptr<QTextDocument> kop;
+  QImage zoomApparaat;  // the layout's device at the zoomed resolution
   QTextDocument* Doc() const { return edit->document(); }
 };
 
@@ -346,6 +496,13 @@ struct TWPPaginering::Intern {
         if (y + 0.01 < van || y + 0.01 >= tot) continue;
         const qreal top = dy + y - van;
         const int begin = l.textStart(), eind = l.textStart() + l.textLength();
+        const QTextBlockFormat bfl = b.blockFormat();
+        if (bfl.hasProperty(QTextFormat::BackgroundBrush) && bfl.background().style() != Qt::NoBrush) {
+          c.Brush = TAfdrukBrush{Rgb(bfl.background().color()), true};
+          c.FillRect(TRect{static_cast<int>(std::lround(dx + br.left())), static_cast<int>(std::lround(top)),
+                           static_cast<int>(std::lround(dx + br.right())),
+                           static_cast<int>(std::lround(top + l.height()))});
+        }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
           const QTextFragment f = it.fragment();
           const int fb = f.position() - b.position(), fe = fb + f.length();
@@ -359,7 +516,10 @@ struct TWPPaginering::Intern {
           if (naam.isEmpty() && !cf.fontFamilies().toStringList().isEmpty())
             naam = cf.fontFamilies().toStringList().first();
           font.Naam = naam.isEmpty() ? "Arial" : StdStr(naam);
-          font.Grootte = std::max(1, static_cast<int>(std::lround(cf.fontPointSize() > 0 ? cf.fontPointSize() : 12)));
+          const QTextCharFormat::VerticalAlignment va = cf.verticalAlignment();
+          const bool verschoven = va == QTextCharFormat::AlignSuperScript || va == QTextCharFormat::AlignSubScript;
+          const qreal punten = (cf.fontPointSize() > 0 ? cf.fontPointSize() : 12) * (verschoven ? 0.6 : 1.0);
+          font.Grootte = std::max(1, static_cast<int>(std::lround(punten)));
           font.Vet = cf.fontWeight() >= QFont::DemiBold;
           font.Cursief = cf.fontItalic();
           font.Onderstreept = cf.fontUnderline();
@@ -375,7 +535,9 @@ struct TWPPaginering::Intern {
           c.Brush = TAfdrukBrush{0xFFFFFF, false};
           TAfdrukMetriek m;
           const int ascent = c.TextMetrics(m) ? m.Ascent : static_cast<int>(l.ascent());
-          const int yTekst = static_cast<int>(std::lround(top + l.ascent())) - ascent;
+          int yTekst = static_cast<int>(std::lround(top + l.ascent())) - ascent;
+          if (va == QTextCharFormat::AlignSuperScript) yTekst -= static_cast<int>(std::lround(l.ascent() * 0.35));
+          else if (va == QTextCharFormat::AlignSubScript) yTekst += static_cast<int>(std::lround(l.descent()));
           int stuk = s;
           for (int p = s; p <= e; ++p) {
             const bool scheiding = p == e || tekst[p - s] == QChar('\t') || tekst[p - s] == QChar::LineSeparator;
@@ -390,6 +552,16 @@ struct TWPPaginering::Intern {
             c.LineTo(xVan(e), ys);
           }
         }
+        // The list's bullet or number before the first line, in the font of
+        // the line's last piece.
+        if (const QTextList* lijst = b.textList(); lijst && i == 0) {
+          const std::string teken =
+              IsOpsomming(lijst->format().style()) ? std::string("\x95") : StdStr(lijst->itemText(b));
+          TAfdrukMetriek m;
+          const int ascent = c.TextMetrics(m) ? m.Ascent : static_cast<int>(l.ascent());
+          const int x = static_cast<int>(std::lround(dx + br.left() + l.x())) - c.TextWidth(teken) - dpiX / 16;
+          c.TextOut(x, static_cast<int>(std::lround(top + l.ascent())) - ascent, teken);
+        }
       }
       const QTextBlockFormat bf = b.blockFormat();
       if (bf.hasProperty(PropRand) && tl->lineCount() > 0) {
@@ -400,6 +572,46 @@ struct TWPPaginering::Intern {
           c.MoveTo(static_cast<int>(std::lround(dx + br.left())), yr);
           c.LineTo(static_cast<int>(std::lround(dx + breedte)), yr);
         }
+      }
+    }
+    TekenTabellen(d, d.rootFrame(), c, dx, dy, van, tot);
+  }
+
+  // The rules of the tables' cells: a line over every row that begins on the
+  // page, under the last one, and beside every cell.
+  void TekenTabellen(const QTextDocument& d, QTextFrame* frame, TAfdrukCanvas& c, qreal dx, qreal dy, qreal van,
+                     qreal tot) const {
+    QAbstractTextDocumentLayout* lay = d.documentLayout();
+    for (QTextFrame* kind : frame->childFrames()) {
+      TekenTabellen(d, kind, c, dx, dy, van, tot);
+      const auto* t = qobject_cast<const QTextTable*>(kind);
+      if (!t || t->rows() == 0 || t->columns() == 0) continue;
+      const QRectF rand = lay->frameBoundingRect(kind);
+      const qreal pad = t->format().cellPadding() * dpiY / 96.0;
+      std::vector<qreal> links(static_cast<size_t>(t->columns()));
+      for (int k = 0; k < t->columns(); ++k)
+        links[static_cast<size_t>(k)] =
+            lay->blockBoundingRect(t->cellAt(0, k).firstCursorPosition().block()).left() - pad;
+      const qreal rechts = rand.right() - t->format().border() * dpiX / 96.0;
+      c.Pen = TAfdrukPen{0, std::max(1, dpiY / 150)};
+      auto lijn = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
+        c.MoveTo(static_cast<int>(std::lround(dx + x1)), static_cast<int>(std::lround(dy + y1 - van)));
+        c.LineTo(static_cast<int>(std::lround(dx + x2)), static_cast<int>(std::lround(dy + y2 - van)));
+      };
+      for (int r = 0; r < t->rows(); ++r) {
+        qreal boven = 1e18, onder = -1e18;
+        for (int k = 0; k < t->columns(); ++k) {
+          const QTextTableCell cel = t->cellAt(r, k);
+          boven = std::min(boven, lay->blockBoundingRect(cel.firstCursorPosition().block()).top() - pad);
+          onder = std::max(onder, lay->blockBoundingRect(cel.lastCursorPosition().block()).bottom() + pad);
+        }
+        if (boven + 0.01 < van || boven + 0.01 >= tot) continue;
+        onder = std::min(onder, tot);
+        lijn(links[0], boven, rechts, boven);
+        for (const qreal x : links) lijn(x, boven, x, onder);
+        lijn(rechts, boven, rechts, onder);
+        const bool laatste = r + 1 == t->rows();
+        if (laatste || onder >= tot - 0.01) lijn(links[0], onder, rechts, onder);
       }
     }
   }
@@ -426,6 +638,23 @@ TWPPaginering::TWPPaginering(const TWPRichText& editor, int dpiX, int dpiY) : d_
 TWPPaginering::~TWPPaginering() = default;
 
 int TWPPaginering::Paginas() const { return std::max(1, d_->tekst->pageCount()); }
+
+int TWPPaginering::EerstePositie(int pagina) const {
+  const QTextDocument& d = *d_->tekst;
+  int laatste = 0;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    QTextLayout* tl = b.layout();
+    if (!tl) continue;
+    const qreal top = d.documentLayout()->blockBoundingRect(b).top();
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine l = tl->lineAt(i);
+      const int p = static_cast<int>(std::floor((top + l.y() + 0.01) / d_->hoogte)) + 1;
+      laatste = b.position() + l.textStart();
+      if (p >= pagina) return laatste;
+    }
+  }
+  return laatste;
+}
 
 int TWPPaginering::PaginaVan(int positie) const {
   const QTextDocument& d = *d_->tekst;
@@ -492,7 +721,7 @@ bool TWPRichText::LoadRtf(const std::string& rtf) {
   } else {
     d_->kop.reset();
   }
-  d_->edit->setLineWrapColumnOrWidth(static_cast<int>(Px(PageSize.Breedte - PageSize.Links - PageSize.Rechts)));
+  ZetBreedte();
   d->setModified(false);
   CursorToStart();
   return goed;
@@ -623,6 +852,7 @@ void TWPRichText::SelectAll() { d_->edit->selectAll(); }
 
 namespace {
 void Formatteer(QTextEdit* e, const QTextCharFormat& f) {
+  if (e->isReadOnly()) return;
   QTextCursor c = e->textCursor();
   if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
   c.mergeCharFormat(f);
@@ -673,6 +903,7 @@ void TWPRichText::ToggleStrikeOut() {
   Formatteer(d_->edit, f);
 }
 void TWPRichText::SetAlignment(char uitlijning) {
+  if (ReadOnly()) return;
   Qt::Alignment a = Qt::AlignLeft;
   if (uitlijning == 'r') a = Qt::AlignRight;
   else if (uitlijning == 'c') a = Qt::AlignHCenter;
@@ -752,6 +983,319 @@ void TWPRichText::PrintPages(const std::vector<int>& paginas) const {
     if (pr.Printing()) pr.Abort();
     throw;
   }
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+QColor NaarQ(TColor k) { return QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF); }
+TColor VanQ(const QColor& q) { return RGB(q.red(), q.green(), q.blue()); }
+
+// Changes the character format of every piece of the selection (the word at
+// the cursor without one) and of the typing at the cursor.
+void Wijzig(QTextEdit* e, const std::function<void(QTextCharFormat&)>& wijzig) {
+  if (e->isReadOnly()) return;
+  QTextCursor c = e->textCursor();
+  if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
+  const int van = c.selectionStart(), tot = c.selectionEnd();
+  QTextDocument* d = e->document();
+  std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> stukken;
+  for (QTextBlock b = d->findBlock(van); b.isValid() && b.position() < tot; b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int s = std::max(van, f.position()), t = std::min(tot, f.position() + f.length());
+      if (s >= t) continue;
+      QTextCharFormat cf = f.charFormat();
+      wijzig(cf);
+      stukken.push_back({{s, t}, cf});
+    }
+  c.beginEditBlock();
+  for (const auto& [bereik, cf] : stukken) {
+    QTextCursor k(d);
+    k.setPosition(bereik.first);
+    k.setPosition(bereik.second, QTextCursor::KeepAnchor);
+    k.setCharFormat(cf);
+  }
+  c.endEditBlock();
+  QTextCharFormat nu = e->currentCharFormat();
+  wijzig(nu);
+  e->setCurrentCharFormat(nu);
+}
+
+// The blocks of the selection (the cursor's block without one).
+std::vector<QTextBlock> Blokken(const QTextEdit* e) {
+  const QTextCursor c = e->textCursor();
+  const QTextDocument* d = e->document();
+  std::vector<QTextBlock> uit;
+  const QTextBlock laatste = d->findBlock(c.selectionEnd());
+  for (QTextBlock b = d->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+    uit.push_back(b);
+    if (b == laatste) break;
+  }
+  return uit;
+}
+
+// The block into a list of the kind and level (out of any list with kind 0),
+// joining a neighbouring list of the same kind and level.
+void ZetLijst(QTextBlock b, char soort, int niveau) {
+  if (QTextList* l = b.textList()) {
+    l->remove(b);
+    QTextCursor c(b);
+    QTextBlockFormat f = c.blockFormat();
+    f.setIndent(0);
+    c.setBlockFormat(f);
+  }
+  if (!soort) return;
+  const QTextListFormat lf = LijstFormaat(soort, std::clamp(niveau, 0, 8));
+  auto past = [&](const QTextBlock& x) -> QTextList* {
+    QTextList* l = x.isValid() ? x.textList() : nullptr;
+    return l && l->format().style() == lf.style() && l->format().indent() == lf.indent() ? l : nullptr;
+  };
+  QTextList* buur = past(b.previous());
+  if (!buur) buur = past(b.next());
+  if (buur) buur->add(b);
+  else QTextCursor(b).createList(lf);
+}
+
+char LijstSoort(const QTextBlock& b) {
+  const QTextList* l = b.textList();
+  if (!l) return 0;
+  return IsOpsomming(l->format().style()) ? 'b' : 'n';
+}
+int LijstNiveau(const QTextBlock& b) {
+  const QTextList* l = b.textList();
+  return l ? std::clamp(l->format().indent() - 1, 0, 8) : 0;
+}
+
+}  // namespace
+
+void TWPRichText::ToggleSuperscript() {
+  const bool aan = SuperSub() != 1;
+  Wijzig(d_->edit, [aan](QTextCharFormat& f) {
+    f.setVerticalAlignment(aan ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+  });
+}
+void TWPRichText::ToggleSubscript() {
+  const bool aan = SuperSub() != -1;
+  Wijzig(d_->edit, [aan](QTextCharFormat& f) {
+    f.setVerticalAlignment(aan ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+  });
+}
+int TWPRichText::SuperSub() const {
+  const QTextCharFormat::VerticalAlignment v = d_->edit->currentCharFormat().verticalAlignment();
+  return v == QTextCharFormat::AlignSuperScript ? 1 : v == QTextCharFormat::AlignSubScript ? -1 : 0;
+}
+
+void TWPRichText::SetTextColor(TColor kleur) {
+  Wijzig(d_->edit, [kleur](QTextCharFormat& f) {
+    if (kleur == clNone) f.clearForeground();
+    else f.setForeground(NaarQ(kleur));
+  });
+}
+void TWPRichText::SetTextBackground(TColor kleur) {
+  Wijzig(d_->edit, [kleur](QTextCharFormat& f) {
+    if (kleur == clNone) f.clearBackground();
+    else f.setBackground(NaarQ(kleur));
+  });
+}
+void TWPRichText::SetParagraphColor(TColor kleur) {
+  if (ReadOnly()) return;
+  QTextCursor c = d_->edit->textCursor();
+  c.beginEditBlock();
+  for (const QTextBlock& b : Blokken(d_->edit)) {
+    QTextBlockFormat f = b.blockFormat();
+    if (kleur == clNone) f.clearBackground();
+    else f.setBackground(NaarQ(kleur));
+    QTextCursor(b).setBlockFormat(f);
+  }
+  c.endEditBlock();
+}
+TColor TWPRichText::TextColor() const {
+  const QTextCharFormat f = d_->edit->currentCharFormat();
+  return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush
+             ? VanQ(f.foreground().color())
+             : clNone;
+}
+TColor TWPRichText::TextBackground() const {
+  const QTextCharFormat f = d_->edit->currentCharFormat();
+  return f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+             ? VanQ(f.background().color())
+             : clNone;
+}
+TColor TWPRichText::ParagraphColor() const {
+  const QTextBlockFormat f = d_->edit->textCursor().blockFormat();
+  return f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+             ? VanQ(f.background().color())
+             : clNone;
+}
+
+void TWPRichText::ToggleBullets() {
+  if (ReadOnly()) return;
+  const char soort = ListKind();
+  const int niveau = soort ? ListLevel() : 0;
+  QTextCursor c = d_->edit->textCursor();
+  c.beginEditBlock();
+  for (const QTextBlock& b : Blokken(d_->edit)) ZetLijst(b, soort == 'b' ? 0 : 'b', niveau);
+  c.endEditBlock();
+}
+void TWPRichText::ToggleNumbering() {
+  if (ReadOnly()) return;
+  const char soort = ListKind();
+  const int niveau = soort ? ListLevel() : 0;
+  QTextCursor c = d_->edit->textCursor();
+  c.beginEditBlock();
+  for (const QTextBlock& b : Blokken(d_->edit)) ZetLijst(b, soort == 'n' ? 0 : 'n', niveau);
+  c.endEditBlock();
+}
+void TWPRichText::NextLevel() {
+  if (ReadOnly()) return;
+  QTextCursor c = d_->edit->textCursor();
+  c.beginEditBlock();
+  for (const QTextBlock& b : Blokken(d_->edit))
+    if (const char soort = LijstSoort(b)) ZetLijst(b, soort, std::min(LijstNiveau(b) + 1, 8));
+  c.endEditBlock();
+}
+void TWPRichText::PriorLevel() {
+  if (ReadOnly()) return;
+  QTextCursor c = d_->edit->textCursor();
+  c.beginEditBlock();
+  for (const QTextBlock& b : Blokken(d_->edit))
+    if (const char soort = LijstSoort(b)) ZetLijst(b, soort, std::max(LijstNiveau(b) - 1, 0));
+  c.endEditBlock();
+}
+char TWPRichText::ListKind() const { return LijstSoort(d_->edit->textCursor().block()); }
+int TWPRichText::ListLevel() const { return LijstNiveau(d_->edit->textCursor().block()); }
+
+void TWPRichText::InsertTable(int rijen, int kolommen) {
+  if (ReadOnly()) return;
+  rijen = std::clamp(rijen, 1, 63);
+  kolommen = std::clamp(kolommen, 1, 63);
+  QTextTableFormat tf;
+  tf.setBorder(1);
+  tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  tf.setCellSpacing(0);
+  tf.setCellPadding(2);
+  tf.setAlignment(Qt::AlignLeft);
+  const int breedte = std::max(PageSize.Breedte - PageSize.Links - PageSize.Rechts, 1440) / kolommen;
+  QList<QTextLength> breedtes;
+  for (int k = 0; k < kolommen; ++k) breedtes << QTextLength(QTextLength::FixedLength, Px(breedte));
+  tf.setColumnWidthConstraints(breedtes);
+  QTextCursor c = d_->edit->textCursor();
+  c.clearSelection();
+  c.insertTable(rijen, kolommen, tf);
+  d_->edit->setTextCursor(c);
+}
+bool TWPRichText::InTable() const { return d_->edit->textCursor().currentTable() != nullptr; }
+void TWPRichText::InsertRow() {
+  const QTextCursor c = d_->edit->textCursor();
+  QTextTable* t = c.currentTable();
+  if (!t || ReadOnly()) return;
+  t->insertRows(t->cellAt(c).row() + 1, 1);
+}
+void TWPRichText::DeleteRow() {
+  const QTextCursor c = d_->edit->textCursor();
+  QTextTable* t = c.currentTable();
+  if (!t || ReadOnly()) return;
+  const QTextTableCell cel = t->cellAt(c);
+  const int rij = cel.row(), kolom = cel.column();
+  const int begin = t->firstPosition();
+  const bool laatste = t->rows() == 1;
+  t->removeRows(rij, 1);
+  if (laatste) return;
+  // The cursor stays in the table, in the row that took the deleted one's place.
+  QTextCursor k(d_->Doc());
+  k.setPosition(begin);
+  QTextTable* over = k.currentTable();
+  if (!over) return;
+  d_->edit->setTextCursor(over->cellAt(std::min(rij, over->rows() - 1), kolom).firstCursorPosition());
+}
+void TWPRichText::SelectRow() {
+  QTextCursor c = d_->edit->textCursor();
+  QTextTable* t = c.currentTable();
+  if (!t) return;
+  // The cell where the selection starts.
+  const int r = t->cellAt(c.selectionStart()).row();
+  c.setPosition(t->cellAt(r, 0).firstPosition());
+  c.setPosition(t->cellAt(r, t->columns() - 1).lastPosition(), QTextCursor::KeepAnchor);
+  d_->edit->setTextCursor(c);
+}
+void TWPRichText::SelectColumn() {
+  QTextCursor c = d_->edit->textCursor();
+  QTextTable* t = c.currentTable();
+  if (!t) return;
+  const int k = t->cellAt(c.selectionStart()).column();
+  c.setPosition(t->cellAt(0, k).firstPosition());
+  c.setPosition(t->cellAt(t->rows() - 1, k).lastPosition(), QTextCursor::KeepAnchor);
+  d_->edit->setTextCursor(c);
+}
+int TWPRichText::TableRows() const {
+  const QTextTable* t = d_->edit->textCursor().currentTable();
+  return t ? t->rows() : 0;
+}
+int TWPRichText::TableColumns() const {
+  const QTextTable* t = d_->edit->textCursor().currentTable();
+  return t ? t->columns() : 0;
+}
+int TWPRichText::CellRow() const {
+  const QTextCursor c = d_->edit->textCursor();
+  const QTextTable* t = c.currentTable();
+  return t ? t->cellAt(c).row() : -1;
+}
+int TWPRichText::CellColumn() const {
+  const QTextCursor c = d_->edit->textCursor();
+  const QTextTable* t = c.currentTable();
+  return t ? t->cellAt(c).column() : -1;
+}
+bool TWPRichText::SelectedCells(int& rij, int& rijen, int& kolom, int& kolommen) const {
+  rij = rijen = kolom = kolommen = 0;
+  const QTextCursor c = d_->edit->textCursor();
+  if (!c.currentTable() || !c.hasComplexSelection()) return false;
+  c.selectedTableCells(&rij, &rijen, &kolom, &kolommen);
+  return rijen > 0 && kolommen > 0;
+}
+
+void TWPRichText::ZetBreedte() {
+  const qreal px = Px(PageSize.Breedte - PageSize.Links - PageSize.Rechts) * zoom_ / 100.0;
+  d_->edit->setLineWrapColumnOrWidth(static_cast<int>(std::lround(px)));
+}
+
+void TWPRichText::SetZoom(int procent) {
+  zoom_ = std::clamp(procent, 25, 400);
+  QTextDocument* d = d_->Doc();
+  if (zoom_ == 100) {
+    d->documentLayout()->setPaintDevice(nullptr);
+  } else {
+    const qreal dpi = StandaardDpi() * zoom_ / 100.0;
+    d_->zoomApparaat = QImage(1, 1, QImage::Format_RGB32);
+    d_->zoomApparaat.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    d_->zoomApparaat.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    d->documentLayout()->setPaintDevice(&d_->zoomApparaat);
+  }
+  d->markContentsDirty(0, d->characterCount());
+  ZetBreedte();
+  d_->edit->viewport()->update();
+}
+
+void TWPRichText::NaarPagina(int pagina) {
+  int dpiX = 300, dpiY = 300;
+  try {
+    const TPrinterMaten m = Printer().Maten();
+    if (m.ResolutieX > 0 && m.ResolutieY > 0) dpiX = m.ResolutieX, dpiY = m.ResolutieY;
+  } catch (const std::exception&) {
+  }
+  const TWPPaginering pag(*this, dpiX, dpiY);
+  SetCursorPos(pag.EerstePositie(std::clamp(pagina, 1, pag.Paginas())));
+  d_->edit->ensureCursorVisible();
+}
+void TWPRichText::PriorPage() { NaarPagina(CursorPage() - 1); }
+void TWPRichText::NextPage() { NaarPagina(CursorPage() + 1); }
+
+void TWPRichText::HideSelection() {
+  QTextCursor c = d_->edit->textCursor();
+  c.clearSelection();
+  d_->edit->setTextCursor(c);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The rich-text editor of the original platform's word-processing pack, on
 // Qt's rich-text document and text edit: RTF loaded through the platform's
-// RTF reader and written back in the same vocabulary, a page header with the
+// RTF reader and written back in the same vocabulary (lists and tables
+// included), a page header with the
 // page-number field, page set-up, paginated printing to the printer object
 // (the PDF printer included) with the header on every page or not on the
 // first, a page list, and the pack's dialogs (font, find, replace, printer
@@ -13,6 +14,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Graphics.h"
 #include "platform/core/RtfLezer.h"
 
 namespace platform {
@@ -46,6 +48,8 @@ class TWPPaginering {
   int Paginas() const;
   // The page (from 1) that shows the text position.
   int PaginaVan(int positie) const;
+  // The first text position on page `pagina` (from 1).
+  int EerstePositie(int pagina) const;
   // Draws page `pagina` (from 1) with its header; (x0, y0) is the device
   // point of the paper's top left corner.
   void Teken(int pagina, TAfdrukCanvas& canvas, int x0, int y0) const;
@@ -111,7 +115,8 @@ class TWPRichText : public TWinControl {
   void Undo();
   void SelectAll();
 
-  // Formatting of the selection (or the typing at the cursor).
+  // Formatting of the selection (or the word at the cursor and the typing
+  // there); a read-only editor keeps its text.
   void SetFontName(const std::string& naam);
   void SetFontSize(int punten);
   std::string FontName() const;
@@ -123,6 +128,56 @@ class TWPRichText : public TWinControl {
   bool Bold() const;
   // 'l', 'r', 'c' or 'j'.
   void SetAlignment(char uitlijning);
+  // Superscript on or off; subscript the same (each ends the other).
+  void ToggleSuperscript();
+  void ToggleSubscript();
+  // 1 superscript, -1 subscript, 0 neither, at the cursor.
+  int SuperSub() const;
+  // The text colour, the text's background and the paragraphs' background
+  // colour; clNone takes the colour away.
+  void SetTextColor(TColor kleur);
+  void SetTextBackground(TColor kleur);
+  void SetParagraphColor(TColor kleur);
+  TColor TextColor() const;
+  TColor TextBackground() const;
+  TColor ParagraphColor() const;
+
+  // Bullets or numbering of the selected paragraphs on or off, and their list
+  // level one deeper or one higher (levels 0 to 8).
+  void ToggleBullets();
+  void ToggleNumbering();
+  void NextLevel();
+  void PriorLevel();
+  // 'b', 'n' or 0 for the paragraph at the cursor, and its level.
+  char ListKind() const;
+  int ListLevel() const;
+
+  // Tables: a new table of rows by columns over the text width at the
+  // cursor; a row inserted below the cursor's row, the cursor's row deleted
+  // (the table with its last row); the cursor's row or column selected.
+  void InsertTable(int rijen, int kolommen);
+  bool InTable() const;
+  void InsertRow();
+  void DeleteRow();
+  void SelectRow();
+  void SelectColumn();
+  // The table at the cursor: rows and columns (0 outside a table), and the
+  // cell of the cursor.
+  int TableRows() const;
+  int TableColumns() const;
+  int CellRow() const;
+  int CellColumn() const;
+  // The block of cells selected; false without a cell selection.
+  bool SelectedCells(int& rij, int& rijen, int& kolom, int& kolommen) const;
+
+  // The view's zoom in percent (25 to 400); the text keeps its sizes.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int procent);
+  // The cursor to the start of the previous or next printed page.
+  void PriorPage();
+  void NextPage();
+  // The selection taken away; the cursor stays.
+  void HideSelection();
 
   // Finds the text from the cursor on and selects it; false when not found.
   bool Find(const std::string& tekst, bool hoofdletters = false);
@@ -141,6 +196,9 @@ class TWPRichText : public TWinControl {
   bool FontDialog();
   bool FindDialog();
   bool ReplaceDialog();
+  // Asks the columns and rows (2 by 2 offered) and inserts the table; false
+  // on Cancel or in a read-only editor.
+  bool TableDialog();
   bool PrinterSetupDialog();
   void PreviewDialog(const std::string& titel);
 
@@ -156,7 +214,10 @@ class TWPRichText : public TWinControl {
  private:
   std::unique_ptr<Intern> d_;
   int xOffset_ = 0;
+  int zoom_ = 100;
   TWPViewOptions viewOptions_ = 0;
+  void ZetBreedte();
+  void NaarPagina(int pagina);
 };
 
 // The print preview of the pack: the editor's pages on screen, a page at a

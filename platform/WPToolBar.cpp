@@ -1,5 +1,6 @@
 #include "platform/WPToolBar.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/Buttons.h"
@@ -7,6 +8,23 @@
 #include "platform/WPRichText.h"
 
 namespace platform {
+
+namespace {
+
+// The colours of the colour lists; the first entry takes the colour away.
+struct TKleurKeuze {
+  const char* Naam;
+  TColor Kleur;
+};
+constexpr TKleurKeuze Kleuren[] = {
+    {"Geen", clNone},         {"Zwart", clBlack},   {"Donkerrood", clMaroon}, {"Groen", clGreen},
+    {"Olijf", clOlive},       {"Marine", clNavy},   {"Paars", clPurple},      {"Zeegroen", clTeal},
+    {"Grijs", clGray},        {"Zilver", clSilver}, {"Rood", clRed},          {"Limoen", clLime},
+    {"Geel", clYellow},       {"Blauw", clBlue},    {"Fuchsia", clFuchsia},   {"Aqua", clAqua},
+    {"Wit", clWhite},
+};
+
+}  // namespace
 
 TWPToolBar::TWPToolBar(TComponent* owner, TWPToolBarSoort soort) : TPanel(owner) {
   SetBevelOuter(bvNone);
@@ -47,12 +65,34 @@ TWPToolBar::TWPToolBar(TComponent* owner, TWPToolBarSoort soort) : TPanel(owner)
     Knop("Kn", "Cut", &TWPToolBar::Knip);
     Knop("Pl", "Paste", &TWPToolBar::Plak);
   } else {
+    ParKleuren = KleurLijst("ParColorSelection", &TWPRichText::SetParagraphColor);
+    FontKleuren = KleurLijst("FontColorSelection", &TWPRichText::SetTextColor);
+    AchtergrondKleuren = KleurLijst("BKColorSelection", &TWPRichText::SetTextBackground);
+    x_ += 6;
+    Knop("x²", "SuperScript", &TWPToolBar::Superschrift);
+    Knop("x2", "SubScript", &TWPToolBar::Subschrift);
     Knop("S", "StrikeOut", &TWPToolBar::Doorgestreept);
+    x_ += 6;
     Knop("-", "ZoomOut", &TWPToolBar::ZoomUit);
     Knop("+", "ZoomIn", &TWPToolBar::ZoomIn);
+    Knop("<", "PriorPage", &TWPToolBar::VorigePagina);
+    Knop(">", "NextPage", &TWPToolBar::VolgendePagina);
+    x_ += 6;
     Knop("A", "SelectAll", &TWPToolBar::AllesSelecteren);
     Knop("Z", "Find", &TWPToolBar::Zoek);
     Knop("V", "Replace", &TWPToolBar::Vervang);
+    Knop("H", "HideSelection", &TWPToolBar::VerbergSelectie);
+    x_ += 6;
+    Knop("T", "CreateTable", &TWPToolBar::NieuweTabel);
+    Knop("R+", "InsertRow", &TWPToolBar::RijInvoegen);
+    Knop("R-", "DeleteRow", &TWPToolBar::RijVerwijderen);
+    Knop("Rs", "SelectRow", &TWPToolBar::RijSelecteren);
+    Knop("Ks", "SelectColumn", &TWPToolBar::KolomSelecteren);
+    x_ += 6;
+    Knop("•", "Bullets", &TWPToolBar::Opsomming);
+    Knop("1.", "Numbering", &TWPToolBar::Nummering);
+    Knop("»", "NextLevel", &TWPToolBar::NiveauDieper);
+    Knop("«", "PriorLevel", &TWPToolBar::NiveauHoger);
   }
   SetWidth(x_ + 2);
 }
@@ -71,6 +111,22 @@ TSpeedButton* TWPToolBar::Knop(const std::string& tekst, const std::string& hint
   knoppen_.push_back(k);
   x_ += 25;
   return k;
+}
+
+TComboBox* TWPToolBar::KleurLijst(const std::string& hint, void (TWPRichText::*zet)(TColor)) {
+  auto* lijst = Create<TComboBox>(this);
+  lijst->SetParent(this);
+  lijst->SetBounds(x_, 2, 90, 22);
+  lijst->SetHint(hint);
+  lijst->ShowHint = true;
+  for (const TKleurKeuze& k : Kleuren) lijst->Items().Add(k.Naam);
+  lijst->OnClick = [this, lijst, zet](TObject*) {
+    const int i = lijst->ItemIndex();
+    if (editor_ && i >= 0 && i < static_cast<int>(std::size(Kleuren))) (editor_->*zet)(Kleuren[i].Kleur);
+  };
+  knoppen_.push_back(lijst);
+  x_ += 94;
+  return lijst;
 }
 
 TControl* TWPToolBar::KnopMetHint(const std::string& hint) const {
@@ -110,8 +166,23 @@ void TWPToolBar::Plak() { editor_->PasteFromClipboard(); }
 void TWPToolBar::AllesSelecteren() { editor_->SelectAll(); }
 void TWPToolBar::Zoek() { editor_->FindDialog(); }
 void TWPToolBar::Vervang() { editor_->ReplaceDialog(); }
-void TWPToolBar::ZoomUit() { editor_->SetFontSize(std::max(4, editor_->FontSize() - 2)); }
-void TWPToolBar::ZoomIn() { editor_->SetFontSize(editor_->FontSize() + 2); }
+// The view's zoom in steps of 10 % (25 % at the least).
+void TWPToolBar::ZoomUit() { editor_->SetZoom(editor_->Zoom() - 10); }
+void TWPToolBar::ZoomIn() { editor_->SetZoom(editor_->Zoom() + 10); }
+void TWPToolBar::Superschrift() { editor_->ToggleSuperscript(); }
+void TWPToolBar::Subschrift() { editor_->ToggleSubscript(); }
+void TWPToolBar::VorigePagina() { editor_->PriorPage(); }
+void TWPToolBar::VolgendePagina() { editor_->NextPage(); }
+void TWPToolBar::VerbergSelectie() { editor_->HideSelection(); }
+void TWPToolBar::NieuweTabel() { editor_->TableDialog(); }
+void TWPToolBar::RijInvoegen() { editor_->InsertRow(); }
+void TWPToolBar::RijVerwijderen() { editor_->DeleteRow(); }
+void TWPToolBar::RijSelecteren() { editor_->SelectRow(); }
+void TWPToolBar::KolomSelecteren() { editor_->SelectColumn(); }
+void TWPToolBar::Opsomming() { editor_->ToggleBullets(); }
+void TWPToolBar::Nummering() { editor_->ToggleNumbering(); }
+void TWPToolBar::NiveauDieper() { editor_->NextLevel(); }
+void TWPToolBar::NiveauHoger() { editor_->PriorLevel(); }
 
 TWPRuler::TWPRuler(TComponent* owner) : TCustomControl(owner) {
   SetColor(clBtnFace);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Graphics.h"
 #include "platform/StdCtrls.h"
 
 namespace platform {
@@ -27,12 +28,15 @@ class TWPToolBar : public TPanel {
   TControl* KnopMetHint(const std::string& hint) const;
   TComboBox* FontNamen = nullptr;
   TComboBox* FontGrootten = nullptr;
+  // The extra bar's colour lists: paragraph, text and text background.
+  TComboBox *ParKleuren = nullptr, *FontKleuren = nullptr, *AchtergrondKleuren = nullptr;
   // The lists follow the editor's font at the cursor.
   void Volg();
   void SetEnabled(bool aan) override;
 
  private:
   TSpeedButton* Knop(const std::string& tekst, const std::string& hint, void (TWPToolBar::*actie)());
+  TComboBox* KleurLijst(const std::string& hint, void (TWPRichText::*zet)(TColor));
   void Vet();
   void Cursief();
   void Onderstreept();
@@ -49,6 +53,20 @@ class TWPToolBar : public TPanel {
   void Vervang();
   void ZoomUit();
   void ZoomIn();
+  void Superschrift();
+  void Subschrift();
+  void VorigePagina();
+  void VolgendePagina();
+  void VerbergSelectie();
+  void NieuweTabel();
+  void RijInvoegen();
+  void RijVerwijderen();
+  void RijSelecteren();
+  void KolomSelecteren();
+  void Opsomming();
+  void Nummering();
+  void NiveauDieper();
+  void NiveauHoger();
   TWPRichText* editor_ = nullptr;
   std::vector<TControl*> knoppen_;
   int x_ = 2;

@@ -22,7 +22,7 @@ TRtfKleur TRtfDocument::Kleur(int index) const {
 
 namespace {
 
-enum class Doel { Tekst, Kop, Overslaan, FontTabel, KleurTabel, VeldInstructie };
+enum class Doel { Tekst, Kop, Overslaan, FontTabel, KleurTabel, VeldInstructie, Lijst };
 
 struct Staat {
   Doel doel = Doel::Tekst;
@@ -47,15 +47,16 @@ const std::set<std::string>& OverslaanDoelen() {
       "xmlnstbl", "listtable", "listoverridetable", "rsidtbl", "generator", "themedata", "colorschememapping",
       "datastore", "latentstyles", "pgdsctbl", "revtbl", "filetbl", "bkmkstart", "bkmkend", "shp", "shpinst",
       "shppict", "nonshppict", "mmathPr", "author", "operator", "title", "subject", "comment", "doccomm",
-      "keywords", "company", "creatim", "revtim", "printim", "buptim", "xe", "tc", "txe", "private", "pn",
+      "keywords", "company", "creatim", "revtim", "printim", "buptim", "xe", "tc", "txe", "private",
       "pntext", "pntxta", "pntxtb", "listtext", "userprops", "objdata", "fontemb", "fontfile", "falt", "panose",
       "oleclsid", "background", "docvar", "template", "atnid", "atnauthor", "annotation", "picprop", "blipuid",
       "wgrffmtfilter", "passwordhash", "protusertbl", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc",
-      "aftncn", "sp", "sn", "sv", "mmath", "hl", "hlfr", "hlsrc", "picw"};
+      "aftncn", "sp", "sn", "sv", "mmath", "hl", "hlfr", "hlsrc", "picw", "nesttableprops", "nonesttables"};
   return s;
 }
 
 constexpr size_t MaxDiepte = 256;
+constexpr int MaxCellen = 63;
 
 class Lezer {
  public:
@@ -88,6 +89,9 @@ class Lezer {
     }
     // What the last paragraph holds without its \par.
     Sluit(cur_, doc_.Tekst, stapel_.empty() ? Staat{} : stapel_.back());
+    // A table row that was never closed by \row.
+    if (!doc_.Tekst.empty() && doc_.Tekst.back().Rij >= static_cast<int>(doc_.Rijen.size()))
+      doc_.Rijen.push_back(rijDef_);
     return klaar;
   }
 
@@ -123,6 +127,12 @@ class Lezer {
     }
     if (s.doel == Doel::Kop && (stapel_.size() < 2 || stapel_[stapel_.size() - 2].doel != Doel::Kop))
       Sluit(kop_, doc_.Kop, s);
+    if (s.doel == Doel::Lijst && stapel_.size() >= 2) {
+      // The list kind and level hold for the paragraph around the group.
+      TRtfAlineaStijl& buiten = stapel_[stapel_.size() - 2].alinea;
+      buiten.Lijst = s.alinea.Lijst;
+      buiten.Niveau = s.alinea.Niveau;
+    }
     if (s.doel == Doel::VeldInstructie && !velden_.empty()) {
       std::string inst = velden_.back().instructie;
       size_t b = inst.find_first_not_of(' ');
@@ -142,6 +152,10 @@ class Lezer {
     if (a.Runs.empty()) return;
     a.Stijl = s.alinea;
     a.Einde = s.teken;
+    if (&lijst == &doc_.Tekst && s.alinea.InTabel) {
+      a.Rij = static_cast<int>(doc_.Rijen.size());
+      a.Cel = cel_;
+    }
     lijst.push_back(std::move(a));
     a = TRtfAlinea{};
   }
@@ -205,7 +219,8 @@ class Lezer {
       case Doel::VeldInstructie:
         if (!velden_.empty() && velden_.back().instructie.size() < 1000) velden_.back().instructie += c;
         break;
-      case Doel::Overslaan: break;
+      case Doel::Overslaan:
+      case Doel::Lijst: break;
     }
   }
 
@@ -215,6 +230,10 @@ class Lezer {
     if (!a) return;
     a->Stijl = s.alinea;
     a->Einde = s.teken;
+    if (s.doel == Doel::Tekst && s.alinea.InTabel) {
+      a->Rij = static_cast<int>(doc_.Rijen.size());
+      a->Cel = cel_;
+    }
     std::vector<TRtfAlinea>& lijst = s.doel == Doel::Tekst ? doc_.Tekst : doc_.Kop;
     lijst.push_back(std::move(*a));
     *a = TRtfAlinea{};
@@ -297,7 +316,7 @@ class Lezer {
     size_t b = ++p;
     while (p < in_.size() && std::isalpha(static_cast<unsigned char>(in_[p]))) ++p;
     const std::string_view w = in_.substr(b, p - b);
-    return w == "fldinst";
+    return w == "fldinst" || w == "pn";
   }
 
   void Woord(const std::string& w, bool heeftGetal, int n) {
@@ -309,6 +328,13 @@ class Lezer {
       return;
     }
     if (s.doel == Doel::Overslaan) return;
+    if (s.doel == Doel::Lijst) {
+      // Old-style paragraph numbering: bullets, or numbers on a level.
+      if (w == "pnlvlblt") s.alinea.Lijst = 'b';
+      else if (w == "pnlvl" && heeftGetal) s.alinea.Niveau = std::clamp(n - 1, 0, 8);
+      else if (w == "pnlvlcont") s.alinea.Lijst = 0;
+      return;
+    }
     if (s.doel == Doel::FontTabel) {
       if (w == "f") fontNummer_ = waarde;
       return;
@@ -332,6 +358,9 @@ class Lezer {
       doc_.Kop.clear();
       kop_ = TRtfAlinea{};
       doc_.HeeftKop = true;
+    } else if (w == "pn") {
+      s.doel = Doel::Lijst;
+      s.alinea.Lijst = 'n';
     } else if (w == "field") {
       velden_.push_back(Veld{stapel_.size(), {}, false, false});
       if (velden_.size() > MaxDiepte) velden_.erase(velden_.begin());
@@ -363,6 +392,21 @@ class Lezer {
       s.tabSoort = 'l';
       s.randKant = 0;
     } else if (w == "par" || w == "sect") AlineaEinde();
+    else if (w == "trowd") rijDef_ = TRtfRij{};
+    else if (w == "cellx") {
+      if (static_cast<int>(rijDef_.CelRechts.size()) < MaxCellen)
+        rijDef_.CelRechts.push_back(std::clamp(waarde, 0, 31680 * 2));
+    } else if (w == "intbl") a.InTabel = true;
+    else if (w == "cell") {
+      if (s.doel == Doel::Tekst) a.InTabel = true;
+      AlineaEinde();
+      if (s.doel == Doel::Tekst) cel_ = std::min(cel_ + 1, MaxCellen - 1);
+    } else if (w == "row") {
+      if (s.doel == Doel::Tekst && !doc_.Tekst.empty() &&
+          doc_.Tekst.back().Rij == static_cast<int>(doc_.Rijen.size()))
+        doc_.Rijen.push_back(rijDef_);
+      cel_ = 0;
+    }
     else if (w == "page") {
       if (s.doel == Doel::Tekst) {
         if (!cur_.Runs.empty()) AlineaEinde();
@@ -393,6 +437,11 @@ class Lezer {
     else if (w == "ulnone") t.Onderstreept = false;
     else if (w == "strike" || w == "striked") t.Doorgestreept = aan;
     else if (w == "cf") t.Kleur = std::max(waarde, 0);
+    else if (w == "super") t.Verschuiving = aan ? 1 : 0;
+    else if (w == "sub") t.Verschuiving = aan ? -1 : 0;
+    else if (w == "nosupersub") t.Verschuiving = 0;
+    else if (w == "cbpat") a.Arcering = std::max(waarde, 0);
+    else if (w == "ilvl") a.Niveau = std::clamp(waarde, 0, 8);
     else if (w == "cb" || w == "highlight" || w == "chcbpat") t.Achtergrond = std::max(waarde, 0);
     else if (w == "ql") a.Uitlijning = 'l';
     else if (w == "qr") a.Uitlijning = 'r';
@@ -425,6 +474,8 @@ class Lezer {
   std::vector<Staat> stapel_;
   std::vector<Veld> velden_;
   TRtfAlinea cur_, kop_;
+  TRtfRij rijDef_;  // the row definition being read (\trowd ... \cellx)
+  int cel_ = 0;      // the cell of the row being read
   int fontNummer_ = 0;
   std::string fontNaam_;
   TRtfKleur kleur_;

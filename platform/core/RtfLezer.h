@@ -1,5 +1,6 @@
 // The reader of RTF text into a plain model of paragraphs and runs: the page
-// set-up, the font and colour tables, the body and the page header. It takes
+// set-up, the font and colour tables, the body with its lists and table rows,
+// and the page header. It takes
 // what the system's RTF writer writes and any other RTF: unknown groups
 // marked \* and the known destinations without text are skipped, unknown
 // control words are passed over, and broken input ends the text read so far.
@@ -36,6 +37,7 @@ struct TRtfTekenStijl {
   bool Vet = false, Cursief = false, Onderstreept = false, Doorgestreept = false;
   int Kleur = 0;
   int Achtergrond = 0;  // \cb or \highlight
+  int Verschuiving = 0;  // 1 superscript, -1 subscript
   bool operator==(const TRtfTekenStijl&) const = default;
 };
 
@@ -53,6 +55,10 @@ struct TRtfAlineaStijl {
   int Voor = 0, Na = 0;                        // space before and after, twips
   bool RandOnder = false;                      // \brdrb
   int RandBreedte = 15;                        // \brdrw, twips
+  int Arcering = 0;                            // the paragraph's background colour (\cbpat)
+  char Lijst = 0;                              // 'b' bullets, 'n' numbering, 0 none
+  int Niveau = 0;                              // the list level, from 0 (\ilvl)
+  bool InTabel = false;                        // \intbl
   bool operator==(const TRtfAlineaStijl&) const = default;
 };
 
@@ -70,7 +76,16 @@ struct TRtfAlinea {
   std::vector<TRtfRun> Runs;
   bool PaginaVoor = false;  // a page break before the paragraph
   TRtfTekenStijl Einde;     // the style at the paragraph's end (an empty one's height)
+  // In a table: the row (an index in TRtfDocument::Rijen) and the cell, from 0.
+  int Rij = -1, Cel = 0;
   bool operator==(const TRtfAlinea&) const = default;
+};
+
+// A table row: the right edges of its cells in twips from the left margin
+// (\cellx). Consecutive rows form one table.
+struct TRtfRij {
+  std::vector<int> CelRechts;
+  bool operator==(const TRtfRij&) const = default;
 };
 
 struct TRtfDocument {
@@ -80,6 +95,7 @@ struct TRtfDocument {
   std::map<int, std::string> Fonts;  // by number
   std::vector<TRtfKleur> Kleuren;     // by index
   std::vector<TRtfAlinea> Tekst;
+  std::vector<TRtfRij> Rijen;
   std::vector<TRtfAlinea> Kop;  // the header on all pages (\header, \headerr, \headerl)
   bool HeeftKop = false;
   // The font name of a run; the default font's when the number is unknown.

@@ -637,6 +637,10 @@ void TRTFView::EditHeader1Click() {
   Header1->CursorToStart();
   if (Header1->CanFocus()) Header1->SetFocus();
   Header1->SetModified(false);
+  // The bars work on the header while it is edited.
+  WPToolBarOpmaak->SetEditor(Header1);
+  WPToolBarBewerken->SetEditor(Header1);
+  WPToolBarExtra->SetEditor(Header1);
   RTFXYPosChanged(Header1);
   sbStartPrinten->SetEnabled(false);
   sbAfdrukvoorbeeld->SetEnabled(false);
@@ -654,6 +658,9 @@ void TRTFView::KopModusUit() {
   }
   HuidigeEditor->SetVisible(true);
   Header1->SetHeight(1);
+  WPToolBarOpmaak->SetEditor(HuidigeEditor);
+  WPToolBarBewerken->SetEditor(HuidigeEditor);
+  WPToolBarExtra->SetEditor(HuidigeEditor);
   HuidigeEditor->SetHeaderRtf(Header1->AsRtf());
   if (Header1->Modified()) HuidigeEditor->SetModified(true);
   if (HuidigeEditor->CanFocus()) HuidigeEditor->SetFocus();

@@ -1,13 +1,19 @@
 // The rich-text editor: RTF through read, write and read again, the page
 // header with its page number on every printed page (or not on the first),
-// page lists, the page of the cursor, and find and replace.
+// page lists, the page of the cursor, find and replace, and the extra tool
+// bar's formatting, lists and tables through write and read.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
+#include "platform/Forms.h"
+#include "platform/Spin.h"
+#include "platform/StdCtrls.h"
 #include "platform/WPRichText.h"
+#include "platform/WPToolBar.h"
 #include "platform/core/RtfLezer.h"
+#include "platform/core/MsgDlgTypes.h"
 #include "platform/core/TestPrinter.h"
 
 using namespace platform;
@@ -163,4 +169,220 @@ TEST_F(WPRichTextTest, GeenRtfWordtAlsTekstGetoond) {
   ASSERT_TRUE(LeesRtf(Editor().AsRtf(), d));
   ASSERT_EQ(d.Tekst.size(), 1u);
   EXPECT_EQ(d.Tekst[0].Runs.at(0).Tekst, "nieuw");
+}
+
+namespace {
+
+void Klik(TWPToolBar& balk, const std::string& hint) {
+  TControl* k = balk.KnopMetHint(hint);
+  ASSERT_TRUE(k) << hint;
+  k->Click();
+}
+
+void Kies(TComboBox* lijst, const std::string& naam) {
+  lijst->SetItemIndex(lijst->Items().IndexOf(naam));
+  ASSERT_GE(lijst->ItemIndex(), 0) << naam;
+  lijst->OnClick(lijst);
+}
+
+const TRtfAlinea* MetTekst(const TRtfDocument& d, const std::string& tekst) {
+  for (const TRtfAlinea& a : d.Tekst) {
+    std::string s;
+    for (const TRtfRun& r : a.Runs) s += r.Tekst;
+    if (s == tekst) return &a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A document formatted through the extra bar, written and read again: the
+// colours, superscript and subscript, lists with their levels and a table
+// survive, and a second write is the same.
+TEST_F(WPRichTextTest, ExtraBalkOpmaakOverleeftSchrijvenEnLezen) {
+  Editor().LoadRtf(Tabellen +
+                   "{\\fs20 Kleur\\par}{\\fs20 x2 H2O\\par}{\\fs20 Punt een\\par}{\\fs20 Punt twee\\par}"
+                   "{\\fs20 Nummer\\par}{\\fs20 Na\\par}}");
+  TWPToolBar* balk = Create<TWPToolBar>(nullptr, wptExtra);
+  balk->SetEditor(&Editor());
+
+  Editor().SetSelection(0, 5);
+  Kies(balk->FontKleuren, "Rood");
+  Kies(balk->AchtergrondKleuren, "Geel");
+  Kies(balk->ParKleuren, "Zilver");
+  EXPECT_EQ(Editor().TextColor(), clRed);
+  EXPECT_EQ(Editor().ParagraphColor(), clSilver);
+  Editor().SetSelection(7, 1);
+  Klik(*balk, "SuperScript");
+  EXPECT_EQ(Editor().SuperSub(), 1);
+  Editor().SetSelection(10, 1);
+  Klik(*balk, "SubScript");
+  // "Punt een" and "Punt twee" become bullets; the second one level deeper.
+  Editor().SetSelection(13, 12);
+  Klik(*balk, "Bullets");
+  EXPECT_EQ(Editor().ListKind(), 'b');
+  Editor().SetCursorPos(24);
+  Klik(*balk, "NextLevel");
+  EXPECT_EQ(Editor().ListLevel(), 1);
+  Klik(*balk, "NextLevel");
+  Klik(*balk, "PriorLevel");
+  EXPECT_EQ(Editor().ListLevel(), 1);
+  Editor().SetCursorPos(32);
+  Klik(*balk, "Numbering");
+  EXPECT_EQ(Editor().ListKind(), 'n');
+
+  // A table after "Na": a row inserted below, then row and column selected.
+  Editor().SetCursorPos(41);
+  ModaalTest::Actie([](TCustomForm& f) {
+    EXPECT_EQ(f.Caption(), "Tabel invoegen");
+    auto* kolommen = dynamic_cast<TSpinEdit*>(f.FindComponent("Kolommen"));
+    auto* rijen = dynamic_cast<TSpinEdit*>(f.FindComponent("Rijen"));
+    ASSERT_TRUE(kolommen && rijen);
+    EXPECT_EQ(kolommen->Value(), 2);
+    rijen->SetValue(3);
+    f.SetModalResult(mrOk);
+  });
+  Klik(*balk, "CreateTable");
+  ASSERT_TRUE(Editor().InTable());
+  EXPECT_EQ(Editor().TableColumns(), 2);
+  Editor().InsertText("A");
+  EXPECT_EQ(Editor().TableRows(), 3);
+  Klik(*balk, "DeleteRow");
+  EXPECT_EQ(Editor().TableRows(), 2);
+  EXPECT_EQ(Editor().AsText().find("A"), std::string::npos);
+  Editor().InsertText("A");
+  Klik(*balk, "InsertRow");
+  EXPECT_EQ(Editor().TableRows(), 3);
+  EXPECT_EQ(Editor().CellRow(), 0);
+  int rij, rijen, kolom, kolommen;
+  Klik(*balk, "SelectRow");
+  ASSERT_TRUE(Editor().SelectedCells(rij, rijen, kolom, kolommen));
+  EXPECT_EQ((std::vector<int>{rij, rijen, kolom, kolommen}), (std::vector<int>{0, 1, 0, 2}));
+  Klik(*balk, "SelectColumn");
+  ASSERT_TRUE(Editor().SelectedCells(rij, rijen, kolom, kolommen));
+  EXPECT_EQ((std::vector<int>{rij, rijen, kolom, kolommen}), (std::vector<int>{0, 3, 0, 1}));
+  Klik(*balk, "HideSelection");
+  EXPECT_EQ(Editor().SelLength(), 0);
+  EXPECT_TRUE(Editor().InTable());
+  Klik(*balk, "DeleteRow");
+  EXPECT_EQ(Editor().TableRows(), 2);
+  EXPECT_TRUE(Editor().Modified());
+
+  const std::string geschreven = Editor().AsRtf();
+  TRtfDocument d;
+  ASSERT_TRUE(LeesRtf(geschreven, d));
+  const TRtfAlinea* kleur = MetTekst(d, "Kleur");
+  ASSERT_TRUE(kleur);
+  EXPECT_EQ(d.Kleur(kleur->Runs.at(0).Stijl.Kleur), (TRtfKleur{255, 0, 0, false}));
+  EXPECT_EQ(d.Kleur(kleur->Runs.at(0).Stijl.Achtergrond), (TRtfKleur{255, 255, 0, false}));
+  EXPECT_EQ(d.Kleur(kleur->Stijl.Arcering), (TRtfKleur{192, 192, 192, false}));
+  const TRtfAlinea* x2 = MetTekst(d, "x2 H2O");
+  ASSERT_TRUE(x2);
+  ASSERT_EQ(x2->Runs.size(), 5u);
+  EXPECT_EQ(x2->Runs[1].Tekst, "2");
+  EXPECT_EQ(x2->Runs[1].Stijl.Verschuiving, 1);
+  EXPECT_EQ(x2->Runs[3].Stijl.Verschuiving, -1);
+  EXPECT_EQ(x2->Runs[4].Stijl.Verschuiving, 0);
+  struct Lijst {
+    std::string tekst;
+    char soort;
+    int niveau;
+  };
+  for (const Lijst& l : {Lijst{"Punt een", 'b', 0}, Lijst{"Punt twee", 'b', 1}, Lijst{"Nummer", 'n', 0},
+                         Lijst{"Na", 0, 0}, Lijst{"Kleur", 0, 0}}) {
+    SCOPED_TRACE(l.tekst);
+    const TRtfAlinea* a = MetTekst(d, l.tekst);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Stijl.Lijst, l.soort);
+    EXPECT_EQ(a->Stijl.Niveau, l.niveau);
+  }
+  // The table: two rows of two cells, "A" in the first cell.
+  std::set<std::pair<int, int>> cellen;
+  for (const TRtfAlinea& a : d.Tekst)
+    if (a.Rij >= 0) cellen.insert({a.Rij, a.Cel});
+  EXPECT_EQ(cellen, (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+  const TRtfAlinea* a = MetTekst(d, "A");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Rij, 0);
+  EXPECT_EQ(a->Cel, 0);
+  ASSERT_EQ(d.Rijen.size(), 2u);
+  EXPECT_EQ(d.Rijen[0].CelRechts.size(), 2u);
+  EXPECT_NEAR(d.Rijen[0].CelRechts[1], 11909 - 2000, 4);
+
+  TWPRichText* tweede = Create<TWPRichText>(nullptr);
+  tweede->LoadRtf(geschreven);
+  EXPECT_EQ(tweede->AsRtf(), geschreven);
+  tweede->Free();
+  balk->Free();
+}
+
+// A read-only document keeps its text whatever the extra bar is asked; zoom
+// changes the view only; the page buttons move the cursor a page.
+TEST_F(WPRichTextTest, ExtraBalkZoomPaginasEnAlleenLezen) {
+  Editor().LoadRtf(VierPaginas());
+  TWPToolBar* balk = Create<TWPToolBar>(nullptr, wptExtra);
+  balk->SetEditor(&Editor());
+  const std::string voor = Editor().AsRtf();
+  struct Stap {
+    const char* knop;
+    int pagina;
+  };
+  for (const Stap& s : {Stap{"NextPage", 2}, Stap{"NextPage", 3}, Stap{"NextPage", 4}, Stap{"NextPage", 4},
+                        Stap{"PriorPage", 3}, Stap{"PriorPage", 2}}) {
+    Klik(*balk, s.knop);
+    EXPECT_EQ(Editor().CursorPage(), s.pagina) << s.knop;
+  }
+  // The cursor stands at the start of the page's text.
+  Editor().SetSelection(Editor().CursorPos(), 4);
+  EXPECT_EQ(Editor().SelText(), "Twee");
+  Klik(*balk, "ZoomIn");
+  Klik(*balk, "ZoomIn");
+  EXPECT_EQ(Editor().Zoom(), 120);
+  for (int i = 0; i < 20; ++i) Klik(*balk, "ZoomOut");
+  EXPECT_EQ(Editor().Zoom(), 25);
+  EXPECT_EQ(Editor().PageCount(), 4);
+  EXPECT_FALSE(Editor().Modified());
+  EXPECT_EQ(Editor().AsRtf(), voor);
+
+  Editor().SetReadOnly(true);
+  Editor().SelectAll();
+  for (const char* hint : {"SuperScript", "SubScript", "StrikeOut", "CreateTable", "Bullets", "Numbering"})
+    Klik(*balk, hint);
+  Kies(balk->FontKleuren, "Rood");
+  Kies(balk->ParKleuren, "Geel");
+  Kies(balk->AchtergrondKleuren, "Blauw");
+  EXPECT_FALSE(Editor().Modified());
+  EXPECT_EQ(Editor().AsRtf(), voor);
+  balk->Free();
+}
+
+// On paper a table's cells stand side by side within their rules, and a
+// list's items carry their bullet or number.
+TEST_F(WPRichTextTest, TabelEnLijstOpPapier) {
+  Editor().LoadRtf(Tabellen +
+                   "\\trowd\\cellx3000\\cellx6000\r\n\\pard\\intbl A1\\cell A2\\cell\\row\r\n"
+                   "\\trowd\\cellx3000\\cellx6000\r\n\\pard\\intbl B1\\cell B2\\cell\\row\r\n"
+                   "{\\pard{\\*\\pn\\pnlvlblt}Punt\\par}"
+                   "{\\pard{\\*\\pn\\pnlvl1\\pndec}Eerste\\par}{\\pard{\\*\\pn\\pnlvl1\\pndec}Tweede\\par}}");
+  Editor().Print();
+  std::map<std::string, TAfdrukItem> tekst;
+  std::vector<TAfdrukItem> lijnen;
+  for (const TAfdrukItem& i : printer_.getekend) {
+    if (i.Soort == "tekst") tekst[i.Tekst] = i;
+    if (i.Soort == "lijn") lijnen.push_back(i);
+  }
+  for (const char* t : {"A1", "A2", "B1", "B2", "Punt", "\x95", "Eerste", "1.", "Tweede", "2."})
+    ASSERT_TRUE(tekst.count(t)) << t;
+  EXPECT_EQ(tekst["A1"].Y1, tekst["A2"].Y1);
+  EXPECT_GT(tekst["A2"].X1, tekst["A1"].X1);
+  EXPECT_EQ(tekst["A1"].X1, tekst["B1"].X1);
+  EXPECT_GT(tekst["B1"].Y1, tekst["A1"].Y1);
+  EXPECT_LT(tekst["1."].X1, tekst["Eerste"].X1);
+  EXPECT_EQ(tekst["2."].Y1, tekst["Tweede"].Y1);
+  // Rules over and under the rows and beside the cells: a line between A1 and A2.
+  const bool tussen = std::any_of(lijnen.begin(), lijnen.end(), [&](const TAfdrukItem& l) {
+    return l.X1 == l.X2 && l.X1 > tekst["A1"].X1 && l.X1 < tekst["A2"].X1 && l.Y1 <= tekst["A1"].Y1;
+  });
+  EXPECT_TRUE(tussen);
+  EXPECT_GE(lijnen.size(), 3u + 2u * 3u);
 }

@@ -119,3 +119,67 @@ TEST(RtfLezer, GeenOfKapotteRtf) {
   ASSERT_TRUE(LeesRtf("{\\rtf1 een\\par\\page}", d));
   EXPECT_EQ(d.Tekst.size(), 1u);
 }
+
+// Tables, lists, superscript and subscript and paragraph shading, as the
+// editor writes them and as other programs write them.
+TEST(RtfLezer, TabellenLijstenEnVerschuiving) {
+  const std::string rtf =
+      Kop + "\\pard\\plain\\f0\\fs20\r\n"
+      "{\\pard\\plain\\cbpat3 Gekleurd\\par}\r\n"
+      "\\trowd\\trgaph108\\cellx2000\\cellx5000\r\n"
+      "{\\pard\\plain\\intbl A1\\cell}\r\n{\\pard\\plain\\intbl A2a\\par}{\\pard\\plain\\intbl A2b\\cell}\r\n\\row\r\n"
+      "\\trowd\\trgaph108\\cellx2000\\cellx5000\r\n"
+      "\\pard\\intbl B1\\cell B2\\cell\\row\r\n"
+      "\\pard Tussen\\par\r\n"
+      "{\\pard\\plain{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}\\ilvl0 Punt\\par}\r\n"
+      "{\\pard\\plain{\\pntext 1.\\tab}{\\*\\pn\\pnlvl2\\pndec\\pnstart1{\\pntxta .}}\\ilvl1 Nummer\\par}\r\n"
+      "\\pard x{\\super 2}{\\sub i}\\nosupersub y\\par\r\n"
+      "\\trowd\\cellx1000\\pard\\intbl Open\\cell\r\n}";
+  TRtfDocument d;
+  ASSERT_TRUE(LeesRtf(rtf, d));
+  struct Verwacht {
+    std::string tekst;
+    int rij, cel;
+    char lijst;
+    int niveau, arcering;
+  };
+  const std::vector<Verwacht> verwacht = {
+      {"Gekleurd", -1, 0, 0, 0, 3}, {"A1", 0, 0, 0, 0, 0}, {"A2a", 0, 1, 0, 0, 0}, {"A2b", 0, 1, 0, 0, 0},
+      {"B1", 1, 0, 0, 0, 0},        {"B2", 1, 1, 0, 0, 0}, {"Tussen", -1, 0, 0, 0, 0}, {"Punt", -1, 0, 'b', 0, 0},
+      {"Nummer", -1, 0, 'n', 1, 0}, {"x2iy", -1, 0, 0, 0, 0}, {"Open", 2, 0, 0, 0, 0}};
+  ASSERT_EQ(d.Tekst.size(), verwacht.size());
+  for (size_t i = 0; i < verwacht.size(); ++i) {
+    SCOPED_TRACE(verwacht[i].tekst);
+    const TRtfAlinea& a = d.Tekst[i];
+    EXPECT_EQ(Tekst(a), verwacht[i].tekst);
+    EXPECT_EQ(a.Rij, verwacht[i].rij);
+    EXPECT_EQ(a.Cel, verwacht[i].cel);
+    EXPECT_EQ(a.Stijl.Lijst, verwacht[i].lijst);
+    EXPECT_EQ(a.Stijl.Niveau, verwacht[i].niveau);
+    EXPECT_EQ(a.Stijl.Arcering, verwacht[i].arcering);
+  }
+  // The row never closed by \row still has its cells.
+  ASSERT_EQ(d.Rijen.size(), 3u);
+  EXPECT_EQ(d.Rijen[0].CelRechts, (std::vector<int>{2000, 5000}));
+  EXPECT_EQ(d.Rijen[2].CelRechts, (std::vector<int>{1000}));
+  const std::vector<TRtfRun>& runs = d.Tekst[9].Runs;
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].Stijl.Verschuiving, 0);
+  EXPECT_EQ(runs[1].Stijl.Verschuiving, 1);
+  EXPECT_EQ(runs[2].Stijl.Verschuiving, -1);
+  EXPECT_EQ(runs[3].Stijl.Verschuiving, 0);
+}
+
+// Rows without cells add no rows, and a flood of cells stays bounded.
+TEST(RtfLezer, TabelWoordenZonderTekstBlijvenBegrensd) {
+  std::string rtf = Kop + "\\pard Tekst\\par";
+  for (int i = 0; i < 500; ++i) rtf += "\\trowd\\cellx100\\row";
+  rtf += "\\pard\\intbl";
+  for (int i = 0; i < 500; ++i) rtf += "\\cellx100 c\\cell";
+  rtf += "\\row}";
+  TRtfDocument d;
+  ASSERT_TRUE(LeesRtf(rtf, d));
+  ASSERT_EQ(d.Rijen.size(), 1u);
+  EXPECT_LE(d.Rijen[0].CelRechts.size(), 63u);
+  for (const TRtfAlinea& a : d.Tekst) EXPECT_LT(a.Cel, 63);
+}

@@ -16,6 +16,7 @@
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "platform/RadioGroup.h"
+#include "platform/Simulatie.h"
 #include "platform/StatusBar.h"
 #include "platform/Tabs.h"
 #include "platform/WPRichText.h"
@@ -465,4 +466,61 @@ TEST_F(RtfViewTest, VoorbeeldVerborgenTekensPopupEnHelp) {
   v.Help2Click();
   EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Geen hulp beschikbaar"}));
   EXPECT_EQ(MeldingTest::Getoond()[0].soort, mtInformation);
+}
+
+// "Overige mogelijkheden" shows the extra bar; it works on the current
+// editor (the header editor in header mode), and what it formats is saved
+// through the RTF writer and read again.
+TEST_F(RtfViewTest, OverigeMogelijkhedenOpmaakBlijftBijOpslaanEnOpenen) {
+  Document("Een", "Tekst een");
+  Document("Twee", "Tekst twee");
+  TRTFView& v = Venster();
+  TWPToolBar& balk = *v.WPToolBarExtra;
+  EXPECT_FALSE(balk.Visible());
+  Simulatie::Klik(*v.sbOverig, 5, 5);
+  EXPECT_TRUE(v.sbOverig->Down());
+  EXPECT_TRUE(balk.Visible());
+  for (const char* hint : {"Paragraaf markeren", "Letterkleuren", "Uitzoomen", "Inzoomen", "Zoek", ""})
+    EXPECT_TRUE(balk.KnopMetHint(hint)) << hint;
+  EXPECT_FALSE(balk.KnopMetHint("ZoomIn"));
+  v.TabSet1->SetTabIndex(1);
+  EXPECT_EQ(balk.Editor(), v.HuidigeEditor);
+  v.EditHeader1Click();
+  EXPECT_EQ(balk.Editor(), v.Header1);
+  EXPECT_EQ(v.WPToolBarOpmaak->Editor(), v.Header1);
+  v.EditHeader1Click();
+  EXPECT_EQ(balk.Editor(), v.HuidigeEditor);
+
+  v.HuidigeEditor->SelectAll();
+  balk.KnopMetHint("Numbering")->Click();
+  balk.FontKleuren->SetItemIndex(balk.FontKleuren->Items().IndexOf("Blauw"));
+  balk.FontKleuren->OnClick(balk.FontKleuren);
+  v.HuidigeEditor->SetCursorPos(7);
+  balk.KnopMetHint("SuperScript")->Click();
+  EXPECT_TRUE(v.HuidigeEditor->Modified());
+  BestandDialoogTest::Antwoord(map_ + "/Twee.rtf");
+  v.SaveDoc1Click(false);
+  EXPECT_FALSE(v.HuidigeEditor->Modified());
+
+  BestandDialoogTest::Wis();
+  BestandDialoogTest::AntwoordMeer({map_ + "/Twee.rtf"});
+  v.OpenDoc1Click();
+  ASSERT_EQ(WinRtf.AantalDocumenten(), 3);
+  EXPECT_EQ(balk.Editor(), v.HuidigeEditor);
+  TRtfDocument d;
+  ASSERT_TRUE(LeesRtf(v.HuidigeEditor->AsRtf(), d));
+  ASSERT_EQ(d.Tekst.size(), 1u);
+  const TRtfAlinea& a = d.Tekst[0];
+  EXPECT_EQ(a.Stijl.Lijst, 'n');
+  // The word at the cursor became superscript.
+  ASSERT_EQ(a.Runs.size(), 2u);
+  EXPECT_EQ(a.Runs[0].Tekst, "Tekst ");
+  EXPECT_EQ(a.Runs[0].Stijl.Verschuiving, 0);
+  EXPECT_EQ(a.Runs[1].Tekst, "twee");
+  EXPECT_EQ(a.Runs[1].Stijl.Verschuiving, 1);
+  for (const TRtfRun& r : a.Runs) EXPECT_EQ(d.Kleur(r.Stijl.Kleur), (TRtfKleur{0, 0, 255, false}));
+
+  Simulatie::Klik(*v.sbOverig, 5, 5);
+  EXPECT_FALSE(v.sbOverig->Down());
+  EXPECT_FALSE(balk.Visible());
 }
