@@ -1,6 +1,6 @@
-// The calculators walked from the menu: "Extra", "Middeling" computes the
-// averaging of an income peak over 2020-2022 and shows its printout in the
-// preview.
+// The calculators walked from the menu "Extra": the averaging of an income
+// peak over 2020-2022 and the tax interest on an assessment, each computed
+// and its printout shown in the preview.
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
@@ -12,6 +12,8 @@
 #include "printing/ui/FrmSchermPrtStrList.h"
 #include "tests/tools/CelInvoer.h"
 #include "tests/walk/WandelingFixture.h"
+#include "tools/DlgHefRente.h"
+#include "tools/FrmHefSchermAf.h"
 #include "tools/calculators/DlgMiddeling.h"
 #include "tools/calculators/FrmMiddSchermAf.h"
 
@@ -67,6 +69,37 @@ TEST_F(RekenWandeling, TheAveragingFromTheMenuComputesTheExampleAndShowsItsPrint
   KiesMenu("Extra", "Middeling");
   EXPECT_TRUE(getoond);
   EXPECT_TRUE(voorbeeld);
+}
+
+// "Extra", "Heffingsrente": an assessment of 1,000 over 2022 gives its
+// interest at once, and its printout shows as one page in the preview.
+TEST_F(RekenWandeling, TheTaxInterestFromTheMenuComputesAndShowsItsPrintout) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  bool getoond = false, voorbeeld = false;
+  std::string totaal;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgHefRente&>(f);
+    getoond = true;
+    Verwerk();
+    celinvoer::TypInCel(*d.kgAanslag, 0, 0, "1000");
+    celinvoer::TypInCel(*d.kgVanDat, 0, 0, "01012022");
+    celinvoer::TypInCel(*d.kgTotDat, 0, 0, "31122022");
+    totaal = TrimSpaties(d.kgTotaal->Cells(0, 0));
+    ModaalTest::Actie([&](TCustomForm& v) {
+      auto& scherm = dynamic_cast<TfrmHefSchermAf&>(v);
+      voorbeeld = true;
+      EXPECT_EQ(scherm.LLaatsteNum->Caption(), "1");
+      scherm.ButPrnAnnuleer->Click();
+    });
+    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
+    d.btnAfdrukVrbld->Click();
+    Verwerk();
+    d.bbSluiten->Click();
+  });
+  KiesMenu("Extra", "Heffingsrente");
+  EXPECT_TRUE(getoond);
+  EXPECT_TRUE(voorbeeld);
+  EXPECT_EQ(totaal, "40,11");
 }
 
 }  // namespace
