@@ -19,6 +19,9 @@
 #include "screens/FrmToeslagen.h"
 #include "screens/SubFrmGegIB.h"
 #include "screens/ToeslagIndeling.h"
+#include "screens/UzgbScherm.h"
+#include "platform/core/DatumTijd.h"
+#include "store/clientfile/UzgbVelden.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/filing/xbrl/VaBerichtTestSupport.h"
 #include "tests/walk/WandelingFixture.h"
@@ -44,6 +47,7 @@ class VerzendWandeling : public Wandeling {
   }
   void TearDown() override {
     Wandeling::TearDown();
+    KlokTest::Herstel();
     ZendraDLL().Sluiten();
     KantoorMap.clear();
     KantoorGegevens = TKantoorGegevens{};
@@ -307,6 +311,79 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
   EXPECT_EQ(Kad.VaIbBedrag(1152), 1);
   EXPECT_EQ(Kad.VaIbBedrag(1421), 1500);
   EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Status: Verzonden");
+}
+
+// The van declaration of an employee: the "U.Z.G.B." screen opened from the
+// menu, the user, the statement, the van, its date, the employer and the
+// signer typed, "Verzendbestand maken"; the message in the module's outbox,
+// the record waiting on it, and the module's program taking it.
+TEST_F(VerzendWandeling, AVanDeclarationTypedOnItsScreenGoesToTheOutbox) {
+  KlokTest::Zet(EncodeDate(2022, 6, 15) + EncodeTime(10, 0, 0, 0));
+  TKadRecord klant = Persoon();
+  klant.FiscaalNummer() = "123456782";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  KlikRij(0);
+  Lijst()->btnOpenen->Click();
+  Verwerk();
+  KiesMenu("Onderwerpen", "Uitsluitend zakelijk gebruik bestelauto");
+  ASSERT_EQ(h->HuidigScherm(), TKlantScherm::Uzgb);
+  auto* s = dynamic_cast<TsubFrmUZGB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->clAchternaam->Caption(), "J.A. van Dijk");
+  EXPECT_FALSE(s->sbVerzenden->Enabled());
+
+  auto typ = [&](TKolomGrid* g, int kolom, const char* tekst) {
+    g->SetFocus();
+    g->GaNaarCel(kolom, 0);
+    Verwerk();
+    Simulatie::Typ(tekst);
+    Simulatie::Toets(VK_RETURN);
+    Verwerk();
+  };
+  Kies(s->ErgGebruiker, 0);
+  Kies(s->ErgIndienen, 0);
+  typ(s->KgKenteken, 0, "vz123b");
+  typ(s->KgLandKenteken, 0, "NL");
+  typ(s->KgIngangsdatum, 0, "01072022");
+  typ(s->KgNaamIhp, 0, "Transport BV");
+  typ(s->kgBsnInhoudingsplichtige, 0, "111222333");
+  typ(s->kgBsnInhoudingsplichtige, 2, "1");
+  typ(s->KgTelihp, 0, "010-1234567");
+  typ(s->KgVoorletter, 0, "P.");
+  typ(s->KgNaam, 0, "Pietersen");
+  typ(s->KgFunctie, 0, "directeur");
+  EXPECT_EQ(Kad.VaKeuze(5048).Str(), "1");
+  EXPECT_EQ(Kad.VaKeuze(5049).Str(), "1");
+  EXPECT_EQ(Kad.VaTekst35(3096).Str(), "VZ-123-B");
+  EXPECT_EQ(Kad.VaTekst35(3094).Str(), "01072022");
+  EXPECT_EQ(Kad.VaTekst35(3105).Str(), "01");
+  EXPECT_EQ(s->lblVerzending->Caption(), "") << s->lblKenteken->Caption() << s->lblDatum->Caption();
+  ASSERT_TRUE(s->sbVerzenden->Enabled());
+
+  // The module is not shown now: its program takes the message below.
+  if (s->cbxStartZendra->Checked()) Simulatie::Klik(*s->cbxStartZendra, 5, 5);
+  Verwerk();
+  EXPECT_FALSE(s->cbxStartZendra->Checked());
+  // No printer on this machine: the send report's measurement says so and goes on.
+  if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
+  Simulatie::Klik(*s->sbVerzenden, 5, 5);
+  Verwerk();
+  EXPECT_EQ(MeldingTest::Getoond().size(), GeenPrinter() ? 1u : 0u);
+  EXPECT_EQ(s->lblZendrakeuze->Caption(), "Bestand(en) in Zendra gezet");
+  EXPECT_EQ(Uitbak(), std::vector<std::string>{"111222333L01Z220001.xbrl"});
+  EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 2);
+  // Back to the list: the record on disk holds the declaration and its send.
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::Klantenlijst));
+  Verwerk();
+  TKadRecord r;
+  ASSERT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+  EXPECT_EQ(UzgbRunnummer(TKadConstView(r)), 1);
+  EXPECT_EQ(UzgbStatus(TKadConstView(r)), 2);
+  EXPECT_EQ(r.VaTekst35(3099).Str(), "Pietersen");
+  EXPECT_EQ(r.VaTekst35(3096).Str(), "VZ-123-B");
+  Stop();
+  EXPECT_EQ(Companion("verzend 2 16062022"), "verzend 1");
 }
 
 }  // namespace
