@@ -102,6 +102,80 @@ TEST_F(Wandeling, TheVaVpbFormsOfThreeCompaniesGoFromThePreviewToPdfFilesWithThe
   }
 }
 
+// "VA IB printen (groepsgewijs)": the income-tax VA forms of three persons
+// previewed from the menu, each form written from the preview to its PDF file,
+// which holds that person's name, wage and employer as text.
+TEST_F(Wandeling, TheVaIbFormsOfThreePersonsGoFromThePreviewToPdfFilesWithTheirNamesAndFigures) {
+  const char* namen[] = {"Aarts", "Bos", "Claassen"};
+  const char* werkgevers[] = {"Bouwbedrijf Noord", "Zorggroep Oost", "Transport Zuid"};
+  const char* lonen[] = {"31.000", "42.000", "53.000"};
+  {
+    std::string inhoud;
+    for (int i = 0; i < 3; ++i) {
+      TKadRecord r;
+      r.KlantSoort() = "p";
+      r.Voornaam() = "K.";
+      r.Achternaam() = namen[i];
+      r.FiscaalNummer() = std::to_string(111222333 + 9 * i);
+      r.GeboorteDatum() = "01011980";
+      r.WerkgeversOmschrijving(0) = werkgevers[i];
+      r.WerkgeversBedrag(0, 1) = 31000 + 11000 * i;
+      inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+    }
+    testsupport::SchrijfBestand(Klantbestand(), inhoud);
+    const std::string ini = GeefLokaleIniNaam();
+    fs::create_directories(fs::path(ini).parent_path());
+    testsupport::SchrijfBestand(ini, "[Quilor2022Veltra]\r\nDir_Uitstel=" + klantMap_ + "\r\n");
+  }
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag, ZendraVraag}));
+  const std::string map = testsupport::NieuweMap("pdf-ib");
+  int documenten = 0;
+  bool dialoog = false;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgPapier&>(f);
+    dialoog = true;
+    Verwerk();
+    EXPECT_EQ(d.Pagina(), 1);
+    ModaalTest::Actie([&](TCustomForm& v) {
+      auto& scherm = dynamic_cast<TfrmSchermPrtStrList&>(v);
+      documenten = scherm.DocumentVanPagina(scherm.LaatstePagina);
+      // Without a printer: the measurement's message for each file and each next form.
+      for (int i = 0; i < 3; ++i) {
+        BestandDialoogTest::Antwoord(map + "/va-ib-" + std::to_string(i + 1) + ".pdf");
+        if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
+        scherm.btnPdf->Click();
+        Verwerk();
+        if (i == 2) break;
+        if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
+        scherm.spbVolgendFormulier->Click();
+        Verwerk();
+      }
+      scherm.SetModalResult(mrOk);
+    });
+    // Without a printer: the measurement's message, twice for the preview.
+    if (GeenPrinter())
+      for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
+    d.btnVoorbeeldIb->Click();
+    Verwerk();
+    d.SetModalResult(mrOk);
+  });
+  KiesMenu("VA's printen", "VA IB printen (groepsgewijs)");
+  ASSERT_TRUE(dialoog);
+  EXPECT_EQ(documenten, 3);
+  for (int i = 0; i < 3; ++i) {
+    const std::string pdf = map + "/va-ib-" + std::to_string(i + 1) + ".pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    const std::string tekst = PdfTekst(pdf);
+    EXPECT_NE(tekst.find(std::string("K. ") + namen[i]), std::string::npos) << pdf;
+    EXPECT_NE(tekst.find(werkgevers[i]), std::string::npos) << pdf;
+    EXPECT_NE(tekst.find(lonen[i]), std::string::npos) << pdf;
+    for (int j = 0; j < 3; ++j) {
+      if (j == i) continue;
+      EXPECT_EQ(tekst.find(werkgevers[j]), std::string::npos) << pdf << " " << werkgevers[j];
+    }
+  }
+}
+
 // "Rapportages", "Exporteren": the whole client list as a workbook, opened
 // with the desktop's program; the sheet holds a row per client under its heading.
 TEST_F(Wandeling, TheClientListAsAWorkbookHoldsARowPerClient) {
