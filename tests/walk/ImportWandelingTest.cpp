@@ -146,6 +146,9 @@ TEST_F(Wandeling, AnIncomeTaxReturnImportedIntoANewClientAndOverItLandsInTheReco
   EXPECT_EQ(r.Voornaam().Str(), "J.");
   EXPECT_EQ(r.Postcode().Str(), "1234AB");
   EXPECT_EQ(r.PartnerFiscaalNummer().Str(), "444555666");
+  EXPECT_EQ(r.WerkgeversOmschrijving(0).Str(), "Totaal huidig loon uit Dravik");
+  // The fixture's return holds the item's number as its amount.
+  EXPECT_EQ(r.WerkgeversBedrag(0, 1), 41);
   TKadRecord partner;
   ASSERT_TRUE(LeesKadVanDisk(partner, 0, 3 - rij, false, 0));
   EXPECT_EQ(partner.FiscaalNummer().Str(), "444555666");
@@ -157,7 +160,9 @@ TEST_F(Wandeling, AnIncomeTaxReturnImportedIntoANewClientAndOverItLandsInTheReco
   ASSERT_EQ(h->HuidigScherm(), TKlantScherm::VaIb);
   ASSERT_NE(dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm), nullptr);
   EXPECT_EQ(Kad.FiscaalNummer().Str(), "123456782");
-  EXPECT_NE(Kad.VaIbBedrag(1126), 0);
+  // The income from work and home holds the wage, as computed at the import and on the screen.
+  EXPECT_GE(Kad.VaIbBedrag(1126), 41);
+  EXPECT_EQ(Kad.VaIbBedrag(1126), r.VaIbBedrag(1126));
   EXPECT_TRUE(MeldingTest::Getoond().empty());
 }
 
