@@ -1,5 +1,7 @@
 #include "mainwindow/DlgLijst.h"
 
+#include "mainwindow/DialoogBouw.h"
+
 #include <algorithm>
 
 #include "framework/KorHoofdForm.h"
@@ -68,20 +70,6 @@ TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst,
   auto* l = Maak<TNewLabel>(ouder, naam, x, y, w, 16);
   l->SetCaption(tekst);
   return l;
-}
-
-TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte, int maxKars, TvalType val) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
-  g->Kolom(0).SetValidatie(val);
-  g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
-  g->Loaded();
-  return g;
 }
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel,
@@ -155,18 +143,18 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   TKorPanel* criteria = Maak<TKorPanel>(pnlSelectie, "pnlCriteria", 238, 4, 522, 242);
   criteria->SetCaption("");
   Label(criteria, "lblInspectie", "Belastingkantoor", 4, 6, 120);
-  kgInspectie = Grid(criteria, "kgInspectie", 130, 2, 240, 40, valTekst);
+  kgInspectie = MaakDlgCel(criteria, "kgInspectie", 130, 2, 240, valTekst, 40);
   kgInspectie->SetHint("F9: keuzelijst belastingkantoren");
   Label(criteria, "lblAssistent", "Behandeld door", 4, 32, 120);
-  kgAssistent = Grid(criteria, "kgAssistent", 130, 28, 90, 8, valTekst);
+  kgAssistent = MaakDlgCel(criteria, "kgAssistent", 130, 28, 90, valTekst, 8);
   Label(criteria, "lblVanRecord", "Record tussen nummer", 4, 58, 120);
-  kgVanRecord = Grid(criteria, "kgVanRecord", 130, 54, 60, 6, valPosInt);
+  kgVanRecord = MaakDlgCel(criteria, "kgVanRecord", 130, 54, 60, valPosInt, 6);
   Label(criteria, "lblTotRecord", "en", 196, 58, 20);
-  kgTotRecord = Grid(criteria, "kgTotRecord", 216, 54, 60, 6, valPosInt);
+  kgTotRecord = MaakDlgCel(criteria, "kgTotRecord", 216, 54, 60, valPosInt, 6);
   Label(criteria, "lblPlanMaand", "Planmaand", 4, 84, 120);
-  kgPlanMaand = Grid(criteria, "kgPlanMaand", 130, 80, 40, 2, valPosInt);
+  kgPlanMaand = MaakDlgCel(criteria, "kgPlanMaand", 130, 80, 40, valPosInt, 2);
   Label(criteria, "lblUitstelMaand", "Uitstel tot maand", 4, 110, 120);
-  kgUitstelMaand = Grid(criteria, "kgUitstelMaand", 130, 106, 40, 2, valPosInt);
+  kgUitstelMaand = MaakDlgCel(criteria, "kgUitstelMaand", 130, 106, 40, valPosInt, 2);
   ergUitstelOfAlles = Groep(criteria, "ergUitstelOfAlles", "Uitstelregeling", {"In uitstelregeling", "Alle klanten"},
                             nullptr, 4, 134, 250, 50);
   ergVerzonden = Groep(criteria, "ergVerzonden", "Aangifte",
@@ -186,7 +174,7 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   rgAfdrukRichting = Groep(lijst, "rgAfdrukRichting", "Afdrukrichting", {"staand", "liggend"}, "sl", 304, 312, 140, 60);
   rgLetterGrootte = Groep(lijst, "rgLetterGrootte", "Lettergrootte", {"normaal", "klein"}, "nk", 452, 312, 140, 60);
   lblBestandsNaam = Label(lijst, "lblBestandsNaam", "Bestandsnaam", 8, 402, 100);
-  kgBestandsNaam = Grid(lijst, "kgBestandsNaam", 110, 398, 170, 20, valTekst);
+  kgBestandsNaam = MaakDlgCel(lijst, "kgBestandsNaam", 110, 398, 170, valTekst, 20);
   lblOpslagLijstBestand = Label(lijst, "lblOpslagLijstBestand", "", 290, 402, 470);
   btnLijstMaken = Knop(lijst, "btnLijstMaken", "Lijst maken", 8, 440, 120);
   btnLijstMaken->OnClick = [this](TObject*) { btnLijstMakenClick(); };
@@ -195,11 +183,11 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   TKorPanel* eti = Paginas[lsEtiketten];
   Label(eti, "lblEenBaans", "Dit scherm print één-baans etiketten.", 8, 312, 400);
   Label(eti, "lblEtiketmarge", "Linker marge (tekens)", 8, 340, 160);
-  kgEtiketmarge = Grid(eti, "kgEtiketmarge", 170, 336, 40, 2, valPosInt);
+  kgEtiketmarge = MaakDlgCel(eti, "kgEtiketmarge", 170, 336, 40, valPosInt, 2);
   Label(eti, "lblEtikethoogte", "Hoogte etiket (regels)", 8, 366, 160);
-  kgEtikethoogte = Grid(eti, "kgEtikethoogte", 170, 362, 40, 2, valPosInt);
+  kgEtikethoogte = MaakDlgCel(eti, "kgEtikethoogte", 170, 362, 40, valPosInt, 2);
   Label(eti, "lblEtiketPerpagina", "Etiketten per pagina", 8, 392, 160);
-  kgEtiketPerpagina = Grid(eti, "kgEtiketPerpagina", 170, 388, 40, 2, valPosInt);
+  kgEtiketPerpagina = MaakDlgCel(eti, "kgEtiketPerpagina", 170, 388, 40, valPosInt, 2);
   Label(eti, "lblMaximaal", "* Maximaal 12 ", 220, 366, 120);
   btnEtiPrint = Knop(eti, "btnEtiPrint", "Afdrukvoorbeeld", 8, 440, 140);
   btnEtiPrint->OnClick = [this](TObject*) { btnEtiPrintClick(); };

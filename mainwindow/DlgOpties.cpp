@@ -14,19 +14,6 @@ using namespace platform;
 
 namespace {
 
-TKolomGrid* EenCel(TWinControl* ouder, const char* naam, int x, int y, int breedte, TvalType soort, int maxKars) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
-  g->Kolom(0).SetValidatie(soort);
-  if (maxKars > 0) g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
-  g->Loaded();
-  return g;
-}
 
 TCheckBox* Vink(TWinControl* ouder, const char* naam, const char* tekst, int y) {
   auto* c = Create<TCheckBox>(ouder);
@@ -46,10 +33,10 @@ TdlgOpties::TdlgOpties(TComponent* owner) : TKorDlgForm(owner) {
   SetClientWidth(560);
   SetClientHeight(380);
   MaakDlgLabel(this, "lblDatumTbvTellingen", "Datum tbv tellingen", 16, 16, 380);
-  kgDatumTbvTellingen = EenCel(this, "kgDatumTbvTellingen", 420, 12, 100, valDatumEE, 0);
+  kgDatumTbvTellingen = MaakDlgCel(this, "kgDatumTbvTellingen", 420, 12, 100, valDatumEE, 0);
   MaakDlgLabel(this, "lblAantDagWaarsch", "Aantal dagen van tevoren waarschuwen voor overschrijden uitsteldatum", 16,
                48, 400);
-  kgAantDagWaarsch = EenCel(this, "kgAantDagWaarsch", 420, 44, 40, valPosInt, 2);
+  kgAantDagWaarsch = MaakDlgCel(this, "kgAantDagWaarsch", 420, 44, 40, valPosInt, 2);
   cbxWilEersteRij = Vink(this, "cbxWilEersteRij", "Selecteer eerste rij in overzichten na iedere schermwissel", 80);
   cbxWilEersteRij->OnClick = [this](TObject*) { cbxWilEersteRijClick(); };
   cbxMeldjaarRecs = Vink(this, "cbxMeldjaarRecs", "Bij opstarten Ontbrekende Jaarrecords melden ", 104);

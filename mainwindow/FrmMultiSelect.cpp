@@ -3,6 +3,7 @@
 #include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
+#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/KlantLijst.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -16,38 +17,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kRegelingLetters = "npea";
-
-TKolomGrid* EenCel(TWinControl* ouder, const char* naam, int x, int y, int breedte, TvalType soort, int maxKars) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
-  g->Kolom(0).SetValidatie(soort);
-  if (maxKars > 0) g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
-  g->Loaded();
-  return g;
-}
-
-TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int breedte) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, breedte, 16);
-  return l;
-}
-
-TKorBitBtn* Knop(TWinControl* ouder, const char* naam, const char* tekst, int x, int y, int breedte) {
-  auto* b = Create<TKorBitBtn>(ouder);
-  b->SetName(naam);
-  b->SetParent(ouder);
-  b->SetCaption(tekst);
-  b->SetBounds(x, y, breedte, 26);
-  return b;
-}
 
 }  // namespace
 
@@ -91,27 +60,26 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgUitsRegeling->SetItems(regelingen);
   rgUitsRegeling->SetItemIndex(0);
 
-  lblPlanMaand = Label(gbWijzigen, "lblPlanMaand", "Planmaand", 348, 24, 80);
-  kgPlanMaand = EenCel(gbWijzigen, "kgPlanMaand", 436, 20, 40, valPosInt, 2);
+  lblPlanMaand = MaakDlgLabel(gbWijzigen, "lblPlanMaand", "Planmaand", 348, 24, 80);
+  kgPlanMaand = MaakDlgCel(gbWijzigen, "kgPlanMaand", 436, 20, 40, valPosInt, 2);
   kgPlanMaand->Kolom(0).SetMinValueStr("1");
   kgPlanMaand->Kolom(0).SetMaxValueStr("25");
-  lblUitstelTotZet = Label(gbWijzigen, "lblUitstelTotZet", "Datum:", 348, 24, 80);
-  kgUitstelTotZet = EenCel(gbWijzigen, "kgUitstelTotZet", 436, 20, 100, valDatumEE, 0);
-  lblUitAanvraagDat = Label(gbWijzigen, "lblUitAanvraagDat", "Datum:", 348, 24, 80);
-  kgUitAanvraagDat = EenCel(gbWijzigen, "kgUitAanvraagDat", 436, 20, 100, valDatumEE, 0);
-  lblTerugKopUit = Label(gbWijzigen, "lblTerugKopUit", "Terugkoppeldatum", 348, 24, 110);
-  kgTerugKopUit = EenCel(gbWijzigen, "kgTerugKopUit", 466, 20, 100, valDatumEE, 0);
-  lblLegeUitDats = Label(gbWijzigen, "lblLegeUitDats", "(met Defaultuitsteltot)", 348, 24, 200);
+  lblUitstelTotZet = MaakDlgLabel(gbWijzigen, "lblUitstelTotZet", "Datum:", 348, 24, 80);
+  kgUitstelTotZet = MaakDlgCel(gbWijzigen, "kgUitstelTotZet", 436, 20, 100, valDatumEE, 0);
+  lblUitAanvraagDat = MaakDlgLabel(gbWijzigen, "lblUitAanvraagDat", "Datum:", 348, 24, 80);
+  kgUitAanvraagDat = MaakDlgCel(gbWijzigen, "kgUitAanvraagDat", 436, 20, 100, valDatumEE, 0);
+  lblTerugKopUit = MaakDlgLabel(gbWijzigen, "lblTerugKopUit", "Terugkoppeldatum", 348, 24, 110);
+  kgTerugKopUit = MaakDlgCel(gbWijzigen, "kgTerugKopUit", 466, 20, 100, valDatumEE, 0);
+  lblLegeUitDats = MaakDlgLabel(gbWijzigen, "lblLegeUitDats", "(met Defaultuitsteltot)", 348, 24, 200);
   const char* letOp[] = {"Let op: De opties 4 t/m 10 worden door TAL automatisch ",
                          "gezet als u uitstel aanvraagt of bij verwerking van het SBU.",
                          "- Gebruik 4 t/m 10 ALLEEN als er iets is misgegaan! -"};
   for (int i = 0; i < 3; ++i)
-    lblLetOp[i] = Label(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348, 120 + 16 * i, 350);
+    lblLetOp[i] =
+        MaakDlgLabel(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348, 120 + 16 * i, 350);
 
-  btnToepassen = Knop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100);
-  btnToepassen->OnClick = [this](TObject*) { btnToepassenClick(); };
-  btnStop = Knop(gbWijzigen, "btnStop", "Annuleren", 456, 170, 100);
-  btnStop->OnClick = [this](TObject*) { stop_ = true; };
+  btnToepassen = MaakDlgKnop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100, [this] { btnToepassenClick(); });
+  btnStop = MaakDlgKnop(gbWijzigen, "btnStop", "Annuleren", 456, 170, 100, [this] { stop_ = true; });
   btnStop->SetVisible(false);
   pbVoortgang = Create<TProgressBar>(this);
   pbVoortgang->SetName("pbVoortgang");
@@ -119,11 +87,11 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   pbVoortgang->SetBounds(564, 174, 130, 18);
   pbVoortgang->SetVisible(false);
 
-  btnUitstelAanvragen = Knop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140);
-  btnUitstelAanvragen->OnClick = [this](TObject*) { btnUitstelAanvragenClick(); };
-  bbHelp = Knop(this, "bbHelp", "&Help", 508, 216, 96);
-  bbHelp->OnClick = [this](TObject*) { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); };
-  bbSluiten = Knop(this, "bbSluiten", "&Sluiten", 612, 216, 100);
+  btnUitstelAanvragen =
+      MaakDlgKnop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140, [this] { btnUitstelAanvragenClick(); });
+  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 508, 216, 96,
+                       [this] { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); });
+  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 612, 216, 100, {});
   bbSluiten->ModalResult = mrOk;
   gridTop_ = kgTerugKopUit->Top();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/FrmZoekInKLijst.h"
 
 #include "framework/VarList.h"
+#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/KlantLijst.h"
 #include "platform/core/StringList.h"
 
@@ -26,16 +27,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   items.Add("&Achternaam (-deel)");
   ergZoekWat->SetItems(items);
 
-  kgZoekTekst = Create<TKolomGrid>(this);
-  kgZoekTekst->SetName("kgZoekTekst");
-  kgZoekTekst->SetParent(this);
-  kgZoekTekst->SetBounds(12, 116, 306, 24);
-  kgZoekTekst->SetKolomCount(1);
-  kgZoekTekst->SetFixedRows(0);
-  kgZoekTekst->SetRijen(1, 1);
-  kgZoekTekst->Kolom(0).SetValidatie(valTekst);
-  kgZoekTekst->Kolom(0).SetMaxKars(15);
-  kgZoekTekst->Loaded();
+  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 116, 306, valTekst, 15);
 
   bbZoeken = Create<TKorBitBtn>(this);
   bbZoeken->SetName("bbZoeken");

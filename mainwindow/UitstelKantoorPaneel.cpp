@@ -19,17 +19,7 @@ using namespace platform;
 namespace {
 
 TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
-  g->Kolom(0).SetValidatie(valTekst);
-  g->Kolom(0).SetMaxKars(50);
-  g->Loaded();
-  return g;
+  return MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 50);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // "Voorlopige aangifte/voorlopige teruggave": the detail dialog behind the "="
-// buttons of the VA IB screen, one page per specification of the current
+// buttons of the VA IB screen, one page per detail table of the current
 // client Kad (employers, benefit payers, annuity buy-outs, the exempt and
 // foreign income groups, the own home, the income taxed elsewhere and the
 // alimony recipient). Only the page it was opened on is shown and bound; the
