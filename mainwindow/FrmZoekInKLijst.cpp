@@ -12,7 +12,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Zoek in de klantenlijst");
   SetBorderStyle(bsDialog);
   SetClientWidth(330);
-  SetClientHeight(196);
+  SetClientHeight(134);
 
   ergZoekWat = Create<TKorRadioGroup>(this);
   ergZoekWat->SetName("ergZoekWat");
@@ -27,14 +27,14 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   items.Add("&Achternaam (-deel)");
   ergZoekWat->SetItems(items);
 
-  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 116, 306, valTekst, 15);
+  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 60, 306, valTekst, 15);
 
   bbZoeken = Create<TKorBitBtn>(this);
   bbZoeken->SetName("bbZoeken");
   bbZoeken->SetParent(this);
   bbZoeken->SetCaption("&Zoeken");
   bbZoeken->SetDefault(true);
-  bbZoeken->SetBounds(12, 158, 96, 26);
+  bbZoeken->SetBounds(12, 96, 96, 26);
   bbZoeken->OnClick = [this](TObject*) { bbZoekenClick(); };
 
   bbAnnuleren = Create<TKorBitBtn>(this);
@@ -42,7 +42,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   bbAnnuleren->SetParent(this);
   bbAnnuleren->SetKind(bkCancel);
   bbAnnuleren->SetCaption("&Annuleren");
-  bbAnnuleren->SetBounds(116, 158, 96, 26);
+  bbAnnuleren->SetBounds(116, 96, 96, 26);
 }
 
 void TfrmZoekInKLijst::initialiseer(void*) {
