@@ -11,6 +11,8 @@
 namespace {
 
 bool BegintMetJ(const std::string& s) { return !s.empty() && (s[0] == 'j' || s[0] == 'J'); }
+// The appendix flags of G[98] count a lower-case "j" only.
+bool BegintMetKleineJ(const std::string& s) { return !s.empty() && s[0] == 'j'; }
 
 }  // namespace
 
@@ -88,8 +90,8 @@ void VerschillenEnIndicatoren(TQebVariabelen& set) {
   bool memo = false;
   for (int blok = 1; blok <= 200 && !memo; ++blok) memo = set.HeeftMemoTekst(QebTaalNL, blok);
   G[98] += JaNeeGetal(memo);
-  G[98] += JaNeeGetal(BegintMetJ(J[4].Str()));
-  G[98] += JaNeeGetal(BegintMetJ(J[5].Str()));
+  G[98] += JaNeeGetal(BegintMetKleineJ(J[4].Str()));
+  G[98] += JaNeeGetal(BegintMetKleineJ(J[5].Str()));
   G[98] += G[132];
 
   G[99] = JaNeeGetal(G[27] + Gj[27] + G[29] + G[71] != 0);

@@ -166,7 +166,7 @@ TEST_F(QebSchemaControles, IndicatorsInOneRun) {
   TObjVrijData& obj = set.ObjVrij->NieuweRegel();
   obj.LandCode = "DEU";
   obj.WinstValuta = 100;
-  set.JaNee[4] = "Ja";
+  set.JaNee[4] = "ja";
   set.MemoRegels[QebTaalNL][3][2] = "Toelichting";
   set.VpArray[36] = 18000;
   set.AandeelList->Regel(0).Naam = "Jansen";
@@ -191,4 +191,25 @@ TEST_F(QebSchemaControles, IndicatorsInOneRun) {
   EXPECT_EQ(G[100], 1);
   EXPECT_EQ(set.JaNee[132].Str(), "j");
   EXPECT_EQ(G[133], 1);
+}
+
+// The appendix count takes the investment-institution and insurance answers
+// when they start with a lower-case "j" only; the arrangements indicator adds.
+TEST_F(QebSchemaControles, AppendixCountTakesLowerCaseJOnly) {
+  struct Geval {
+    const char* beleg;
+    const char* verzek;
+    long double apv;
+    long double g98;
+  } gevallen[] = {
+      {"j", "j", 0, 2}, {"J", "J", 0, 0}, {"ja", "", 0, 1}, {"", "J", 0, 0},
+      {"n", "j", 1, 2}, {"", "", 0, 0},   {"Ja", "jA", 0, 1},
+  };
+  for (const Geval& g : gevallen) {
+    set.JaNee[4] = g.beleg;
+    set.JaNee[5] = g.verzek;
+    set.GwwArray[132] = g.apv;
+    VerschillenEnIndicatoren(set);
+    EXPECT_EQ(set.GwwArray[98], g.g98) << g.beleg << "/" << g.verzek;
+  }
 }
