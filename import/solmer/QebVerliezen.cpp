@@ -100,11 +100,13 @@ void VerrekenVerliesTerug(TQebVariabelen& set) {
   V[113] = V[181];
   if (V[115] > 0) V[113] = V[115];
   else if (V[115] < 0) V[113] = 0;
-  const long double c = Min(V[184], V[113]);
+  // Never negative, and no more than last year's taxable amount can take.
+  const long double ruimte = Max0(V[184]);
+  const long double c = Max0(Min(ruimte, V[113]));
   V[214] = c;
   V[241] = V[181] - c;
   V[215] = V[214];
-  V[244] = V[184] - c;
+  V[244] = ruimte - c;
   V[200] = V[184];
   V[201] = V[244];
   V[203] = V[215];
@@ -126,14 +128,14 @@ void VerrekenVerliesTerug(TQebVariabelen& set) {
   if (!eenheid) V[185] = V[194] = 0;
   V[177] = Min(V[113], V[185]);
   TCarryBackRec& eigen = lijst.Moederregel;
-  eigen.VerliesDochter = Min(V[184], Max0(V[113] - V[177]));
+  eigen.VerliesDochter = Min(ruimte, Max0(V[113] - V[177]));
   eigen.FinrDochter = set.Strings[4].Str();
   eigen.NaamDochter = set.Strings[1].Str();
   if (eenheid && V[177] > 0) {
     V[214] = eigen.VerliesDochter + V[177];
     V[241] = V[181] - V[214];
     V[215] = eigen.VerliesDochter;
-    V[244] = V[184] - V[215];
+    V[244] = ruimte - V[215];
     V[202] = Max0(V[199] - V[177]);
     V[200] = V[184] + V[199];
     V[201] = V[244] + V[202];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "import/solmer/QebVariabelen.h"
 #include "import/solmer/QebVerliesverrekening.h"
 #include "import/solmer/QebVerliezen.h"
@@ -135,6 +137,45 @@ TEST_F(QebVerliezen, CarryBackCapped) {
   VerrekenVerliesTerug(set);
   EXPECT_EQ(set.VpArray[214], 0);
   EXPECT_EQ(set.VpArray[241], 50000);
+}
+
+// The amount carried back lies between 0 and what last year's taxable amount
+// can take; a negative taxable amount takes nothing and the loss stays whole.
+TEST_F(QebVerliezen, CarryBackNeverNegative) {
+  struct Geval {
+    const char* eenheid;
+    long double verlies, belastbaar, terug, resteert, vorigJaarRest;
+  } gevallen[] = {
+      {"", 100000, -20000, 0, 100000, 0},      {"", 100000, 0, 0, 100000, 0},
+      {"", 100000, 30000, 30000, 70000, 0},    {"", 100000, 250000, 100000, 0, 150000},
+      {"j", 100000, -20000, 0, 100000, 0},     {"j", 100000, 30000, 30000, 70000, 0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.eenheid) + " " + std::to_string(static_cast<double>(g.belastbaar)));
+    set.JaNee[13] = g.eenheid;
+    set.VpArray[181] = g.verlies;
+    set.VpArray[184] = g.belastbaar;
+    VerrekenVerliesTerug(set);
+    EXPECT_EQ(set.VpArray[214], g.terug);
+    EXPECT_EQ(set.VpArray[215], g.terug);
+    EXPECT_EQ(set.VpArray[241], g.resteert);
+    EXPECT_EQ(set.VpArray[244], g.vorigJaarRest);
+    EXPECT_EQ(set.CarryBackList->Moederregel.VerliesDochter, g.terug);
+  }
+  // In a fiscal unity the companies take their part; the own part stays at 0.
+  set.JaNee[13] = "j";
+  set.VpArray[181] = 100000;
+  set.VpArray[184] = -20000;
+  TCarryBackRec& rij = set.CarryBackList->Regel(0);
+  rij.FinrDochter = GeldigNummer;
+  rij.VerliesDochter = 15000;
+  rij.BelastbaarDochter = 10000;
+  VerrekenVerliesTerug(set);
+  EXPECT_EQ(set.CarryBackList->Moederregel.VerliesDochter, 0);
+  EXPECT_EQ(set.VpArray[214], 10000);
+  EXPECT_EQ(set.VpArray[215], 0);
+  EXPECT_EQ(set.VpArray[241], 90000);
+  EXPECT_EQ(set.VpArray[244], 0);
 }
 
 TEST_F(QebVerliezen, CarryBackInAFiscalUnity) {
