@@ -61,7 +61,7 @@ TQebVorigProef LeesQebVorigProef(const uint8_t* data, size_t grootte) {
   }
   const TQebVariabelen& h = QebHuidig;
   if (!IsDatumOfLeeg(h.Strings[7].Str()) || !IsDatumOfLeeg(h.Strings[8].Str())) proef.fout = true;
-  if (h.CFMoederList->Count() != QebVerliesRegels) proef.fout = true;
+  if (h.CFMoederList->Count() < QebVerliesRegels) proef.fout = true;
   for (int i = 0; i < h.IVJList->Count(); ++i)
     if (h.IVJList->Regel(i).Nummer > h.IVJList->Count()) proef.fout = true;
   if (h.VpArray[358] != 1 || h.VpArray[357] != 0) proef.fout = true;

@@ -71,8 +71,10 @@ void NeemMoederVerliezenOver(const TQebVariabelen& v, TQebVariabelen& h, long do
   naar.VulAan();
   const TCFMoederList& van = *v.CFMoederList;
   int volgende = 0;
+  // Every row with a loss left is carried; past the ten rows the list grows.
   auto vul = [&](const std::string& begin, const std::string& einde, long double verlies) {
-    TCFMoederRec& rij = naar.Regel(volgende++);
+    TCFMoederRec& rij = volgende < naar.Count() ? naar.Regel(volgende) : naar.NieuweRegel();
+    ++volgende;
     rij.Boekjaarbegin = begin;
     rij.boekjaareind = einde;
     rij.FoutBoekjaar = 0;
@@ -189,11 +191,13 @@ std::string VolgendJaarDatum(const std::string& datum) {
   std::string d = datum.substr(0, 40);
   if (d.empty()) return "";
   if (d.size() == 6) d = d.substr(0, 4) + "19" + d.substr(4, 2);
-  if (d.size() < 8) return "";
-  const std::string jaar = d.substr(4, 4);
-  for (char c : jaar)
-    if (c < '0' || c > '9') return "";
-  return d.substr(0, 4) + VierCijferTekst(std::stoi(jaar) + 1);
+  // No date, no date a year on; 29 February falls to the 28th in a common year.
+  if (d.size() != 8 || !IsGeldigeDatum(d)) return "";
+  const int32_t jaar = std::stoi(d.substr(4, 4)) + 1;
+  if (jaar > 9999) return "";
+  std::string ddmm = d.substr(0, 4);
+  if (ddmm == "2902" && !IsSchrikkeljaar(jaar)) ddmm = "2802";
+  return ddmm + VierCijferTekst(jaar);
 }
 
 void NeemOver(TQebVariabelen& v, TQebVariabelen& h, bool alleenTeksten, long double factor) {

@@ -13,6 +13,7 @@
 #include "import/ImportTaken.h"
 #include "import/solmer/QebVariabelen.h"
 #include "tests/import/ImportTestBasis.h"
+#include "tests/import/solmer/QebVorigJaarCodeerder.h"
 
 using platform::MeldingTest::Antwoord;
 
@@ -174,6 +175,30 @@ TEST_F(ImportTakenTest, SolmerCompanyAddedAndTheVariableSetsReleased) {
   EXPECT_FALSE(QebHuidig.Gereserveerd());
   EXPECT_FALSE(QebVorig.Gereserveerd());
   EXPECT_EQ(Index(), (std::vector<int32_t>{0}));
+}
+
+// A last year's return with more than ten parent-loss rows is imported like
+// any other, and the job goes on to the next return of the folder.
+TEST_F(ImportTakenTest, SolmerReturnWithElevenParentRowsAndTheNextOne) {
+  Open(0);
+  QebDoel = "u";
+  QebUitstelDeel = "n";
+  keuzes_.JaarIndex = 0;
+  QebVorigJaarMap = testsupport::NieuweMap("qeb") + "/";
+  qebtest::TVorigJaar elf;
+  elf.moeder.assign(11, {"01012020", "31122020", 10});
+  testsupport::SchrijfBestand(QebVorigJaarMap + "a.V21A", qebtest::CodeerAangifte(qebtest::VorigJaarAangifte(elf)));
+  qebtest::TAangifte tweede = qebtest::VorigJaarAangifte();
+  tweede.strings[0] = "Smederij Het Anker BV";
+  tweede.strings[3] = "800000006";
+  testsupport::SchrijfBestand(QebVorigJaarMap + "b.V21A", qebtest::CodeerAangifte(tweede));
+  Antwoord(platform::mrOk);
+  EXPECT_EQ(QebImporteren(keuzes_, scherm_), 2);
+  EXPECT_EQ(LaatsteMelding(), "Klaar met importeren");
+  EXPECT_EQ(Getoond().size(), 1u);
+  ASSERT_EQ(AantalInBestand(), 2);
+  EXPECT_EQ(RecordInBestand(0).FiscaalNummer(), "812345605");
+  EXPECT_EQ(RecordInBestand(1).Bedrijfsnaam(), "Smederij Het Anker BV");
 }
 
 TEST_F(ImportTakenTest, ChecksOfTheButtons) {

@@ -104,7 +104,7 @@ inline std::vector<TVorigJaarBestand> VorigJaarBestanden() {
   b.push_back({"vorig_einde_ongeldig.bin", CodeerAangifte(a), 1});
   TVorigJaar elf;
   elf.moeder.assign(11, {"01012020", "31122020", 10});
-  b.push_back({"vorig_moeder_11.bin", CodeerAangifte(VorigJaarAangifte(elf)), 2});
+  b.push_back({"vorig_moeder_11.bin", CodeerAangifte(VorigJaarAangifte(elf)), 1});
   a = VorigJaarAangifte();
   a.kapotteSectie = 4;
   b.push_back({"vorig_sectie_janee.bin", CodeerAangifte(a), 0});

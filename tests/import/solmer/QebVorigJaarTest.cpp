@@ -12,7 +12,6 @@
 #include "import/solmer/QebVerliesverrekening.h"
 #include "import/solmer/QebVorigJaar.h"
 #include "import/solmer/QebZeescheepvaart.h"
-#include "platform/core/Classes.h"
 #include "tests/import/solmer/QebVorigJaarCodeerder.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/support/TestSupport.h"
@@ -54,7 +53,12 @@ TEST_F(QebVorigJaar, ConversionAndNextYearDate) {
   struct Geval {
     const char* datum;
     const char* volgend;
-  } gevallen[] = {{"31122021", "31122022"}, {"311299", "31122000"}, {"", ""}, {"3112abcd", ""}, {"3112", ""}};
+  } gevallen[] = {{"31122021", "31122022"}, {"311299", "31122000"}, {"", ""},
+                  {"3112abcd", ""},         {"3112", ""},             {"29022020", "28022021"},
+                  {"29022019", ""},         {"28022019", "28022020"}, {"29021999", ""},
+                  {"31062021", ""},         {"00122021", ""},         {"31132021", ""},
+                  {"31120021", ""},         {"291299", "29122000"},   {"31122021x", ""},
+                  {"29022096", "28022097"}};
   for (const Geval& g : gevallen) EXPECT_EQ(VolgendJaarDatum(g.datum), g.volgend) << g.datum;
 }
 
@@ -86,19 +90,27 @@ TEST_F(QebVorigJaar, ParentLossesCarried) {
   EXPECT_EQ(QebHuidig.Strings[8].Str(), "31122022");
 }
 
-// Nine rows leave row ten to the own loss; with ten it is left out; eleven
-// ask the list for a row it does not have.
+// Nine rows leave row ten to the own loss; with ten or more rows it is left
+// out, and every row with a loss left is carried, also past the tenth.
 TEST_F(QebVorigJaar, ParentLossRoom) {
+  struct Geval {
+    int rijen;
+    int aantal;
+    long double tiende;
+  } gevallen[] = {{9, 10, 70}, {10, 10, 10}, {11, 11, 10}, {14, 14, 10}};
   QebVorig.VpArray[241] = 70;
-  MoederRijen(9, 10);
-  NeemOver(QebVorig, QebHuidig, false, 0);
-  EXPECT_EQ(QebHuidig.CFMoederList->Regel(9).VerliesDochter, 70);
-  MoederRijen(10, 10);
-  NeemOver(QebVorig, QebHuidig, false, 0);
-  EXPECT_EQ(QebHuidig.CFMoederList->Count(), 10);
-  EXPECT_EQ(QebHuidig.CFMoederList->Regel(9).VerliesDochter, 10);
-  MoederRijen(11, 10);
-  EXPECT_THROW(NeemOver(QebVorig, QebHuidig, false, 0), platform::EListError);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.rijen);
+    MoederRijen(g.rijen, 10);
+    ASSERT_NO_THROW(NeemOver(QebVorig, QebHuidig, false, 0));
+    const TCFMoederList& h = *QebHuidig.CFMoederList;
+    ASSERT_EQ(h.Count(), g.aantal);
+    EXPECT_EQ(h.Regel(9).VerliesDochter, g.tiende);
+    long double som = 0;
+    for (int i = 0; i < h.Count(); ++i) som += h.Regel(i).VerliesDochter;
+    EXPECT_EQ(som, 10 * g.rijen + (g.rijen < 10 ? 70 : 0));
+    EXPECT_EQ(h.Regel(g.aantal - 1).Boekjaarbegin.Str(), g.rijen < 10 ? "" : "01012019");
+  }
 }
 
 // Investments with deduction left become earlier years' rows numbered across
@@ -202,17 +214,18 @@ TEST_F(QebVorigJaar, BadFileLeavesBothSetsReset) {
   EXPECT_EQ(recorder.meldingen.size(), 1u);
 }
 
-// More than ten parent rows raise the list's error to the caller; nothing of
-// the file stays.
-TEST_F(QebVorigJaar, ElevenParentRowsRaise) {
+// A file with more than ten parent rows with a loss left reads, and every
+// row is carried and set off.
+TEST_F(QebVorigJaar, ElevenParentRowsCarried) {
   qebtest::TVorigJaar elf;
   elf.moeder.assign(11, {"01012020", "31122020", 10});
-  const std::string bytes = qebtest::CodeerAangifte(qebtest::VorigJaarAangifte(elf));
-  testsupport::SchrijfBestand(map_ + "/bv.V21A", bytes);
-  EXPECT_THROW(lezer.LeesVorigJaar(map_ + "/bv.V21A", false, 1), platform::EListError);
-  EXPECT_EQ(QebHuidig.Strings[1].Str(), "");
-  EXPECT_EQ(QebVorig.Strings[1].Str(), "");
-  EXPECT_FALSE(lezer.LeesFout.empty());
+  ASSERT_TRUE(LeesVorigJaar(qebtest::CodeerAangifte(qebtest::VorigJaarAangifte(elf)))) << lezer.LeesFout;
+  EXPECT_EQ(lezer.LeesFout, "");
+  EXPECT_EQ(QebHuidig.Strings[1].Str(), "Bakkerij De Korenaar BV");
+  const TCFMoederList& h = *QebHuidig.CFMoederList;
+  ASSERT_EQ(h.Count(), 11);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(h.Regel(i).VerliesDochter, 10) << i;
+  EXPECT_EQ(QebHuidig.VpArray[188], 110);
 }
 
 // The fuzzer's seeds are the encoder's files (QUILOR_ZADEN_SCHRIJVEN=1
