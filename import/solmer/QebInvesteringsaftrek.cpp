@@ -205,6 +205,8 @@ void InvesteringenDitJaar(TQebVariabelen& set) {
     IT[r][KiaTotaal] = std::min(IT[r][KiaTotaal], kiaMax);
     IT[r][KiaDitJaar] = std::min(IT[r][KiaDitJaar], kiaMax);
   }
+  IT[2][EiaTotaal] = IT[0][EiaTotaal] + IT[1][EiaTotaal];
+  IT[2][MiaTotaal] = IT[0][MiaTotaal] + IT[1][MiaTotaal];
   IT[2][DitJaarTotaal] = IT[0][DitJaarTotaal] + IT[1][DitJaarTotaal];
   IT[2][LaterTotaal] = IT[0][LaterTotaal] + IT[1][LaterTotaal];
 }

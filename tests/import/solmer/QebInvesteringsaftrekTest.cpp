@@ -3,6 +3,7 @@
 #include <string>
 
 #include "import/solmer/QebBerekening.h"
+#include "import/solmer/QebIndicatoren.h"
 #include "import/solmer/QebInvesteringen.h"
 #include "import/solmer/QebInvesteringsaftrek.h"
 #include "import/solmer/QebTonnage.h"
@@ -110,6 +111,48 @@ TEST_F(QebInvesteringsaftrek, RegionAndAssetNotYetInUse) {
   EXPECT_EQ(set.VpArray[340], 1680);
   EXPECT_EQ(set.InvestTotal[0][6], 2800);
   EXPECT_EQ(set.InvestTotal[2][28], 1680);
+}
+
+// Both regions' energy and environmental deductions add up in region 2, so
+// that assets not yet in use or paid, which deduct nothing this year, still
+// mark the investment specification.
+TEST_F(QebInvesteringsaftrek, BothRegionsTotalsMarkTheSpecification) {
+  struct Geval {
+    const char* naam;
+    bool besteld;
+    long double eia, mia, ditJaar;
+    const char* specificatie;
+  } gevallen[] = {
+      {"in use", false, 4550 + 1820, 3600, 4550 + 1820 + 3600, "j"},
+      {"ordered, nothing paid", true, 4550 + 1820, 3600, 0, "j"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    set.Reset();
+    TInvRec& energie = Activum(10000, "4", "E123456789");
+    TInvRec& energieAnt = Activum(4000, "4", "E123456789");
+    energieAnt.Antillen = "j";
+    TInvRec& milieuAnt = Activum(10000, "1", "M123456789");
+    milieuAnt.Antillen = "j";
+    for (TInvRec* rij : {&energie, &energieAnt, &milieuAnt}) {
+      rij->InvAftrekkeus = "n";
+      if (g.besteld) rij->DatumIngebruik = "";
+    }
+    BerekenInvesteringen(set);
+    ZetSpecificatieVlaggen(set);
+    EXPECT_EQ(set.InvestTotal[0][10], 4550);
+    EXPECT_EQ(set.InvestTotal[1][10], 1820);
+    EXPECT_EQ(set.InvestTotal[2][10], g.eia);
+    EXPECT_EQ(set.InvestTotal[2][14], g.mia);
+    EXPECT_EQ(set.VpArray[324], g.ditJaar);
+    EXPECT_EQ(set.JaNee[17].Str(), g.specificatie);
+  }
+  set.Reset();
+  Activum(10000).InvAftrekkeus = "n";
+  BerekenInvesteringen(set);
+  ZetSpecificatieVlaggen(set);
+  EXPECT_EQ(set.InvestTotal[2][10] + set.InvestTotal[2][14], 0);
+  EXPECT_EQ(set.JaNee[17].Str(), "");
 }
 
 // Earlier years' deductions: a second run gives the same totals.
