@@ -167,7 +167,12 @@ void ControleerBoekjaar(TQebVariabelen& set) {
 }
 
 void BerekenDagSplitsing(TQebVariabelen& set) {
-  if (!BoekjaarLooptNaWijziging(set)) return;
+  // Written on every run: a book year that no longer runs past the change
+  // has no split.
+  if (!BoekjaarLooptNaWijziging(set)) {
+    set.BiljetArray[QebBXDag] = set.BiljetArray[QebBYDag] = set.BiljetArray[QebBZDag] = 0;
+    return;
+  }
   const TQebBoekjaarDagen d = BoekjaarDagen(set);
   const int32_t eind2022 = DagNummer("31122022");
   const long double z = std::max(d.einde - d.begin + 1, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "import/solmer/QebBerekening.h"
 #include "import/solmer/QebRekenRoutines.h"
@@ -69,12 +70,24 @@ TEST_F(QebBerekening, DaySplitOfABrokenYear) {
   EXPECT_EQ(set.BiljetArray[QebBYDag], 365);
 }
 
-// A book year ending in 2021 is not split: the items stay as they were.
+// A book year that does not run past 2021 has no split: a recomputation
+// after the book year changed leaves no day counts of the old one.
 TEST_F(QebBerekening, DaySplitOnlyPastTheChange) {
-  ZetBoekjaar(set, "01012021", "31122021");
-  set.BiljetArray[QebBZDag] = 7;
-  BerekenDagSplitsing(set);
-  EXPECT_EQ(set.BiljetArray[QebBZDag], 7);
+  struct Geval {
+    const char* begin;
+    const char* einde;
+  } gevallen[] = {{"01012021", "31122021"}, {"01012021", "30062021"}, {"", "30062022"}, {"01072021", ""}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.begin) + "-" + g.einde);
+    ZetBoekjaar(set, "01072021", "30062022");
+    BerekenVpbAangifteGeforceerd(set);
+    ASSERT_EQ(set.BiljetArray[QebBZDag], 365);
+    ZetBoekjaar(set, g.begin, g.einde);
+    BerekenVpbAangifteGeforceerd(set);
+    EXPECT_EQ(set.BiljetArray[QebBXDag], 0);
+    EXPECT_EQ(set.BiljetArray[QebBYDag], 0);
+    EXPECT_EQ(set.BiljetArray[QebBZDag], 0);
+  }
 }
 
 TEST_F(QebBerekening, FunctionalRate) {
