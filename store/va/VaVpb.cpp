@@ -83,7 +83,11 @@ void BerekenVaVpb() {
   const long double grondslag = std::max<long double>(VeelvoudVanVijf(V(6009)), 0);
 
   long double schijf1 = 0, belasting1 = 0, schijf2 = 0, belasting2 = 0;
-  const long double belasting = VpbBelastingSchijven(grondslag, schijf1, belasting1, schijf2, belasting2);
+  // The total carries a tolerance for the truncation of the split book year;
+  // the assessment items take the bracket taxes themselves, in whole cents.
+  const long double belastingMetMarge =
+      VpbBelastingSchijven(grondslag, schijf1, belasting1, schijf2, belasting2);
+  const long double belasting = std::round((belasting1 + belasting2) * 100) / 100;
   V(6020) = schijf1;
   V(6021) = belasting1;
   V(6022) = schijf2;
@@ -96,7 +100,7 @@ void BerekenVaVpb() {
     BoekjaarVerdeling(Kad.VaBoekjaarBegin(), Kad.VaBoekjaarEinde(), s1, s2, s3);
     const long double belastingVolgendJaar = VpbBelastingJaar(grondslag);
     const long double x = static_cast<long double>(
-        platform::Trunc(s1 * belasting + s2 * belastingVolgendJaar + s3 * belastingVolgendJaar));
+        platform::Trunc(s1 * belastingMetMarge + s2 * belastingVolgendJaar + s3 * belastingVolgendJaar));
     V(6017) = x - verminderingen;
     V(6018) = std::max<long double>(V(6017), 0);
     V(6014) = x - verminderingen - std::min<long double>(voorheffing, V(6018));

@@ -126,6 +126,8 @@ TEST_F(QebImportTest, ACompanyAddedAndThenFoundByItsFiscalNumber) {
   EXPECT_EQ(r.VaBoekjaarEinde(), "31122022");
   EXPECT_EQ(r.UitstelTot(), "01052023");
   EXPECT_EQ(aantal_, 1);
+  // A return without VA figures: the computed assessments are nil.
+  for (int32_t n : {6005, 6017, 6018, 6014}) EXPECT_EQ(static_cast<long double>(r.VaVpbBedrag(n)), 0.0L) << n;
 
   Antwoord(platform::mrNo);
   QebImporteerKlant(false, aangiften_, ja, aantal_, nee);

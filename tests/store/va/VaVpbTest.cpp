@@ -52,8 +52,8 @@ TEST_F(VaVpb, LossesAgainstALargeProfit) {
   EXPECT_NEAR(W(6021), 59250.0L, 1e-6L);
   EXPECT_EQ(W(6022), 1605000.0L);
   EXPECT_NEAR(W(6023), 414090.0L, 1e-6L);
-  EXPECT_NEAR(W(6005), 473340.0001L, 1e-6L);
-  EXPECT_NEAR(W(6017), 473340.0001L, 1e-6L);
+  EXPECT_EQ(W(6005), 473340.0L);
+  EXPECT_EQ(W(6017), 473340.0L);
   EXPECT_EQ(W(6014), 0.0L);
 
   // More losses than profit: the loss offset is limited to the profit.
@@ -74,7 +74,7 @@ TEST_F(VaVpb, LossesAgainstALargeProfit) {
   EXPECT_EQ(W(6010), -50000.0L);
   EXPECT_EQ(W(6020), 0.0L);
   EXPECT_EQ(W(6022), 0.0L);
-  EXPECT_NEAR(W(6005), 0.0001L, 1e-9L);
+  EXPECT_EQ(W(6005), 0.0L);
 }
 
 TEST_F(VaVpb, TheBaseIsAMultipleOfFive) {
@@ -82,7 +82,7 @@ TEST_F(VaVpb, TheBaseIsAMultipleOfFive) {
   BerekenVaVpb();
   EXPECT_EQ(W(6009), 100007.0L);  // stored unrounded
   EXPECT_EQ(W(6020), 100005.0L);  // taxed rounded down
-  EXPECT_NEAR(W(6005), 15000.75L + 0.0001L, 1e-9L);
+  EXPECT_EQ(W(6005), 15000.75L);
 
   // The functional currency converts first and stores the rounded value.
   Kad.VaKeuze(5014) = "j";
@@ -111,16 +111,43 @@ TEST_F(VaVpb, BookYearOverTwoCalendarYearsAndWithheldTax) {
   EXPECT_EQ(W(6017), 86340.0L);
   EXPECT_EQ(W(6018), 86340.0L);
   EXPECT_EQ(W(6014), 0.0L);
-  EXPECT_NEAR(W(6005), 0.0001L, 1e-9L);
+  EXPECT_EQ(W(6005), 0.0L);
 
   // Reductions come off first; withheld tax only up to what is left.
   V(6015) = 6340;
   V(6001) = 20000;
   Kad.VaBoekjaarEinde() = "31122022";
   BerekenVaVpb();
-  EXPECT_NEAR(W(6017), 80000.0001L, 1e-6L);
-  EXPECT_NEAR(W(6005), 60000.0001L, 1e-6L);
+  EXPECT_EQ(W(6017), 80000.0L);
+  EXPECT_EQ(W(6005), 60000.0L);
   EXPECT_EQ(W(6014), 0.0L);
+}
+
+// Without figures the assessment items are 0, not the brackets' tolerance,
+// in a calendar year, a book year over two years and a functional currency.
+TEST_F(VaVpb, NoFiguresGiveZeroAssessments) {
+  struct Geval {
+    const char* naam;
+    const char* begin;
+    const char* einde;
+    const char* valuta;
+  } gevallen[] = {
+      {"calendar year", "01012022", "31122022", "n"},
+      {"no book year", "", "", ""},
+      {"two calendar years", "01072022", "30062023", "n"},
+      {"functional currency", "01012022", "31122022", "j"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Kad = TKadRecord{};
+    Kad.VaBoekjaarBegin() = g.begin;
+    Kad.VaBoekjaarEinde() = g.einde;
+    Kad.VaKeuze(5014) = g.valuta;
+    V(6006) = 1;
+    V(6011) = 1.1L;
+    BerekenVaVpb();
+    for (int32_t n : {6005, 6017, 6018, 6014}) EXPECT_EQ(W(n), 0.0L) << n;
+  }
 }
 
 TEST_F(VaVpb, ComputingTwiceGivesTheSameBytes) {
