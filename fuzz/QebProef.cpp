@@ -237,7 +237,8 @@ void LeesAangifte(const uint8_t* data, size_t grootte, TQebProef& proef) {
   }
   const TQebVariabelen& s = QebHuidig;
   if (proef.aangifte != 1) {
-    if (!IsAlsNaReset(s) || lezer.LeesFout.empty()) proef.fout = true;
+    // A raised error comes before any block; a false one keeps what was read.
+    if (lezer.LeesFout.empty() || (proef.aangifte == 2 && !IsAlsNaReset(s))) proef.fout = true;
     return;
   }
   if (lezer.Size() != 0) proef.fout = true;

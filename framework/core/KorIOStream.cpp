@@ -131,7 +131,7 @@ bool TKorIOStream::SlaItemOver() {
 
 bool TKorIOStream::ReadString(std::string& tekst) {
   tekst.clear();
-  if (type_ != ItemTekst) throw EStreamError("Datatype in ReadString is geen string");
+  if (type_ != ItemTekst) throw EStreamError(FoutGeenTekst);
   if (lengte_ <= 0 || !PayloadAanwezig()) return ReadData(nullptr, 0);
   std::vector<char> buffer;
   try {
@@ -163,7 +163,7 @@ bool TKorIOStream::ReadChar(platform::ShortString<1>& tekst) {
 }
 
 bool TKorIOStream::ReadInteger(int32_t& waarde) {
-  if (type_ != ItemInteger) throw EStreamError("Datatype in ReadInteger is geen integer");
+  if (type_ != ItemInteger) throw EStreamError(FoutGeenInteger);
   if (lengte_ != 4) {
     SlaItemOver();
     return false;
@@ -177,6 +177,6 @@ bool TKorIOStream::ReadInteger(int32_t& waarde) {
 
 bool TKorIOStream::CheckRecord(int32_t grootte, int32_t type) const {
   if (type_ != type) return false;
-  if (lengte_ != grootte) throw EStreamError("Grootte opgeslagen record wijkt af van grootte in te lezen record");
+  if (lengte_ != grootte) throw EStreamError(FoutRecordGrootte);
   return true;
 }

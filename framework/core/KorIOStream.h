@@ -19,6 +19,11 @@ class TKorIOStream : public TMemoryStream {
   static constexpr int32_t ItemTekst = 1;
   static constexpr int32_t ItemInteger = 3;
 
+  // The texts of the stream errors it raises.
+  static constexpr const char* FoutGeenTekst = "Datatype in ReadString is geen string";
+  static constexpr const char* FoutGeenInteger = "Datatype in ReadInteger is geen integer";
+  static constexpr const char* FoutRecordGrootte = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
+
   // Write the descendant's whole data model into the stream, or read it back.
   virtual bool WriteAll() = 0;
   virtual bool ReadAll() = 0;

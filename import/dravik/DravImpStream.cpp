@@ -10,24 +10,22 @@
 
 namespace {
 
-// A file that ends inside an item.
-const char* const kStreamTeKort = "Fout bij het lezen van de stroom";
-const char* const kRecordGrootte = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
-
+// An item cut short by the end of the file is not the text, integer or
+// record the read expects: the stream's own error for that kind.
 void LeesTekst(TKorIOStream& s, platform::ShortString<40>& tekst) {
   // A text item of length 0 reads as empty; a cut one stops the read.
-  if (!s.ReadString40(tekst) && s.Einde()) throw platform::EReadError(kStreamTeKort);
+  if (!s.ReadString40(tekst) && s.Einde()) throw EStreamError(TKorIOStream::FoutGeenTekst);
 }
 
 void LeesTeken(TKorIOStream& s, platform::ShortString<1>& tekst) {
-  if (!s.ReadChar(tekst) && s.Einde()) throw platform::EReadError(kStreamTeKort);
+  if (!s.ReadChar(tekst) && s.Einde()) throw EStreamError(TKorIOStream::FoutGeenTekst);
 }
 
 int32_t LeesInteger(TKorIOStream& s) {
   int32_t waarde = 0;
   if (!s.ReadInteger(waarde)) {
-    if (s.Einde()) throw platform::EReadError(kStreamTeKort);
-    throw platform::EReadError(kRecordGrootte);
+    if (s.Einde()) throw EStreamError(TKorIOStream::FoutGeenInteger);
+    throw EStreamError(TKorIOStream::FoutRecordGrootte);
   }
   return waarde;
 }
@@ -38,7 +36,7 @@ template <typename T>
 void LeesBlok(TKorIOStream& s, int32_t tag, T& gebied) {
   static_assert(std::is_trivially_copyable_v<T>);
   if (!s.CheckRecord(static_cast<int32_t>(sizeof(T)), tag)) return;
-  if (!s.ReadData(gebied)) throw platform::EReadError(kStreamTeKort);
+  if (!s.ReadData(gebied)) throw EStreamError(TKorIOStream::FoutRecordGrootte);
 }
 
 std::string FoutTekst(const std::exception& e) {

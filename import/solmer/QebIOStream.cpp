@@ -87,25 +87,17 @@ TQEB_IOStream::TQEB_IOStream(const std::string& prefix, const std::string& jaard
 bool TQEB_IOStream::Lees(const std::string& naam) {
   QebHuidig.Reset();
   LeesFout.clear();
-  // A failed read leaves the set as the reset left it; the last-line numbers
-  // are those the reset took from the previous return.
-  struct THerstel {
-    std::remove_cvref_t<decltype(*QebHuidig.LaatsteRegel)> laatste = *QebHuidig.LaatsteRegel;
-    bool gelukt = false;
-    ~THerstel() {
-      if (gelukt) return;
-      QebHuidig.Reset();
-      *QebHuidig.LaatsteRegel = laatste;
-    }
-  } herstel;
+  // A failed read leaves what was read up to the failure; the blocks not
+  // reached stay as the reset left them.
+  bool gelukt = false;
   try {
-    herstel.gelukt = LeesBestand(naam);
+    gelukt = LeesBestand(naam);
   } catch (const std::exception& e) {
     LeesFout = e.what();
     throw;
   }
-  if (!herstel.gelukt && LeesFout.empty()) LeesFout = "Geen leesbaar aangiftebestand: " + naam;
-  return herstel.gelukt;
+  if (!gelukt && LeesFout.empty()) LeesFout = "Geen leesbaar aangiftebestand: " + naam;
+  return gelukt;
 }
 
 void TQEB_IOStream::ControleerVersie(int32_t jaar) const {

@@ -31,8 +31,9 @@ class TQEB_IOStream : public TQEB_IOBase {
   // Resets QebHuidig and reads the file naam (or naam + ".V22A"). The
   // prechecks of the body raise: "Er is een update nodig om de gegevens te
   // lezen", "Bestand formaat is niet bekend" and "Fout. Data is van het jaar
-  // <jaar> en niet van 2022". On any failure, also a raised one, QebHuidig is
-  // left as the reset left it and LeesFout tells why.
+  // <jaar> en niet van 2022". On a failure QebHuidig holds what was read up
+  // to it, the blocks not reached as the reset left them, and LeesFout tells
+  // why.
   bool Lees(const std::string& naam);
 
   // The body: the prechecks (raised), then the blocks; a read error, a count

@@ -197,6 +197,8 @@ TEST(DravImpStream, DamagedMainFilesFailWithTheStreamsText) {
   const size_t personen = goed.LengteTotBlokken();
   TDravHoofdBestand blokmaat = goed;
   blokmaat.BlokGrootte[1032] = 25631;
+  TDravHoofdBestand zonderBlokken = goed;  // the integers right after the codes
+  zonderBlokken.ZonderBlok = {{1034, true}, {1032, true}};
   TDravHoofdBestand blokmaat1034 = goed;
   blokmaat1034.BlokGrootte[1034] = 144004;
   struct Geval {
@@ -205,10 +207,14 @@ TEST(DravImpStream, DamagedMainFilesFailWithTheStreamsText) {
     const char* tekst;
   } gevallen[] = {
       {"ends after the partner codes", bytes.substr(0, personen), "Datatype in ReadInteger is geen integer"},
-      {"cut inside block 1034", bytes.substr(0, personen + 8 + 1000), "Fout bij het lezen van de stroom"},
-      {"cut inside a text", bytes.substr(0, 25), "Fout bij het lezen van de stroom"},
+      {"cut inside block 1034", bytes.substr(0, personen + 8 + 1000),
+       "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
+      {"cut inside a text", bytes.substr(0, 25), "Datatype in ReadString is geen string"},
       {"cut inside a header", bytes.substr(0, personen - 3), "Datatype in ReadString is geen string"},
-      {"cut inside block 1048", bytes.substr(0, bytes.size() - 150), "Fout bij het lezen van de stroom"},
+      {"cut inside block 1048", bytes.substr(0, bytes.size() - 150),
+       "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
+      {"cut inside the first integer", zonderBlokken.Bytes().substr(0, personen + 8 + 2),
+       "Datatype in ReadInteger is geen integer"},
       {"empty", "", "Datatype in ReadString is geen string"},
       {"block 1032 of another size", blokmaat.Bytes(),
        "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
@@ -284,7 +290,8 @@ TEST(DravImpStream, CompanionFile) {
     std::string bytes;
     const char* tekst;
   } gevallen[] = {{kapot.Bytes(), "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
-                  {VoorbeeldMetgezel().Bytes().substr(0, 1000), "Fout bij het lezen van de stroom"}};
+                  {VoorbeeldMetgezel().Bytes().substr(0, 1000),
+                   "Grootte opgeslagen record wijkt af van grootte in te lezen record"}};
   for (const Geval& c : gevallen) {
     ASSERT_TRUE(LeesMetgezel(*g, VoorbeeldMetgezel().Bytes()));
     platform::MeldingTest::Wis();

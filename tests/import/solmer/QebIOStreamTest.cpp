@@ -163,31 +163,50 @@ TEST_F(QebIOStream, PrechecksRaiseTheirMessages) {
   EXPECT_EQ(QebHuidig.VpArray[10], 109);
 }
 
-// A damaged file ends with false and a reason, and leaves the set as the
-// reset left it: counts beyond their table, a first index of 0, a missing
-// mark, a header value no integer holds, a file that ends early. The
-// last-line numbers stay those the reset took from the return before.
-TEST_F(QebIOStream, ADamagedFileLeavesTheSetAsReset) {
+// A damaged file ends with false and a reason; the set holds what was read
+// up to the failure and the blocks not reached stay as the reset left them:
+// counts beyond their table, a first index of 0, a missing mark, a header
+// value no integer holds, a file that ends early. The last-line numbers stay
+// those the reset took from the return before.
+TEST_F(QebIOStream, ADamagedFileKeepsWhatWasReadBeforeTheFailure) {
+  // How far each file is read: the header values, then Strings, JaNee,
+  // VpArray, BiljetArray, the memo lines and the lists of block 12.
+  enum Tot { Niets, Kop, Strings, JaNee, VpArray, Memo, Lijsten };
   const struct {
     const char* bestand;
     const char* reden;
+    Tot tot;
   } gevallen[] = {
-      {"aangifte_strings_61.bin", "Aantal 61 van Strings buiten 0..60"},
-      {"aangifte_vpvj_501.bin", "Aantal 501 van VpVjArray buiten 0..500"},
-      {"aangifte_vpvj_eerste_0.bin", "Eerste index 0 van VpVjArray buiten 1..500"},
-      {"aangifte_memo_21.bin", "Aantal regels 21 van memoblok 2 buiten 0..20"},
-      {"aangifte_sectie_janee.bin", "Sectieteken ontbreekt na JaNee"},
-      {"aangifte_kopwaarde.bin", "Kopwaarde buiten bereik"},
-      {"aangifte_afgekapt.bin", "Leesfout"},
+      {"aangifte_strings_61.bin", "Aantal 61 van Strings buiten 0..60", Kop},
+      {"aangifte_vpvj_501.bin", "Aantal 501 van VpVjArray buiten 0..500", VpArray},
+      {"aangifte_vpvj_eerste_0.bin", "Eerste index 0 van VpVjArray buiten 1..500", VpArray},
+      {"aangifte_memo_21.bin", "Aantal regels 21 van memoblok 2 buiten 0..20", Memo},
+      {"aangifte_sectie_janee.bin", "Sectieteken ontbreekt na JaNee", JaNee},
+      {"aangifte_kopwaarde.bin", "Kopwaarde buiten bereik", Niets},
+      {"aangifte_afgekapt.bin", "Leesfout", Lijsten},
   };
   for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
     ASSERT_TRUE(LeesFixture("aangifte_2022.bin"));
     std::filesystem::remove(map_ + "/bv.V22A$");
-    EXPECT_FALSE(LeesFixture(g.bestand)) << g.bestand;
-    EXPECT_NE(lezer.LeesFout.find(g.reden), std::string::npos) << g.bestand << ": " << lezer.LeesFout;
-    VerwachtAlsNaReset();
-    EXPECT_EQ(QebHuidig.LaatsteRegel[QebTaalNL][1], 1) << g.bestand;
-    EXPECT_FALSE(std::filesystem::exists(map_ + "/bv.V22A$")) << g.bestand;
+    EXPECT_FALSE(LeesFixture(g.bestand));
+    EXPECT_NE(lezer.LeesFout.find(g.reden), std::string::npos) << lezer.LeesFout;
+    const TQebVariabelen& s = QebHuidig;
+    EXPECT_EQ(s.KopWaarde1, g.tot >= Kop ? 123 : -1);
+    EXPECT_EQ(s.Strings[1].Str(), g.tot >= Strings ? "Bakkerij De Korenaar BV" : "");
+    EXPECT_EQ(s.Strings[4].Str(), g.tot >= Strings ? "123456789" : "");
+    EXPECT_EQ(s.Strings[7].Str(), "01012021");
+    EXPECT_EQ(s.JaNee[1].Str(), g.tot >= JaNee ? "j" : "");
+    EXPECT_EQ(s.VpArray[1], g.tot >= VpArray ? 100 : 0);
+    EXPECT_EQ(s.VpVjArray[5], g.tot >= Memo ? 50 : 0);
+    EXPECT_EQ(s.BiljetArray[173], g.tot >= Memo ? 200000 : 0);
+    EXPECT_EQ(s.MemoRegels[QebTaalNL][1][1].Str(), g.tot >= Memo ? "Stelsel" : "");
+    EXPECT_EQ(s.InvList->Count(), g.tot >= Lijsten ? 1 : 0);
+    EXPECT_EQ(s.Innovatiebox->Count(), g.tot >= Lijsten ? 1 : 0);
+    EXPECT_EQ(s.CarryBackList->Count(), 10);
+    EXPECT_EQ(s.CarryBackList->IsLeeg(), g.tot < Lijsten);
+    EXPECT_EQ(QebHuidig.LaatsteRegel[QebTaalNL][1], 1);
+    EXPECT_FALSE(std::filesystem::exists(map_ + "/bv.V22A$"));
   }
   EXPECT_FALSE(lezer.Lees(map_ + "/bestaat_niet"));
   EXPECT_NE(lezer.LeesFout, "");
