@@ -19,6 +19,8 @@ bool IsBuitenlandsBelastingplichtig(const TKadConstView& r) { return Ja(r, 5026)
 bool IsBuitenlandsBelastingplichtig() { return IsBuitenlandsBelastingplichtig(Kad); }
 
 bool IsKwalificerendBuitenlands(const TKadConstView& r) { return IsBuitenlandsBelastingplichtig(r) && Ja(r, 5030); }
+bool AlgemeneCompensatie(const TKadConstView& r) { return Ja(r, 5040) || Ja(r, 5041); }
+
 bool IsKwalificerendBuitenlands() { return IsKwalificerendBuitenlands(Kad); }
 
 bool IsKwalificerendMetPartner(const TKadConstView& r) {
