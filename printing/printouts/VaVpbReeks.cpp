@@ -61,9 +61,24 @@ class TVoortgangGetoond {
   bool aan_;
 };
 
+// The blank-zero switch as the batch found it, also after an error.
+class TNulBlancoTerug {
+ public:
+  TNulBlancoTerug() : oud_(NulBlanco) {}
+  ~TNulBlancoTerug() { NulBlanco = oud_; }
+  TNulBlancoTerug(const TNulBlancoTerug&) = delete;
+  TNulBlancoTerug& operator=(const TNulBlancoTerug&) = delete;
+
+ private:
+  bool oud_;
+};
+
 void Doorloop(TReeks& reeks) {
   TVoortgangGetoond voortgang(reeks.laatste > VoortgangVanaf);
+  TNulBlancoTerug nulBlanco;
   NulBlanco = true;
+  const int32_t eerste = reeks.huidig;
+  const int32_t totaal = reeks.laatste - eerste + 1;
   BeginKlantDoorloop(40, "");
   TKadRecord klant;
   while (reeks.huidig <= reeks.laatste) {
@@ -79,10 +94,11 @@ void Doorloop(TReeks& reeks) {
     }
     if (gelezen && InGekozenInspectie(klant)) Selectie(reeks, klant);
     ++reeks.huidig;
+    // The share of the pass's records done: 100 % after the last.
     if (reeks.laatste > VoortgangVanaf)
-      ZetVoortgangTekst("Doorzoeken van het bestand: " +
-                        IntNaarStr(static_cast<int64_t>(std::nearbyint(reeks.huidig * 100.0 / reeks.laatste))) +
-                        " %");
+      ZetVoortgangTekst(
+          "Doorzoeken van het bestand: " +
+          IntNaarStr(static_cast<int64_t>(std::nearbyint((reeks.huidig - eerste) * 100.0 / totaal))) + " %");
   }
 }
 
