@@ -27,6 +27,8 @@ std::string JarenKop(const std::string& titel, int eerste) {
 void PrintMiddeling() {
   const TMiddelingGegevens& g = MiddelingGegevens;
   const int32_t jaar = MiddelingEersteJaarVan(g.Periode);
+  // No header lines of an earlier report on these pages.
+  ResetPaginaKop();
   ValutaInBedrag = false;
   PrintKop2("Middeling IB " + IntNaarStr(jaar) + " - " + IntNaarStr(jaar + 2));
   PrintRegel("Datum " + DatumVoluit(DatumVandaag.Str()));

@@ -124,4 +124,13 @@ TEST_F(MiddelingAfdrukTest, ANegativeIncomeMarksTheIncomeLineAndPrintsTheNote) {
   EXPECT_EQ(Getallen(Regel("Teruggaaf")), (Teksten{"0"}));
 }
 
+TEST_F(MiddelingAfdrukTest, AnEarlierReportsPageHeaderStaysOff) {
+  VoegPaginaKopToe("Lijstoverzicht TAL  pag. ###");
+  VoegPaginaKopToe("Gesorteerd op Naam");
+  Druk(2, 20000, 80000, 20000);
+  EXPECT_EQ(Regel("Lijstoverzicht"), "");
+  EXPECT_EQ(Regel("Gesorteerd"), "");
+  EXPECT_NE(Regel("Middeling IB 2020 - 2022"), "");
+}
+
 }  // namespace
