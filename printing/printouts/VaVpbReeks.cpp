@@ -61,21 +61,9 @@ class TVoortgangGetoond {
   bool aan_;
 };
 
-// The blank-zero switch as the batch found it, also after an error.
-class TNulBlancoTerug {
- public:
-  TNulBlancoTerug() : oud_(NulBlanco) {}
-  ~TNulBlancoTerug() { NulBlanco = oud_; }
-  TNulBlancoTerug(const TNulBlancoTerug&) = delete;
-  TNulBlancoTerug& operator=(const TNulBlancoTerug&) = delete;
-
- private:
-  bool oud_;
-};
-
 void Doorloop(TReeks& reeks) {
   TVoortgangGetoond voortgang(reeks.laatste > VoortgangVanaf);
-  TNulBlancoTerug nulBlanco;
+  TInstellingTerug nulBlanco(NulBlanco);
   NulBlanco = true;
   const int32_t eerste = reeks.huidig;
   const int32_t totaal = reeks.laatste - eerste + 1;

@@ -102,7 +102,8 @@ TEST(TypedWriters, ADateNotOnTheCalendarFailsTheBuild) {
     EXPECT_EQ(b.Bouw(std::move(cubes)), g.geldig) << g.datum;
     if (g.geldig) continue;
     EXPECT_EQ(cube->Fouten, 1) << g.datum;
-    ASSERT_EQ(b.Builder->Meldingen.Count(), 1) << g.datum;
+    EXPECT_EQ(b.Builder->Meldingen.Count(), 1) << g.datum;
+    if (b.Builder->Meldingen.Count() != 1) continue;
     EXPECT_EQ(b.Builder->Meldingen[0], std::string("Bij Datum: ongeldige datum [") + g.datum + "]");
     EXPECT_EQ(b.Builder->Meldingen.Ernst(0), 1);
   }
