@@ -31,6 +31,8 @@ platform::ShortString<2> VeldBegin, VeldEinde, RecordEinde;
 namespace {
 
 const std::string RegelEinde = "\r\n";
+// The column of the extension end date.
+constexpr int UitstelTotKolom = 12;
 
 bool MetRegelEinde() { return ExportSoort == exKomma || ExportSoort == exTab; }
 
@@ -113,8 +115,8 @@ std::string ExportVasteLengteRegel(const TKadConstView& r) {
     if (GekozenKolommen[static_cast<size_t>(i)] != "*") continue;
     const size_t breedte = static_cast<size_t>(LijstKolomTabel[static_cast<size_t>(i)].Breedte);
     std::string waarde = LijstKolomTekst(i + 1, r);
-    if (i + 1 == 12) {
-      // The extension end date: "--" when empty, blank for the scheme's own date.
+    if (i + 1 == UitstelTotKolom) {
+      // "--" when empty, blank for the scheme's own date.
       const std::string tot = r.UitstelTot();
       if (tot.empty()) waarde = "--";
       else if (tot == "01052023") waarde.clear();

@@ -19,14 +19,14 @@ bool IsBuitenlandsBelastingplichtig(const TKadConstView& r) { return Ja(r, 5026)
 bool IsBuitenlandsBelastingplichtig() { return IsBuitenlandsBelastingplichtig(Kad); }
 
 bool IsKwalificerendBuitenlands(const TKadConstView& r) { return IsBuitenlandsBelastingplichtig(r) && Ja(r, 5030); }
-bool AlgemeneCompensatie(const TKadConstView& r) { return Ja(r, 5040) || Ja(r, 5041); }
-
 bool IsKwalificerendBuitenlands() { return IsKwalificerendBuitenlands(Kad); }
 
 bool IsKwalificerendMetPartner(const TKadConstView& r) {
   return IsKwalificerendBuitenlands(r) && HeeftPartner(r) && r.VaKeuze(5019) == "2";
 }
 bool IsKwalificerendMetPartner() { return IsKwalificerendMetPartner(Kad); }
+
+bool AlgemeneCompensatie(const TKadConstView& r) { return Ja(r, 5040) || Ja(r, 5041); }
 
 bool AndereJaartallen(const std::string& datum1, const std::string& datum2) {
   const std::string a = datum1.substr(0, 8), b = datum2.substr(0, 8);
