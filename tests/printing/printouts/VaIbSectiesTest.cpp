@@ -311,7 +311,8 @@ TEST_F(VaIbSectiesTest, BelgischeCompensatieregelingen) {
     LoonWoningBox3();
     Kad.VaKeuze(5040) = g.algemeen;
     Kad.VaKeuze(5041) = g.bijzonder;
-    const Regels sectie = Sectie(TekstVan(PrintVaIbVolledig), "Inkomsten uit loondienst in België in 2022", "Ingehouden");
+    const Regels sectie =
+        Sectie(TekstVan(PrintVaIbVolledig), "Inkomsten uit loondienst in België in 2022", "Ingehouden");
     ASSERT_EQ(sectie.size(), 3u) << g.algemeen << g.bijzonder;
     EXPECT_EQ(sectie[1], std::string("In aanmerking voor algemene compensatieregeling? | ") + g.afgedrukt)
         << g.algemeen << g.bijzonder;
