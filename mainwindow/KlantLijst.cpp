@@ -440,11 +440,27 @@ void TsubFrmKlantLijst::GroepsWijziging() {
     dialoog->ShowModal();
   } catch (...) {
     dialoog->Free();
+    try {
+      HuidigeKlantTerug();
+    } catch (...) {
+      // the first error is the one reported
+    }
     throw;
   }
   dialoog->Free();
   if (TKorHoofdForm* hoofd = HoofdVenster()) hoofd->HeractiveerNaDialoog();
+  // The change leaves its last processed record in Kad.
+  HuidigeKlantTerug();
+}
+
+void TsubFrmKlantLijst::HuidigeKlantTerug() {
+  Rijen.Wis();
   sgLijstOverzicht->Invalidate();
+  if (AantalKlantRecords == 0) return;
+  LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  if (BerekenVaHaak) BerekenVaHaak();
+  ToonStatusUitleg();
+  if (TKorHoofdForm* h = HoofdVenster()) h->VulCaption();
 }
 
 // ---- Drawing ----------------------------------------------------------------------------

@@ -89,6 +89,10 @@ class TsubFrmKlantLijst : public TQhSubForm {
   void SorteerOpSectie(int32_t sectie);
   // "Snelknop Uitstelregeling" and the right mouse button.
   void GroepsWijziging();
+  // The current row read again without lock after a pass over other rows:
+  // Kad, the status panel and the caption show that client again, the list
+  // its changed rows.
+  void HuidigeKlantTerug();
   // The grid's current row became the current client (a click, a key, code).
   void RijGekozen();
 

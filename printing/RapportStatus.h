@@ -55,6 +55,21 @@ extern int ValutaTekenModus;  // 0 none, 1 letters, 2 symbols
 extern bool KleinLetter;
 extern int Kolom0, Kolom1, Kolom2, Kolom3, Kolom4, TitelWijdte;
 
+// Puts one of the values above back as the guard found it, also after an
+// error: a printout that switches a setting leaves it as it was.
+template <class T>
+class TInstellingTerug {
+ public:
+  explicit TInstellingTerug(T& instelling) : instelling_(instelling), oud_(instelling) {}
+  ~TInstellingTerug() { instelling_ = oud_; }
+  TInstellingTerug(const TInstellingTerug&) = delete;
+  TInstellingTerug& operator=(const TInstellingTerug&) = delete;
+
+ private:
+  T& instelling_;
+  T oud_;
+};
+
 // The six report fonts, one per font code.
 enum TRapportFont : int { rfStandaard, rfVetSubKop, rfKop1, rfKop2, rfSubKop, rfPaginaKop };
 struct TRapportLettertype {

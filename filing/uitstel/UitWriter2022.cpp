@@ -5,6 +5,7 @@
 
 #include "filing/xbrl/SoftwareGegevens.h"
 #include "filing/xbrl/TaxDataCsv.h"
+#include "filing/xbrl/XbrlBase.h"
 #include "filing/xbrl/XbrlTaxData.h"
 
 namespace {
@@ -91,6 +92,8 @@ bool TUitWriter2022::SchrijfKlant(const TGegsKlantUi& k) {
   TTaxData& td = TaxData();
   TXTree* ouder = td.ActiveTreeNode != nullptr ? td.ActiveTreeNode : &td.Root();
   const size_t kinderen = ouder->Children.size();
+  TXMeldingen* meldingen = Builder() != nullptr ? &Builder()->Meldingen : nullptr;
+  const int eerdereMeldingen = meldingen != nullptr ? meldingen->Count() : 0;
   const std::string code = k.VerzoekCode;
   auto gevuld = [](const std::string& s) { return !s.empty(); };
   bool ok = false;
@@ -108,10 +111,16 @@ bool TUitWriter2022::SchrijfKlant(const TGegsKlantUi& k) {
   } catch (const std::exception&) {
     ok = false;
   }
+  // A fact of the tuple left empty is reported by the builder and would stop
+  // the whole file: the client is left out instead.
+  if (meldingen != nullptr && meldingen->Count() > eerdereMeldingen) ok = false;
   if (!ok) {
-    // A half-written tuple must not stay in the message, nor stay open.
+    // A half-written tuple must not stay in the message, nor stay open, nor
+    // leave its messages behind.
     if (ouder->Children.size() > kinderen) ouder->Children.resize(kinderen);
     td.ActiveTreeNode = ouder;
+    if (meldingen != nullptr)
+      while (meldingen->Count() > eerdereMeldingen) meldingen->Delete(meldingen->Count() - 1);
   }
   return ok;
 }

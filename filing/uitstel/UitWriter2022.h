@@ -72,8 +72,9 @@ class TUitWriter2022 : public TUitWriterCust2022 {
       : zender_(zender), versie_(std::move(versie)), klanten_(std::move(klanten)) {}
   bool Build() override;
 
-  // One client's tuple. False when a writer failed or raised: the tuple is
-  // then taken out of the message again.
+  // One client's tuple. False when a writer failed or raised or a fact of it
+  // was reported empty: the tuple and its messages are then taken out of the
+  // message again.
   bool SchrijfKlant(const TGegsKlantUi& klant);
 
  protected:

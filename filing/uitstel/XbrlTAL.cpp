@@ -246,6 +246,10 @@ bool TXbrl_TAL::MaakVerzendbestanden() {
   for (;;) {
     s.BestandCompleet = true;
     s.TeMarkeren.clear();
+    // Each file's report counts its own clients, requests and exclusions.
+    WisVerzoekTellers();
+    WisRedenTellers();
+    u.AantalInBestand = 0;
     std::string id;
     MaakUitstelId(soort, s.Runnummer, id);
     u.Zender.BerichtId = id;

@@ -9,6 +9,7 @@
 #include "store/clientfile/KlantToetsen.h"
 #include "store/tables/Landcodes.h"
 #include "store/clientfile/LijstTeksten.h"
+#include "store/va/VaHulpfuncties.h"
 #include "store/va/VaIbLoonheffing.h"
 
 namespace {
@@ -346,7 +347,7 @@ bool TJDeclDJ::Kortingen() {
          Bedragen({{"GreenInvestmentsExemptionTaxpayerPartyShare", 1468},
                    {"LossesToBeSettOffIncomeBox1", 1015},
                    {"RevisionInterestCalculatedAmount", 1114}}) &&
-         J("GeneralCompensatorySchemeApplicable", C(5040), ingezetene && Ja(5040)) &&
+         J("GeneralCompensatorySchemeApplicable", "j", ingezetene && AlgemeneCompensatie(r)) &&
          J("SpecialCompensatorySchemeApplicable", C(5041), ingezetene && Ja(5041)) &&
          I("BelgianIndividualIncomeTaxAdvanceLevyAmount", B(1147), ingezetene) &&
          J("SocialInsuranceAowAnwWholeYearNotInsured", "j", verzekerd && C(5015) == "n") &&

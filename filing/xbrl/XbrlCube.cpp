@@ -5,6 +5,7 @@
 #include "filing/xbrl/XbrlBase.h"
 #include "filing/xbrl/XbrlTekst.h"
 #include "filing/xbrl/XbrlVerifier.h"
+#include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/NumConv.h"
@@ -101,6 +102,12 @@ bool TXBRL_Custom::WriteDate(const std::string& value, bool enabled, int element
   if (!enabled) return true;
   std::string v = MakeXBRLDate(value);
   if (v == GeenWaardeDatum) v.clear();
+  // Eight digits that are not a day of the calendar (31 February) fail the
+  // build with a message, never reach the instance.
+  if (!v.empty() && !IsGeldigeDatum(Trim(value))) {
+    TaxData().AddMessage(1, "Bij " + TaxData().GetLabel(elementId) + ": ongeldige datum [" + Trim(value) + "]");
+    return Afloop(false, elementId);
+  }
   if (v.empty()) MeldLeeg(elementId);
   if (!TaxData().IsMandatory(elementId) && v.empty()) return true;
   return Afloop(AddFact(elementId, v, TaxData().IsMandatory(elementId)), elementId);

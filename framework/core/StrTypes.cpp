@@ -138,6 +138,9 @@ std::string MetPunten(int64_t i, int breedte, bool drie) {
   bool min = s[0] == '-';
   if (n > 3 && !(n == 4 && min)) s.insert(static_cast<size_t>(n - 3), 1, '.');
   int m = static_cast<int>(s.size());
+  // Without room for the millions' point a single point would read as a
+  // decimal one (1234.567): the digits stand whole.
+  if (m >= breedte && m > 7 && !(m == 8 && min)) return SpatiesLinks(IntNaarStr(i), breedte);
   if (m < breedte) {
     if (m > 7 && !(m == 8 && min)) s.insert(static_cast<size_t>(m - 7), 1, '.');
     if (drie && m > 10 && !(m == 11 && min)) s.insert(static_cast<size_t>(m - 10), 1, '.');

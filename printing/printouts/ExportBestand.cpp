@@ -1,5 +1,7 @@
 #include "printing/printouts/ExportBestand.h"
 
+#include <algorithm>
+
 #include "framework/core/Datum.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/PadTeksten.h"
@@ -29,6 +31,8 @@ platform::ShortString<2> VeldBegin, VeldEinde, RecordEinde;
 namespace {
 
 const std::string RegelEinde = "\r\n";
+// The column of the extension end date.
+constexpr int UitstelTotKolom = 12;
 
 bool MetRegelEinde() { return ExportSoort == exKomma || ExportSoort == exTab; }
 
@@ -105,25 +109,43 @@ std::string ExportKopTekst() {
   return Record([](int kolom) { return std::string(ExportKolomNamen[static_cast<size_t>(kolom - 1)]); });
 }
 
+std::string ExportVasteLengteRegel(const TKadConstView& r) {
+  std::string t;
+  for (int i = 0; i < LijstKolommen; ++i) {
+    if (GekozenKolommen[static_cast<size_t>(i)] != "*") continue;
+    const size_t breedte = static_cast<size_t>(LijstKolomTabel[static_cast<size_t>(i)].Breedte);
+    std::string waarde = LijstKolomTekst(i + 1, r);
+    if (i + 1 == UitstelTotKolom) {
+      // "--" when empty, blank for the scheme's own date.
+      const std::string tot = r.UitstelTot();
+      if (tot.empty()) waarde = "--";
+      else if (tot == "01052023") waarde.clear();
+    }
+    waarde.resize(std::min(waarde.size(), breedte));
+    // A control character would move the next fields or lines.
+    for (char& c : waarde)
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    t += waarde + std::string(breedte - waarde.size(), ' ');
+  }
+  return t + RegelEinde;
+}
+
 namespace {
 
 void ExportRoutine(const TLijstVoortgang& voortgang) {
   TLijstSelectie& s = LijstSelectie;
   if (s.ExportFormaat.Str() == "4") Schrijf(ExportKopTekst());
-  const int32_t eerste = s.Positie;
+  // Every format writes straight into the file: the fixed-length lines keep
+  // their blanks and characters, with no margins, pages or field codes of the
+  // engine's text lines.
   DoorloopSelectie(
       s,
       [&](const TKadRecord& r) {
-        if (ExportSoort == exVasteLengte) PrintRegel(LijstKolomVelden(r));
-        else Schrijf(ExportRecordTekst(r));
+        Schrijf(ExportSoort == exVasteLengte ? ExportVasteLengteRegel(r) : ExportRecordTekst(r));
       },
       [&](int32_t positie) {
         if (voortgang) voortgang(positie);
-        // The lines of the previous ten positions.
-        if (positie > eerste && (positie - 1) % 10 == 0) PrintBlok();
       });
-  // The last clients' lines too.
-  PrintBlok();
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ std::string ExportVeldTekst(const std::string& waarde);
 std::string ExportRecordTekst(const TKadConstView& record);
 // The header record of the tab format: the names of the chosen columns.
 std::string ExportKopTekst();
+// A line of the fixed-length format: each chosen column at the width of the
+// client list, its value as stored, cut to the width or filled with blanks,
+// a control character as a blank; then CR LF.
+std::string ExportVasteLengteRegel(const TKadConstView& record);
 
 // The export of the format in LijstSelectie.ExportFormaat as one job on the
 // text-file output to UitvoerBestand over the record range; nothing is

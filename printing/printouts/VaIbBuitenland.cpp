@@ -98,7 +98,8 @@ void PrintVaIbBuitenlandseInkomsten(const TKadConstView& k) {
 
 void PrintVaIbBelgie(const TKadConstView& k) {
   PrintKop1(MetJaar("Inkomsten uit loondienst in België in "));
-  PrintLabelTekst("In aanmerking voor algemene compensatieregeling?", JaNee(k.VaKeuze(5040)), Kolom3);
+  PrintLabelTekst("In aanmerking voor algemene compensatieregeling?", JaNee(AlgemeneCompensatie(k) ? "j" : "n"),
+                  Kolom3);
   PrintLabelTekst("In aanmerking voor bijzondere compensatieregeling?", JaNee(k.VaKeuze(5041)), Kolom3);
   PrintBedragRegel("Ingehouden Belgische bedrijfsvoorheffing", Kolom3, VaItem(k, 1147));
   PrintBlok();

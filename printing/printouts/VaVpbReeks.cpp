@@ -63,7 +63,10 @@ class TVoortgangGetoond {
 
 void Doorloop(TReeks& reeks) {
   TVoortgangGetoond voortgang(reeks.laatste > VoortgangVanaf);
+  TInstellingTerug nulBlanco(NulBlanco);
   NulBlanco = true;
+  const int32_t eerste = reeks.huidig;
+  const int32_t totaal = reeks.laatste - eerste + 1;
   BeginKlantDoorloop(40, "");
   TKadRecord klant;
   while (reeks.huidig <= reeks.laatste) {
@@ -79,10 +82,11 @@ void Doorloop(TReeks& reeks) {
     }
     if (gelezen && InGekozenInspectie(klant)) Selectie(reeks, klant);
     ++reeks.huidig;
+    // The share of the pass's records done: 100 % after the last.
     if (reeks.laatste > VoortgangVanaf)
-      ZetVoortgangTekst("Doorzoeken van het bestand: " +
-                        IntNaarStr(static_cast<int64_t>(std::nearbyint(reeks.huidig * 100.0 / reeks.laatste))) +
-                        " %");
+      ZetVoortgangTekst(
+          "Doorzoeken van het bestand: " +
+          IntNaarStr(static_cast<int64_t>(std::nearbyint((reeks.huidig - eerste) * 100.0 / totaal))) + " %");
   }
 }
 

@@ -102,7 +102,9 @@ class TRTFView : public platform::TForm {
   platform::TWPRichText* EditorVan(TRTFDocInfo& document);
   // Prints one document by its editor's default page range.
   void DrukDocumentAf(TRTFDocInfo& document);
-  // Saves document `index` (the dialog as the Part of saving asks); false on Cancel.
+  // Saves document `index`, as RTF or PDF: with the save dialog when opslaanAls
+  // is set or the document is unsaved or read-only, else under its own name;
+  // false on Cancel.
   bool BewaarDocument(int index, bool opslaanAls);
   int DocumentIndex(const platform::TWPRichText* editor) const;
   void ZetKopEnBalken(TRTFDocInfo& document);

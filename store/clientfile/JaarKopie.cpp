@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/core/Exceptions.h"
+#include "store/clientfile/UzgbVelden.h"
 #include "store/tables/Boekjaar.h"
 #include "store/tables/Leeftijden.h"
 
@@ -83,6 +84,11 @@ void KopieerVaGegevens(TKadConstView bron, TKadView doel) {
   KopieerVeld(bron, doel, V::VaTekst35);
   KopieerVeld(bron, doel, V::VaTekst60);
   WisElement(doel, TKadVeldRef(V::VaTekst35, 3055));
+  // The van declaration's send state of last year lies in VA items: the new
+  // year starts without a run number, a status or a message identification.
+  WisElement(doel, TKadVeldRef(V::VaIbBedrag, UzgbRunnummerItem));
+  WisElement(doel, TKadVeldRef(V::VaIbBedrag, UzgbStatusItem));
+  WisElement(doel, TKadVeldRef(V::VaTekst50, UzgbBerichtIdItem));
   KopieerVeld(bron, doel, V::VaBedragX);
 
   KopieerVeld(bron, doel, V::Werkgevers);

@@ -102,7 +102,9 @@ std::string Sleutel13(const TKadConstView& r) {
   static constexpr std::array<const char*, 4> voorvoegsels = {"zo:", "hu:", "ko:", "kb:"};
   std::string s;
   for (int32_t i = 0; i < 4; ++i) {
-    std::string status = HoofdLetters(Trim(r.ToeslagKeuze(i + 1)));
+    // Only the health-care status is shown in capitals.
+    std::string status = Trim(r.ToeslagKeuze(i + 1));
+    if (i == 0) status = HoofdLetters(status);
     if (i > 0) s += " ";
     s += status.empty() ? std::string(8, ' ') : voorvoegsels[static_cast<size_t>(i)] + status;
   }

@@ -461,7 +461,6 @@ void BerekenVaIb() {
   B(1023) = Som({B(1137), B(1045), B(1046), B(1154), B(1155)});
 
   NormaliseerPremiePlicht();
-  if (Ja(5041)) C(5040) = "j";
 
   B(1143) = BerekenBox1Belasting(B(1002), B(1268), w.Box1);
 

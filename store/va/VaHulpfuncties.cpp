@@ -26,6 +26,8 @@ bool IsKwalificerendMetPartner(const TKadConstView& r) {
 }
 bool IsKwalificerendMetPartner() { return IsKwalificerendMetPartner(Kad); }
 
+bool AlgemeneCompensatie(const TKadConstView& r) { return Ja(r, 5040) || Ja(r, 5041); }
+
 bool AndereJaartallen(const std::string& datum1, const std::string& datum2) {
   const std::string a = datum1.substr(0, 8), b = datum2.substr(0, 8);
   if (a.empty() || b.empty() || !IsGeldigeDatum(a) || !IsGeldigeDatum(b)) return false;

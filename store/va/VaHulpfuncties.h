@@ -22,6 +22,10 @@ bool IsKwalificerendBuitenlands(const TKadConstView& record);
 // A qualifying non-resident with a partner who counts as such (C5019 "2").
 bool IsKwalificerendMetPartner();
 bool IsKwalificerendMetPartner(const TKadConstView& record);
+// The general Belgian compensation scheme applies: C5040 is "j", or C5041 is,
+// the special scheme taking the general one with it. C5040 itself keeps the
+// answer as given, so a later "n" in C5041 leaves no "j" behind.
+bool AlgemeneCompensatie(const TKadConstView& record);
 
 // Both texts (at most 8 characters each) are valid dates whose year parts
 // (characters 5 to 8) differ.

@@ -70,7 +70,7 @@ TEST(KlantLijstTekstenTest, TheCellTextOfEachColumn) {
       {19, [](TKadRecord& r) { r.AangifteVerzondenOp() = "15042022"; }, "15-04-2022"},
       {19, [](TKadRecord&) {}, ""},
       {20, [](TKadRecord& r) { r.VaVerzonden() = "02022022"; }, "02-02-2022"},
-      {21, [](TKadRecord& r) { r.ToeslagKeuze(1) = "a"; r.ToeslagKeuze(3) = "s"; }, "zo:A          ko:S         "},
+      {21, [](TKadRecord& r) { r.ToeslagKeuze(1) = "a"; r.ToeslagKeuze(3) = "s"; }, "zo:A          ko:s         "},
       {21, [](TKadRecord&) {}, std::string(8, ' ') + " " + std::string(8, ' ') + " " + std::string(8, ' ') + " " +
                                    std::string(8, ' ')},
       {22, [](TKadRecord& r) { r.UitstelAangevraagd() = "03032022"; }, "03-03-2022"},

@@ -18,6 +18,7 @@
 #include "framework/GebondenControls.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "store/clientfile/GroepsWijziging.h"
 #include "platform/MessageDlg.h"
 #include "platform/Simulatie.h"
 #include "tests/framework/TestHoofdvenster.h"
@@ -57,7 +58,13 @@ class TLijstHoofd : public testhoofd::TTestHoofd, public IKlantLijstHoofd {
     return d;
   }
 
+  void VulCaption() override {
+    TKorHoofdForm::VulCaption();
+    captions.push_back(Kad.Achternaam().Str());
+  }
+
   TsubFrmKlantLijst* lijst = nullptr;
+  std::vector<std::string> captions;
   std::pair<bool, bool> navigatie{true, true};
   std::vector<int32_t> geopend;
   std::string infoLabel, verversHint;
@@ -414,6 +421,36 @@ TEST_F(KlantLijstTest, TheGroupChangeGetsTheSelectionAndStandsAtTheFootOfTheMain
   // The window system may shift a shown top-level window by its frame.
   EXPECT_NEAR(plaats[0].second, plaats[1].second, 4);
   EXPECT_EQ(ModaalTest::OpenActies(), 0);
+}
+
+TEST_F(KlantLijstTest, AfterTheGroupChangeTheCurrentRowIsReadAgainWithoutLock) {
+  // The change runs over rows 2 to 4 and leaves the last in Kad; afterwards
+  // Kad, the status panel and the caption are the current client's again,
+  // with the change.
+  Start(5, Vijf);
+  h->metDialoog = true;
+  KlikRij(1);
+  grid->SetSelection(TGridRect{0, 1, 22, 3});
+  ModaalTest::Actie([&](TCustomForm& f) {
+    TGroepsWijziging w;
+    w.Item = gwOpnemenInRegeling;
+    w.Regeling = "e";
+    VoerGroepsWijzigingUit(SelectieBoven, SelectieOnder, w, nullptr);
+    EXPECT_EQ(Kad.Achternaam().Str(), "Aalders");
+    f.SetModalResult(mrOk);
+    ModaalTest::Sluit(f);
+  });
+  h->captions.clear();
+  l->btnSelPasAan->Click();
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(Kad.Achternaam().Str(), "Bakker");
+  EXPECT_EQ(Kad.UitstelRegeling().Str(), "e");
+  EXPECT_EQ(HuidigeRij, 1);
+  EXPECT_FALSE(KlantGelocked);
+  EXPECT_FALSE(ErZijnRecordLocks());
+  EXPECT_EQ(l->lblStatus[0]->Caption(), "e : Uitstel aanvraag elektronisch");
+  ASSERT_FALSE(h->captions.empty());
+  EXPECT_EQ(h->captions.back(), "Bakker");
 }
 
 TEST_F(KlantLijstTest, HintsOverTheHeaderAndTheStatusColumn) {

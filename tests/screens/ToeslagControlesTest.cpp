@@ -133,7 +133,7 @@ TEST_F(AllowanceChecks, CareRows) {
              Kad.ToeslagKeuze(10) = "1";
              Kad.BsnPartner() = "123456782";
              Kad.JaarInkomenPartner() = 1234567;
-           }, "Inkomen partner is \x80 1234.567", 2, kPartner},
+           }, "Inkomen partner is \x80  1234567", 2, kPartner},  // no room for both points: whole
           {"no partner income without allowance partner", [] { Kad.ToeslagKeuze(10) = "4"; }, "Inkomen partner", 0,
            ""},
       }),

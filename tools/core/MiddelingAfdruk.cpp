@@ -27,6 +27,10 @@ std::string JarenKop(const std::string& titel, int eerste) {
 void PrintMiddeling() {
   const TMiddelingGegevens& g = MiddelingGegevens;
   const int32_t jaar = MiddelingEersteJaarVan(g.Periode);
+  // No header lines of an earlier report on these pages; the currency switch
+  // afterwards as it was found.
+  ResetPaginaKop();
+  TInstellingTerug valuta(ValutaInBedrag);
   ValutaInBedrag = false;
   PrintKop2("Middeling IB " + IntNaarStr(jaar) + " - " + IntNaarStr(jaar + 2));
   PrintRegel("Datum " + DatumVoluit(DatumVandaag.Str()));
@@ -78,5 +82,4 @@ void PrintMiddeling() {
   PrintTotaalStreep(BedragKolom);
   PrintLegeRegel();
   PrintBlok();
-  ValutaInBedrag = false;
 }

@@ -273,22 +273,67 @@ TEST_F(UitstelBatchTest, ABuilderErrorAbortsTheRunAndMarksNobody) {
   EXPECT_FALSE(ErZijnRecordLocks());
 }
 
-TEST_F(UitstelBatchTest, AnErrorInALaterFileKeepsTheFilesPlacedBefore) {
+TEST_F(UitstelBatchTest, AClientWithAnEmptyFactIsReportedAndLeftOutAndTheRunGoesOn) {
+  // An additional extension without its motivation in the second file: that
+  // client is named in the report and not marked, the others are placed.
   std::vector<TKadRecord> klanten;
   std::vector<int32_t> selectie;
   for (int i = 0; i < 3002; ++i) {
     klanten.push_back(UitstelPersoon(i));
     selectie.push_back(i);
   }
-  klanten[3000].OverigUitstel() = "a";  // an additional extension without its motivation
+  klanten[3000].OverigUitstel() = "a";
   MaakKlantBestand(klanten);
-  EXPECT_THROW(VerzendSelectie(selectie), std::exception);
-  EXPECT_EQ(Verzonden(), TTeksten{"123456U2102.xbrl"});
-  EXPECT_EQ(Register(), "002 123456 14032022 Uitstel2021\r\n");
+  ASSERT_TRUE(VerzendSelectie(selectie));
+  const TTeksten namen = Verzonden();
+  ASSERT_EQ(namen, (TTeksten{"123456U2102.xbrl", "123456U2103.xbrl"}));
+  const std::string tweede = Bericht(namen[1]);
+  EXPECT_EQ(Bevindingen(tweede), TTeksten{});
+  EXPECT_EQ(Waarden(tweede, "TaxpayerIdentificationNumber"), TTeksten{GeldigNummer(3001, false)});
+  EXPECT_EQ(Waarden(tweede, "SpecialMotivationPostponementTaxConsultant"), TTeksten{});
+  EXPECT_EQ(Register(), "002 123456 14032022 Uitstel2021\r\n003 123456 14032022 Uitstel2021\r\n");
   EXPECT_TRUE(Gemarkeerd(2999));
   EXPECT_EQ(Record(3000).UitstelAangevraagd(), "");
-  EXPECT_EQ(Record(3001).UitstelAangevraagd(), "");
+  EXPECT_TRUE(Gemarkeerd(3001));
+  EXPECT_EQ(UitstelRegeling.AantalVerzoeken, 1);
+  const TTeksten verslag = UitstelRegeling.TotaalVerslag.Lines();
+  EXPECT_EQ(verslag.back().substr(verslag.back().size() - 22), "  _Fout bij maken XBRL");
   EXPECT_FALSE(ErZijnRecordLocks());
+}
+
+TEST_F(UitstelBatchTest, EachFileOfTheAllClientsPassReportsItsOwnCounts) {
+  // 3,004 clients, one on paper in each file: the second file's report
+  // counts its own two clients and one exclusion, not the run's.
+  std::vector<TKadRecord> klanten;
+  for (int i = 0; i < 3004; ++i) klanten.push_back(UitstelPersoon(i));
+  klanten[10].UitstelRegeling() = "p";
+  klanten[3002].UitstelRegeling() = "p";
+  MaakKlantBestand(klanten);
+  ASSERT_TRUE(VerzendAlle());
+  ASSERT_EQ(Verzonden(), (TTeksten{"123456U2102.xbrl", "123456U2103.xbrl"}));
+  const TUitstelRegeling& u = UitstelRegeling;
+  EXPECT_EQ(u.AantalInBestand, 2);
+  EXPECT_EQ(u.AantalVerzoeken, 2);
+  EXPECT_EQ(u.PerReden[urAlleenPapier], 1);
+  EXPECT_EQ(u.AantalUitgesloten, 1);
+  struct Geval {
+    const char* verslag;
+    const char *inBestand, *verzoeken, *uitgesloten;
+  } gevallen[] = {{"123456U2102.rtf", "3000", "3.000", "1"}, {"123456U2103.rtf", "2", "2", "1"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.verslag);
+    const std::string rtf = Bytes(VerslagMap() + g.verslag);
+    auto getalNa = [&](const std::string& label) {
+      const size_t p = rtf.find(label);
+      if (p == std::string::npos) return std::string("?");
+      size_t b = rtf.find_first_of("0123456789", p + label.size());
+      size_t e = rtf.find_first_not_of("0123456789.", b);
+      return rtf.substr(b, e - b);
+    };
+    EXPECT_EQ(getalNa("Totaal aantal klanten in verzendbestand:"), g.inBestand);
+    EXPECT_EQ(getalNa("Aantal uitstelverzoeken"), g.verzoeken);
+    EXPECT_EQ(getalNa("Totaal NIET in verzendbestand"), g.uitgesloten);
+  }
 }
 
 TEST_F(UitstelBatchTest, AFailedTupleLeavesNoLockAndNoHalfTuple) {

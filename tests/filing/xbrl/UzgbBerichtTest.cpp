@@ -172,6 +172,22 @@ TEST_F(UzgbBericht, TheSignatureIsDatedTheDayOfBuilding) {
   EXPECT_EQ(Een(b.Tekst, "EmployeeIdentificationNumber"), "123456782");
 }
 
+TEST_F(UzgbBericht, ABirthDateNotOnTheCalendarBuildsNoMessage) {
+  struct Geval {
+    const char* datum;
+    bool ok;
+  } gevallen[] = {{"29021976", true}, {"29021975", false}, {"31041975", false}};
+  for (const Geval& g : gevallen) {
+    TKadRecord r = Verklaring("p", "1", "1");
+    r.GeboorteDatum() = g.datum;
+    const TBouw b = Bouw(r);
+    EXPECT_EQ(b.Ok, g.ok) << g.datum;
+    if (!g.ok) {
+      EXPECT_EQ(Aantal(b.Tekst, "EmployeeDateOfBirth"), 0u) << g.datum;
+    }
+  }
+}
+
 TEST_F(UzgbBericht, TheDeclarantAndItsParameters) {
   TKadRecord r = Verklaring("p", "1", "1");
   r.VaTekst35(3104) = "11122233";  // padded to nine digits

@@ -360,6 +360,32 @@ TEST(VaIbBericht, NonResidentAnswers) {
   EXPECT_EQ(loon[0].Context, "DeclWorld");
 }
 
+TEST(VaIbBericht, TheSpecialCompensationSchemeTakesTheGeneralOneWithIt) {
+  // A resident's answers C5040 and C5041 and the schemes the message names;
+  // a non-resident's message names neither.
+  struct Geval {
+    const char *algemeen, *bijzonder;
+    bool buitenlands;
+    TTeksten verwachtAlgemeen, verwachtBijzonder;
+  } gevallen[] = {
+      {"n", "n", false, {}, {}},
+      {"j", "n", false, {"true"}, {}},
+      {"n", "j", false, {"true"}, {"true"}},
+      {"", "j", false, {"true"}, {"true"}},
+      {"j", "j", false, {"true"}, {"true"}},
+      {"j", "j", true, {}, {}},
+  };
+  for (const Geval& g : gevallen) {
+    const std::string t = Bericht([&](TKadRecord& r) {
+      if (g.buitenlands) Buitenlands(r, "BEL", true);
+      r.VaKeuze(5040) = g.algemeen;
+      r.VaKeuze(5041) = g.bijzonder;
+    });
+    EXPECT_EQ(Waarden(t, "GeneralCompensatorySchemeApplicable"), g.verwachtAlgemeen) << g.algemeen << g.bijzonder;
+    EXPECT_EQ(Waarden(t, "SpecialCompensatorySchemeApplicable"), g.verwachtBijzonder) << g.algemeen << g.bijzonder;
+  }
+}
+
 TEST(VaIbBericht, SavingsBaseWithoutDebts) {
   // The base goes with the savings, the debts only with debts (B1297).
   const std::string t = Bericht(nullptr);

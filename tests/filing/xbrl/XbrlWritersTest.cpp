@@ -87,6 +87,28 @@ TEST(TypedWriters, DatesAreConvertedAndCheckedBeforeWriting) {
   }
 }
 
+TEST(TypedWriters, ADateNotOnTheCalendarFailsTheBuild) {
+  // The writer every message shares: eight digits of a day that does not
+  // exist are reported by the element's label and never written.
+  struct Geval {
+    const char* datum;
+    bool geldig;
+  } gevallen[] = {{"31022022", false}, {"29022022", false}, {"29022024", true}, {"31042022", false},
+                  {"00012022", false}, {"01132022", false}, {"01010022", false}, {"31122022", true}};
+  for (const Geval& g : gevallen) {
+    TTestBouw b(TestParams(17));
+    auto cubes = EenCube('A', "tDecl", [&](TTestCube& c) { return c.WriteDate(g.datum, true, eDatum); });
+    TTestCube* cube = cubes[0].get();
+    EXPECT_EQ(b.Bouw(std::move(cubes)), g.geldig) << g.datum;
+    if (g.geldig) continue;
+    EXPECT_EQ(cube->Fouten, 1) << g.datum;
+    EXPECT_EQ(b.Builder->Meldingen.Count(), 1) << g.datum;
+    if (b.Builder->Meldingen.Count() != 1) continue;
+    EXPECT_EQ(b.Builder->Meldingen[0], std::string("Bij Datum: ongeldige datum [") + g.datum + "]");
+    EXPECT_EQ(b.Builder->Meldingen.Ernst(0), 1);
+  }
+}
+
 TEST(TypedWriters, MandatoryEmptyFactsAreRemovedAfterBuild) {
   std::string f = Feiten([](TTestCube& c) {
     return c.WriteString("", true, false, eNaam) && c.WriteDate("", true, eDatum) &&

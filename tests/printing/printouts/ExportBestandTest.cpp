@@ -146,7 +146,7 @@ TEST_F(ExportBestandTest, TheSeparatorsAreResetBeforeEachExport) {
   }
 }
 
-TEST_F(ExportBestandTest, TheFixedLengthFileHoldsEveryClient) {
+TEST_F(ExportBestandTest, TheFixedLengthFileHoldsEveryClientOnALineWithoutPages) {
   for (int32_t n : {1, 9, 10, 11, 63}) {
     SCOPED_TRACE(n);
     UitstelBestand.Sluit();
@@ -155,21 +155,44 @@ TEST_F(ExportBestandTest, TheFixedLengthFileHoldsEveryClient) {
     std::filesystem::remove(map_ + "/export.sdf");
     Open(n, [](int32_t i, TKadRecord& r) { r.KlantNummer() = "K" + std::to_string(i + 1); });
     KolomKeuze[0] = "j";
-    const std::string tekst = Exporteer("2");
-    std::vector<std::string> klanten;
-    int paginas = 1;
-    std::istringstream in(tekst);
-    for (std::string regel; std::getline(in, regel);) {
-      ASSERT_FALSE(regel.empty());
-      ASSERT_EQ(regel.back(), '\r');
-      regel.pop_back();
-      if (regel == "\f") ++paginas;
-      else if (!regel.empty()) klanten.push_back(regel);
+    std::string verwacht;
+    for (int32_t i = 0; i < n; ++i) {
+      const std::string nummer = "K" + std::to_string(i + 1);
+      verwacht += nummer + std::string(14 - nummer.size(), ' ') + "\r\n";
     }
-    ASSERT_EQ(static_cast<int32_t>(klanten.size()), n);
-    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(klanten[static_cast<size_t>(i)], "K" + std::to_string(i + 1));
-    // Blocks of ten clients: five on the first page of 57 lines.
-    EXPECT_EQ(paginas, n > 50 ? 2 : 1);
+    EXPECT_EQ(Exporteer("2"), verwacht);
+  }
+}
+
+TEST_F(ExportBestandTest, EveryFixedLengthFieldIsAtItsWidthWithItsValueAsStored) {
+  // Client number (14), name (35), telephone (15), extension end date (11),
+  // parked (11): a program reading by column finds each field at its place.
+  struct Geval {
+    const char *nummer, *naam, *telefoon, *tot;
+    std::string veld1, veld3, veld7, veld12;
+  } gevallen[] = {
+      {"K1  ", "Bakker  ", "_", "", "K1            ", "Bakker" + std::string(29, ' '), "_" + std::string(14, ' '),
+       "--" + std::string(9, ' ')},
+      {"K_2", "Bakkerij_en_Banketbakkerij De Korf Noord", "020-1234567890123", "01052023", "K_2           ",
+       "Bakkerij_en_Banketbakkerij De Korf ", "020-12345678901", std::string(11, ' ')},
+      {"K3", "Bakker\tde\r\nKorf", "", "01092022", "K3            ", "Bakker de  Korf" + std::string(20, ' '),
+       std::string(15, ' '), "01-09-2022 "},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.nummer);
+    UitstelBestand.Sluit();
+    SluitIndexBestand();
+    std::filesystem::remove(map_ + "/UitSchat21.UIN");
+    std::filesystem::remove(map_ + "/export.sdf");
+    Open(1, [&](int32_t, TKadRecord& r) {
+      r.KlantSoort() = "v";
+      r.KlantNummer() = g.nummer;
+      r.Bedrijfsnaam() = g.naam;
+      r.Telefoon1Netnummer() = g.telefoon;
+      r.UitstelTot() = g.tot;
+    });
+    for (int k : {1, 3, 7, 12, 14}) KolomKeuze[static_cast<size_t>(k - 1)] = "j";
+    EXPECT_EQ(Exporteer("2"), g.veld1 + g.veld3 + g.veld7 + g.veld12 + std::string(11, ' ') + "\r\n");
   }
 }
 

@@ -300,6 +300,25 @@ TEST_F(VaIbSectiesTest, DubbeleBelasting) {
   EXPECT_TRUE(Bevat(tekst, "Aftrek elders belast onroerende zaken: (D/E) X F"));
 }
 
+// The Belgian section of a resident: the special scheme takes the general one
+// with it, whatever C5040 says.
+TEST_F(VaIbSectiesTest, BelgischeCompensatieregelingen) {
+  Instellingen(0);
+  struct Geval {
+    const char *algemeen, *bijzonder, *afgedrukt;
+  } gevallen[] = {{"j", "n", "Ja"}, {"n", "j", "Ja"}, {"", "j", "Ja"}};
+  for (const Geval& g : gevallen) {
+    LoonWoningBox3();
+    Kad.VaKeuze(5040) = g.algemeen;
+    Kad.VaKeuze(5041) = g.bijzonder;
+    const Regels sectie =
+        Sectie(TekstVan(PrintVaIbVolledig), "Inkomsten uit loondienst in België in 2022", "Ingehouden");
+    ASSERT_EQ(sectie.size(), 3u) << g.algemeen << g.bijzonder;
+    EXPECT_EQ(sectie[1], std::string("In aanmerking voor algemene compensatieregeling? | ") + g.afgedrukt)
+        << g.algemeen << g.bijzonder;
+  }
+}
+
 // A non-resident's box 3: Dutch real estate only, and the correction for a sale.
 TEST_F(VaIbSectiesTest, Box3Buitenlander) {
   Instellingen(0);

@@ -80,15 +80,53 @@ TEST_F(VaVpbReeksTest, ZestigRecordsVanSoortV) {
   EXPECT_NE(tekst.find("Bedrijf 55"), std::string::npos);
   EXPECT_EQ(tekst.find("Bedrijf 4 "), std::string::npos);
   EXPECT_TRUE(melder_->meldingen.empty());
-  // One progress text per record; the caption back as it was.
+  // One progress text per record, up to 100 % after the last; the caption
+  // back as it was.
   ASSERT_EQ(dialoog_.titels.size(), 61u);
-  EXPECT_EQ(dialoog_.titels[0], "Doorzoeken van het bestand: 3 %");
-  EXPECT_EQ(dialoog_.titels[29], "Doorzoeken van het bestand: 52 %");
-  EXPECT_EQ(dialoog_.titels[59], "Doorzoeken van het bestand: 102 %");
+  EXPECT_EQ(dialoog_.titels[0], "Doorzoeken van het bestand: 2 %");
+  EXPECT_EQ(dialoog_.titels[29], "Doorzoeken van het bestand: 50 %");
+  EXPECT_EQ(dialoog_.titels[59], "Doorzoeken van het bestand: 100 %");
   EXPECT_EQ(dialoog_.titel, "Afdrukken");
   // The batch prints zero amounts blank, forced or not.
-  EXPECT_TRUE(NulBlanco);
   EXPECT_NE(tekst.find("d Te verrekenen verliezen\n"), std::string::npos);
+}
+
+TEST_F(VaVpbReeksTest, VoortgangNooitBovenHonderdProcent) {
+  // From a first record on and up to a last one: the share of the pass's own records.
+  struct Geval {
+    int32_t eerste, laatste;
+    std::vector<std::string> eersteEnLaatste;
+  } gevallen[] = {{0, 0, {"1 %", "100 %"}}, {11, 0, {"1 %", "100 %"}}, {0, 60, {"2 %", "100 %"}},
+                  {40, 95, {"2 %", "100 %"}}};
+  Bestand(100);
+  BiljetSoort = "v";
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.eerste);
+    EersteBiljet = g.eerste;
+    LaatsteBiljet = g.laatste;
+    dialoog_.titels.clear();
+    Formulieren();
+    ASSERT_GE(dialoog_.titels.size(), 2u);
+    EXPECT_EQ(dialoog_.titels.front(), "Doorzoeken van het bestand: " + g.eersteEnLaatste[0]);
+    EXPECT_EQ(dialoog_.titels[dialoog_.titels.size() - 2], "Doorzoeken van het bestand: " + g.eersteEnLaatste[1]);
+  }
+}
+
+TEST_F(VaVpbReeksTest, DeNulSchakelaarBlijftZoalsHijWas) {
+  // The batch prints zeros blank, and leaves the switch as it found it for
+  // the next printout of the run.
+  Bestand(6);
+  BiljetSoort = "v";
+  for (bool voor : {false, true}) {
+    const std::string tekst = TekstVan(
+        [&] {
+          NulBlanco = voor;
+          PrintVaVpbReeks();
+        },
+        true);
+    EXPECT_NE(tekst.find("d Te verrekenen verliezen\n"), std::string::npos);
+    EXPECT_EQ(NulBlanco, voor);
+  }
 }
 
 TEST_F(VaVpbReeksTest, KortePassageZonderVoortgang) {

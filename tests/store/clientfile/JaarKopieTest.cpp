@@ -5,6 +5,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/JaarKopie.h"
+#include "store/clientfile/UzgbVelden.h"
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST(JaarKopie, VaDataCopiedAndDerivedItemsCleared) {
   KopieerVaGegevens(*bron, *doel);
   EXPECT_EQ(doel->Wereldinkomen(0, 41, 101), 0);
   EXPECT_EQ(doel->Wereldinkomen(2, 43, 140), 0);
+}
+
+TEST(JaarKopie, TheVanDeclarationsSendStateStaysBehind) {
+  // Run number, status "waiting for acknowledgement" and message id of last
+  // year's van message; the VA items around them still come along.
+  auto bron = VolleBron();
+  UzgbRunnummer(*bron) = 3;
+  UzgbStatus(*bron) = 2;
+  UzgbBerichtId(*bron) = "123456782Z220003";
+  bron->VaTekst50(2009) = "Duitse";
+  auto doel = std::make_unique<TKadRecord>();
+  KopieerVaGegevens(*bron, *doel);
+  EXPECT_EQ(UzgbRunnummer(TKadConstView(*doel)), 0);
+  EXPECT_EQ(UzgbStatus(TKadConstView(*doel)), 0);
+  EXPECT_EQ(UzgbBerichtId(TKadConstView(*doel)), "");
+  EXPECT_EQ(doel->VaIbBedrag(1517), 1517);
+  EXPECT_EQ(doel->VaIbBedrag(1520), 1520);
+  EXPECT_EQ(doel->VaTekst50(2009), "Duitse");
 }
 
 TEST(JaarKopie, YoungestChildAndCompanyBookYear) {

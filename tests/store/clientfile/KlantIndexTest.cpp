@@ -140,7 +140,22 @@ TEST_F(KlantIndexTest, TheKeyOfEachColumn) {
       {11, [](TKadRecord& r) { r.AangifteVerzondenOp() = "31122021"; }, "20211231"},
       {12, [](TKadRecord& r) { r.VaVerzonden() = "02012022"; }, "20220102"},
       {13, [](TKadRecord& r) { r.ToeslagKeuze(1) = "l"; r.ToeslagKeuze(3) = "a"; r.ToeslagKeuze(4) = " "; },
-       "zo:L          ko:A         "},
+       "zo:L          ko:a         "},
+      // Only the health-care status in capitals.
+      {13,
+       [](TKadRecord& r) {
+         r.ToeslagKeuze(1) = "s";
+         r.ToeslagKeuze(2) = "a";
+         r.ToeslagKeuze(3) = "l";
+         r.ToeslagKeuze(4) = "t";
+       },
+       "zo:S hu:a ko:l kb:t"},
+      {13,
+       [](TKadRecord& r) {
+         r.ToeslagKeuze(2) = "A";
+         r.ToeslagKeuze(4) = "S";
+       },
+       std::string(8, ' ') + " hu:A " + std::string(8, ' ') + " kb:S"},
       {13, [](TKadRecord&) {}, std::string(8, ' ') + " " + std::string(8, ' ') + " " + std::string(8, ' ') + " " +
                                    std::string(8, ' ')},
       {14, [](TKadRecord& r) { r.VerwerkSBU() = "j"; }, "j"},

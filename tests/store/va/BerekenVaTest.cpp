@@ -545,8 +545,8 @@ TEST_F(BerekenVaTest, DerivedItemsOfAnEarlierSituationAreCleared) {
 TEST_F(BerekenVaTest, ASecondRunWithOtherAnswersEqualsAFirstRun) {
   // Every derived item is written on every run: computing with one answer and
   // then with another gives the record that the other answer gives at once.
-  // (A non-resident's empty C5029 becomes "3", C5041 "j" sets C5040, and months
-  // 0 of a row become 12 when each row is computed by itself: answers, which stay.)
+  // (A non-resident's empty C5029 becomes "3", and months 0 of a row become 12
+  // when each row is computed by itself: answers, which stay.)
   struct Geval {
     int32_t keuze;
     const char *eerst, *dan;
@@ -557,7 +557,7 @@ TEST_F(BerekenVaTest, ASecondRunWithOtherAnswersEqualsAFirstRun) {
       {5030, "j", "n"}, {5042, "1", "2"}, {5004, "j", "n"}, {5009, "j", "n"}, {5011, "j", "n"},
       {5018, "j", "n"}, {5028, "j", "n"}, {5045, "j", "n"}, {5046, "1", "2"}, {5047, "j", "n"},
       {5057, "j", "n"}, {5005, "j", "n"}, {5012, "j", "n"}, {5027, "j", "n"}, {5040, "j", "n"},
-      {5024, "j", "n"},
+      {5024, "j", "n"}, {5041, "j", "n"}, {5041, "j", ""},
   };
   for (auto klant : {&Werknemer, &Ondernemer, &Minstverdiener, &Buitenlander}) {
     for (const Geval& g : gevallen) {

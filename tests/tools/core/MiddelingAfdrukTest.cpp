@@ -106,7 +106,7 @@ TEST_F(MiddelingAfdrukTest, TheReportOfThePeriod2020To2022) {
   EXPECT_NE(std::find_if(regels.begin(), regels.end(),
                          [](const std::string& r) { return Getallen(r) == Teksten{"1.383"}; }),
             regels.end());
-  EXPECT_FALSE(ValutaInBedrag);
+  EXPECT_TRUE(ValutaInBedrag);  // as the module start left it
 }
 
 TEST_F(MiddelingAfdrukTest, ANegativeIncomeMarksTheIncomeLineAndPrintsTheNote) {
@@ -122,6 +122,25 @@ TEST_F(MiddelingAfdrukTest, ANegativeIncomeMarksTheIncomeLineAndPrintsTheNote) {
             regels.end());
   EXPECT_EQ(Getallen(Regel("Grens")), (Teksten{"545"}));
   EXPECT_EQ(Getallen(Regel("Teruggaaf")), (Teksten{"0"}));
+}
+
+TEST_F(MiddelingAfdrukTest, TheCurrencySwitchIsLeftAsFound) {
+  for (bool voor : {false, true}) {
+    regels.clear();
+    ValutaInBedrag = voor;
+    Druk(2, 20000, 80000, 20000);
+    EXPECT_EQ(ValutaInBedrag, voor);
+    EXPECT_EQ(Regel("Datum "), "Datum 12 mei 2023");
+  }
+}
+
+TEST_F(MiddelingAfdrukTest, AnEarlierReportsPageHeaderStaysOff) {
+  VoegPaginaKopToe("Lijstoverzicht TAL  pag. ###");
+  VoegPaginaKopToe("Gesorteerd op Naam");
+  Druk(2, 20000, 80000, 20000);
+  EXPECT_EQ(Regel("Lijstoverzicht"), "");
+  EXPECT_EQ(Regel("Gesorteerd"), "");
+  EXPECT_NE(Regel("Middeling IB 2020 - 2022"), "");
 }
 
 }  // namespace
