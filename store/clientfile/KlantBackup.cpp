@@ -1,7 +1,11 @@
 #include "store/clientfile/KlantBackup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "framework/core/Terugkoppeling.h"
@@ -12,6 +16,20 @@
 #include "store/clientfile/Voortgang.h"
 
 using platform::TDeling;
+namespace {
+
+// The I/O result of an errno value; a file in a missing folder is a path not found.
+int32_t IoFout(int foutNummer) {
+  return foutNummer == ENOENT ? platform::ioPadNietGevonden : platform::SysteemFoutCode(foutNummer);
+}
+
+std::string MapVan(const std::string& pad) {
+  const size_t p = pad.find_last_of('/');
+  return p == std::string::npos ? std::string(".") : p == 0 ? std::string("/") : pad.substr(0, p);
+}
+
+}  // namespace
+
 using platform::TToegang;
 using platform::TTypedFile;
 
@@ -26,11 +44,11 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   struct TVerberg {
     ~TVerberg() { VerbergVoortgang(false); }
   } verberg;
-  // The user agreed to overwrite an existing back-up.
-  if (platform::BestaatBestand(pad) && std::remove(pad.c_str()) != 0)
-    return platform::SysteemFoutCode(errno);
-  TTypedFile backup(KadRecordGrootte);
-  if (int r = backup.Maak(pad, TDeling::DenyNone)) return r;
+  // Written beside the old back-up and renamed over it: a crash leaves the
+  // old back-up or the new one. A killed earlier one's file goes first.
+  platform::RuimTijdelijkeBestandenOp(MapVan(pad));
+  platform::TTijdelijkBestand backup(pad);
+  if (!backup.ZetModus(platform::DataBestandModus)) return IoFout(backup.Fout());
   fase = 2;
   std::vector<unsigned char> record(static_cast<size_t>(KadRecordGrootte));
   int r = 0;
@@ -39,15 +57,12 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
     // read the shared file and move its position.
     r = UitstelBestand.Seek(i);
     if (r == 0) r = UitstelBestand.Lees(record.data());
-    if (r == 0) r = backup.Schrijf(record.data());
+    if (r == 0 && !backup.Schrijf(record.data(), record.size())) r = IoFout(backup.Fout());
     if (i % 64 == 0) HoudVensterLevend();
   }
-  if (r != 0) {
-    backup.Sluit();
-    return r;
-  }
+  if (r != 0) return r;
   fase = 3;
-  return backup.Sluit();
+  return backup.Plaats() ? 0 : IoFout(backup.Fout());
 }
 
 TUitstelBestandAlleen::TUitstelBestandAlleen() : alleen_(KadRecordGrootte) {
@@ -95,20 +110,35 @@ void TUitstelBestandAlleen::HeropenGedeeld() {
 
 int32_t ZetBackupBestandTerug(const std::string& backup, const TUitstelBestandAlleen& alleen) {
   if (!alleen.Genomen()) return platform::ioToegangGeweigerd;
-  int64_t grootte = 0;
-  int fout = 0;
-  if (!platform::OpenEnMeet(backup, grootte, fout)) return platform::SysteemFoutCode(fout);
+  const int in = ::open(platform::NativePad(backup).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return platform::SysteemFoutCode(errno);
+  struct TSluit {
+    int fd;
+    ~TSluit() { ::close(fd); }
+  } sluit{in};
+  struct stat st;
+  if (::fstat(in, &st) != 0) return platform::SysteemFoutCode(errno);
+  const int64_t grootte = static_cast<int64_t>(st.st_size);
   // A back-up that is not a whole number of records is refused untouched.
-  if (grootte % KadRecordGrootte != 0) return platform::ioLeesFout;
+  if (!S_ISREG(st.st_mode) || grootte % KadRecordGrootte != 0) return BackupOnvolledig;
   if (grootte / KadRecordGrootte > MaxKlantRecords) return BackupTeGroot;
+  // The new client file is written beside the old one and renamed over it
+  // with the old one's permissions: a crash leaves the old file or the whole
+  // new one, and a failure the old one.
   const std::string naam = UitstelBestandsnaam();
-  const uint32_t kenmerken = platform::Kenmerken(naam);
+  platform::TTijdelijkBestand nieuw(naam);
+  if (!nieuw.IsOpen()) return IoFout(nieuw.Fout());
+  std::vector<char> buffer(static_cast<size_t>(KadRecordGrootte) * 64);
+  for (int64_t gedaan = 0; gedaan < grootte;) {
+    const size_t n = static_cast<size_t>(std::min<int64_t>(grootte - gedaan, static_cast<int64_t>(buffer.size())));
+    const ssize_t k = ::read(in, buffer.data(), n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return platform::SysteemFoutCode(errno);
+    // Cut short while it was read: less than it measured when opened.
+    if (k == 0) return BackupOnvolledig;
+    if (!nieuw.Schrijf(buffer.data(), static_cast<size_t>(k))) return IoFout(nieuw.Fout());
+    gedaan += k;
+  }
   UitstelBestand.Sluit();
-  if (!platform::KopieerBestandsInhoud(backup, naam, fout)) return platform::SysteemFoutCode(fout);
-  // The copy took the back-up's permissions: a read-only back-up must not
-  // make the client file read-only.
-  if (kenmerken != platform::faOngeldig && !(kenmerken & platform::faReadOnly) &&
-      (platform::Kenmerken(naam) & platform::faReadOnly))
-    platform::ZetKenmerken(naam, platform::Kenmerken(naam) & ~platform::faReadOnly, fout);
-  return 0;
+  return nieuw.Plaats() ? 0 : IoFout(nieuw.Fout());
 }

@@ -63,7 +63,7 @@ TEST_F(KlantBackupTest, ABadBackUpOrAFileInUseLeavesTheClientFileAsItWas) {
     std::string backup;
     int32_t resultaat;
   };
-  for (const TGeval& g : {TGeval{oneven, platform::ioLeesFout}, TGeval{groot, BackupTeGroot},
+  for (const TGeval& g : {TGeval{oneven, BackupOnvolledig}, TGeval{groot, BackupTeGroot},
                           TGeval{map_ + "/weg.BAK", platform::ioNietGevonden}}) {
     TUitstelBestandAlleen alleen;
     ASSERT_TRUE(alleen.Genomen());
