@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/MessageDlg.h"
+#include "platform/core/Files.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KlantBackup.h"
 #include "tests/store/UitstelFixture.h"
@@ -101,6 +103,52 @@ TEST_F(KlantBackupTest, AReadOnlyRunRefusesWritesAndLocks) {
             "Het uitstelbestand kan nu alleen gelezen worden: het indexbestand kon niet worden geopend");
   EXPECT_EQ(Bytes(naam_), voor);
   EXPECT_TRUE(LockEnLeesUitfileRecord(1));
+}
+
+}  // namespace
+
+namespace {
+
+unsigned Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::stat(pad.c_str(), &st), 0) << pad;
+  return st.st_mode & 07777;
+}
+
+TEST_F(KlantBackupTest, TheClientFileItsSideFilesAndABackUpAreMadeForOwnerAndGroupWhateverTheUmask) {
+  for (const mode_t masker : {mode_t{022}, mode_t{077}}) {
+    const mode_t oud = ::umask(masker);
+    const std::string map = map_ + "/u" + std::to_string(masker);
+    std::string fout;
+    ASSERT_TRUE(platform::MaakMappen(map + "/bak", fout)) << fout;
+    UitstelMap = map + "/";
+    IndexMap = map + "/";
+    const std::string naam = UitstelBestandsnaam();
+    ASSERT_EQ(OpenUitstelBestand(1), 0);
+    ASSERT_EQ(OpenIndexBestand(), 0);
+    ASSERT_EQ(LockRecord(naam, 0), 0);
+    int32_t fase = 0;
+    ASSERT_EQ(MaakBackupBestand(map + "/bak/UitSchat01022022.BAK", fase), 0);
+    ::umask(oud);
+    for (const std::string& pad :
+         {naam, naam + "!", naam + "#", map + "/UitSchat21.UIN", map + "/bak/UitSchat01022022.BAK"})
+      EXPECT_EQ(Modus(pad), platform::DataBestandModus) << pad << " umask " << masker;
+    for (const std::string& m : {map, map + "/bak"}) EXPECT_EQ(Modus(m), platform::DataMapModus) << m;
+    EXPECT_EQ(UnlockRecord(naam, 0), 0);
+    EXPECT_EQ(SluitUitstelBestand(1), 0);
+    SluitIndexBestand();
+  }
+}
+
+TEST_F(KlantBackupTest, AClientFileThatIsALinkIsNotOpenedThroughIt) {
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen";
+  testsupport::SchrijfBestand(eigen, std::string(KadRecordGrootte, 'e'));
+  std::filesystem::create_symlink(eigen, naam_);
+  platform::MeldingTest::Antwoord(platform::mrOk);
+  EXPECT_NE(OpenUitstelBestand(1), 0);
+  EXPECT_FALSE(UitstelBestand.IsOpen());
+  EXPECT_EQ(testsupport::LeesBestand(eigen), std::string(KadRecordGrootte, 'e'));
+  EXPECT_TRUE(std::filesystem::is_symlink(naam_));
 }
 
 }  // namespace
