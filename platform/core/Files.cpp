@@ -362,13 +362,21 @@ bool HerschrijfBestand(const std::string& pad,
                        int& foutNummer) {
   const std::string n = NativePad(pad);
   for (int poging = 0; poging < 10; ++poging) {
-    int oud = ::open(n.c_str(), O_RDWR | O_CLOEXEC);
+    // The old contents are those of the file itself: a link in its place is
+    // refused (ELOOP), so nothing it points at is read into the new file.
+    int oud = ::open(n.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (oud < 0 && errno != ENOENT) {
       foutNummer = errno;
       return false;
     }
     std::string inhoud;
     if (oud >= 0) {
+      struct stat soort;
+      if (::fstat(oud, &soort) != 0 || !S_ISREG(soort.st_mode)) {
+        foutNummer = EACCES;
+        ::close(oud);
+        return false;
+      }
       struct flock fl {};
       fl.l_type = F_WRLCK;
       fl.l_whence = SEEK_SET;

@@ -74,7 +74,8 @@ bool SchrijfAchteraan(const std::string& pad, const std::string& bytes, int& fou
 // file. The old file is locked against other writers while `nieuw` computes the
 // new contents from the old (`bestond` false when there was no file). When
 // `nieuw` returns false nothing is written and the result is true. A file that
-// exists but may not be written is refused (EACCES). Permissions are kept.
+// exists but may not be written, or is no regular file, is refused (EACCES), a
+// link in its place too (ELOOP). Permissions are kept.
 bool HerschrijfBestand(const std::string& pad,
                        const std::function<bool(const std::string& oud, bool bestond, std::string& nieuw)>& maak,
                        int& foutNummer);

@@ -41,13 +41,14 @@ bool MetStroom(const std::string& pad, TFileMode modus) {
 const std::vector<TSchrijver>& Schrijvers() {
   static const std::vector<TSchrijver> lijst = {
       {"VervangBestand", [](const std::string& p) { int f = 0; return VervangBestand(p, "nieuw", f); }, true},
+      // The old contents are read: what a link points at never gets into the new file.
       {"HerschrijfBestand",
        [](const std::string& p) {
          int f = 0;
          return HerschrijfBestand(
-             p, [](const std::string&, bool, std::string& n) { n = "nieuw"; return true; }, f);
+             p, [](const std::string& oud, bool, std::string& n) { n = oud + "nieuw"; return true; }, f);
        },
-       true},
+       false},
       {"KopieerBestandsInhoud",
        [](const std::string& p) {
          const std::string bron = p + ".bron";
