@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <csignal>
-#include <cstdlib>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -98,8 +98,7 @@ bool IsEigenTijdelijkeNaam(const std::string& naam, pid_t& pid) {
   if (m == std::string::npos) return false;
   const std::string rest = naam.substr(m + midden.size());
   const size_t t = rest.find('~');
-  if (t != std::string::npos && t > 0 && t < 10 &&
-      rest.find_first_not_of("0123456789") == t)
+  if (t != std::string::npos && t > 0 && t < 10 && rest.find_first_not_of("0123456789") == t)
     pid = static_cast<pid_t>(std::stol(rest.substr(0, t)));
   return true;
 }

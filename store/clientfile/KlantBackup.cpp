@@ -1,9 +1,5 @@
 #include "store/clientfile/KlantBackup.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <vector>
@@ -16,6 +12,9 @@
 #include "store/clientfile/Voortgang.h"
 
 using platform::TDeling;
+using platform::TToegang;
+using platform::TTypedFile;
+
 namespace {
 
 // The I/O result of an errno value; a file in a missing folder is a path not found.
@@ -29,9 +28,6 @@ std::string MapVan(const std::string& pad) {
 }
 
 }  // namespace
-
-using platform::TToegang;
-using platform::TTypedFile;
 
 int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   fase = 1;
@@ -110,34 +106,29 @@ void TUitstelBestandAlleen::HeropenGedeeld() {
 
 int32_t ZetBackupBestandTerug(const std::string& backup, const TUitstelBestandAlleen& alleen) {
   if (!alleen.Genomen()) return platform::ioToegangGeweigerd;
-  const int in = ::open(platform::NativePad(backup).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) return platform::SysteemFoutCode(errno);
-  struct TSluit {
-    int fd;
-    ~TSluit() { ::close(fd); }
-  } sluit{in};
-  struct stat st;
-  if (::fstat(in, &st) != 0) return platform::SysteemFoutCode(errno);
-  const int64_t grootte = static_cast<int64_t>(st.st_size);
+  int64_t grootte = 0;
+  int fout = 0;
+  if (!platform::OpenEnMeet(backup, grootte, fout)) return platform::SysteemFoutCode(fout);
   // A back-up that is not a whole number of records is refused untouched.
-  if (!S_ISREG(st.st_mode) || grootte % KadRecordGrootte != 0) return BackupOnvolledig;
-  if (grootte / KadRecordGrootte > MaxKlantRecords) return BackupTeGroot;
+  if (grootte % KadRecordGrootte != 0) return BackupOnvolledig;
+  const int64_t aantal = grootte / KadRecordGrootte;
+  if (aantal > MaxKlantRecords) return BackupTeGroot;
+  TTypedFile bron(KadRecordGrootte);
+  if (int r = bron.Open(backup, TToegang::Lezen, TDeling::DenyNone)) return r;
   // The new client file is written beside the old one and renamed over it
   // with the old one's permissions: a crash leaves the old file or the whole
   // new one, and a failure the old one.
-  const std::string naam = UitstelBestandsnaam();
-  platform::TTijdelijkBestand nieuw(naam);
+  platform::TTijdelijkBestand nieuw(UitstelBestandsnaam());
   if (!nieuw.IsOpen()) return IoFout(nieuw.Fout());
-  std::vector<char> buffer(static_cast<size_t>(KadRecordGrootte) * 64);
-  for (int64_t gedaan = 0; gedaan < grootte;) {
-    const size_t n = static_cast<size_t>(std::min<int64_t>(grootte - gedaan, static_cast<int64_t>(buffer.size())));
-    const ssize_t k = ::read(in, buffer.data(), n);
-    if (k < 0 && errno == EINTR) continue;
-    if (k < 0) return platform::SysteemFoutCode(errno);
-    // Cut short while it was read: less than it measured when opened.
-    if (k == 0) return BackupOnvolledig;
-    if (!nieuw.Schrijf(buffer.data(), static_cast<size_t>(k))) return IoFout(nieuw.Fout());
-    gedaan += k;
+  constexpr int64_t PerKeer = 64;
+  std::vector<char> buffer(static_cast<size_t>(KadRecordGrootte * PerKeer));
+  for (int64_t gedaan = 0; gedaan < aantal;) {
+    int64_t gelezen = 0;
+    if (int r = bron.LeesRecords(buffer.data(), std::min(PerKeer, aantal - gedaan), gelezen)) return r;
+    // Cut short since it was measured: not the back-up it said it was.
+    if (gelezen == 0) return BackupOnvolledig;
+    if (!nieuw.Schrijf(buffer.data(), static_cast<size_t>(gelezen * KadRecordGrootte))) return IoFout(nieuw.Fout());
+    gedaan += gelezen;
   }
   UitstelBestand.Sluit();
   return nieuw.Plaats() ? 0 : IoFout(nieuw.Fout());
