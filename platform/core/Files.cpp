@@ -207,8 +207,11 @@ bool MaakMappen(const std::string& map, std::string& fout) {
     deel /= stuk;
     if (stuk.empty() || stuk == "/" || stuk == "." || stuk == "..") continue;
     if (::mkdir(deel.c_str(), DataMapModus) == 0) {
-      // The umask decides nothing for the folders made here.
-      if (::chmod(deel.c_str(), DataMapModus) != 0) foutNummer = errno;
+      // The umask decides nothing for the folders made here; the group bit a
+      // folder takes from its parent stays, so the office's group keeps its files.
+      struct stat st;
+      const mode_t groep = ::stat(deel.c_str(), &st) == 0 ? (st.st_mode & S_ISGID) : 0;
+      if (::chmod(deel.c_str(), DataMapModus | groep) != 0) foutNummer = errno;
     } else if (errno != EEXIST) {
       foutNummer = errno;
     }
@@ -418,10 +421,12 @@ bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutN
 
 TTijdelijkBestand::TTijdelijkBestand(const std::string& doel) : doel_(NativePad(doel)) {
   mode_t modus = DataBestandModus;
+  bool vervangt = false;
   struct stat st;
   if (::lstat(doel_.c_str(), &st) == 0) {
     if (S_ISREG(st.st_mode)) {
       modus = st.st_mode & 07777;
+      vervangt = true;
     } else if (!S_ISLNK(st.st_mode)) {
       // A folder, device or FIFO under the name is not replaced.
       fout_ = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
@@ -432,6 +437,12 @@ TTijdelijkBestand::TTijdelijkBestand(const std::string& doel) : doel_(NativePad(
   if (fd_ < 0) {
     fout_ = errno;
     return;
+  }
+  if (vervangt) {
+    // The group of the file it replaces, so the office's other accounts keep
+    // their access; a writer outside that group keeps its own.
+    const int r = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    static_cast<void>(r);
   }
   if (::fchmod(fd_, modus) != 0) Afbreken();
 }
@@ -518,8 +529,7 @@ bool TTijdelijkeStroom::Open(const std::string& doel, int& foutNummer) {
     setstate(std::ios::failbit);
     return false;
   }
-  buffer_.bestand = bestand_.get();
-  buffer_.fout = 0;
+  buffer_.Begin(bestand_.get());
   clear();
   return true;
 }

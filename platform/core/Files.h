@@ -95,8 +95,8 @@ constexpr unsigned DataMapModus = 0770;
 // new (O_EXCL) under an unpredictable name; Plaats flushes it, renames it over
 // the target (a link there is replaced, never followed) and flushes the
 // folder, so a crash at any moment leaves the old target or the new one. The
-// new file gets the permissions of the file it replaces, else
-// DataBestandModus. A folder, device or FIFO under the target's name is not
+// new file gets the permissions and, where the writer may, the group of the
+// file it replaces, else DataBestandModus. A folder, device or FIFO under the target's name is not
 // replaced (EISDIR, EACCES). Not placed, it is removed on destruction.
 class TTijdelijkBestand {
  public:
@@ -142,6 +142,11 @@ class TTijdelijkeStroom : public std::ostream {
     TTijdelijkBestand* bestand = nullptr;
     int fout = 0;
     TBuffer() { setp(ruimte_, ruimte_ + sizeof ruimte_); }
+    void Begin(TTijdelijkBestand* nieuw) {
+      bestand = nieuw;
+      fout = 0;
+      setp(ruimte_, ruimte_ + sizeof ruimte_);
+    }
     int sync() override;
     int_type overflow(int_type c) override;
 

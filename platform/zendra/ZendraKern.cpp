@@ -112,8 +112,12 @@ bool MaakMap(const std::string& map) {
   for (size_t i = 0; i < map.size(); ++i) {
     deel += map[i];
     if ((map[i] == '/' || i + 1 == map.size()) && deel != "/") {
-      if (::mkdir(deel.c_str(), 0770) == 0) ::chmod(deel.c_str(), 0770);
-      else if (errno != EEXIST) return false;
+      if (::mkdir(deel.c_str(), 0770) == 0) {
+        struct stat st;
+        ::chmod(deel.c_str(), 0770 | (::stat(deel.c_str(), &st) == 0 ? (st.st_mode & S_ISGID) : 0));
+      } else if (errno != EEXIST) {
+        return false;
+      }
     }
   }
   struct stat st;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -159,6 +160,42 @@ TEST_P(UmaskTest, NewDataFilesAreForOwnerAndGroupAndFoldersToo) {
   std::string tekst;
   ASSERT_TRUE(MaakMappen(map + "/a/b/c", tekst)) << tekst;
   for (const char* m : {"/a", "/a/b", "/a/b/c"}) EXPECT_EQ(Modus(map + m), DataMapModus) << m;
+}
+
+// A group other than the process's own that it may give its files, or -1.
+gid_t AndereGroep() {
+  if (::geteuid() == 0) return ::getegid() + 4242;
+  std::vector<gid_t> groepen(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+  const int n = ::getgroups(static_cast<int>(groepen.size()), groepen.data());
+  for (int i = 0; i < n; ++i)
+    if (groepen[static_cast<size_t>(i)] != ::getegid()) return groepen[static_cast<size_t>(i)];
+  return static_cast<gid_t>(-1);
+}
+
+TEST(GeplanteKoppeling, AReplacementKeepsTheGroupOfTheFileAndAFolderTheGroupBitOfItsParent) {
+  const gid_t groep = AndereGroep();
+  if (groep == static_cast<gid_t>(-1)) GTEST_SKIP() << "the process has no second group";
+  const std::string map = testsupport::NieuweMap("groep");
+  const std::string pad = map + "/UitSchat.21";
+  testsupport::SchrijfBestand(pad, "oud");
+  ASSERT_EQ(::chown(pad.c_str(), static_cast<uid_t>(-1), groep), 0);
+  ASSERT_EQ(::chmod(pad.c_str(), 0660), 0);
+  int fout = 0;
+  ASSERT_TRUE(VervangBestand(pad, "nieuw", fout));
+  struct stat st {};
+  ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, groep);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  // The office folder hands its group on: the folders made in it keep doing so.
+  ASSERT_EQ(::chown(map.c_str(), static_cast<uid_t>(-1), groep), 0);
+  ASSERT_EQ(::chmod(map.c_str(), 02770), 0);
+  std::string tekst;
+  ASSERT_TRUE(MaakMappen(map + "/a/b", tekst)) << tekst;
+  for (const char* m : {"/a", "/a/b"}) {
+    ASSERT_EQ(::stat((map + m).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, DataMapModus | S_ISGID) << m;
+    EXPECT_EQ(st.st_gid, groep) << m;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(GeplanteKoppeling, UmaskTest, ::testing::Values(022, 077));
