@@ -419,12 +419,16 @@ bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutN
   return false;
 }
 
-TTijdelijkBestand::TTijdelijkBestand(const std::string& doel) : doel_(NativePad(doel)) {
+TTijdelijkBestand::TTijdelijkBestand(const std::string& doel, bool ookAlleenLezen) : doel_(NativePad(doel)) {
   mode_t modus = DataBestandModus;
   bool vervangt = false;
   struct stat st;
   if (::lstat(doel_.c_str(), &st) == 0) {
     if (S_ISREG(st.st_mode)) {
+      if (!ookAlleenLezen && (st.st_mode & 0222) == 0) {
+        fout_ = EACCES;
+        return;
+      }
       modus = st.st_mode & 07777;
       vervangt = true;
     } else if (!S_ISLNK(st.st_mode)) {

@@ -82,7 +82,8 @@ bool HerschrijfBestand(const std::string& pad,
 
 // Replaces a whole file (created when missing) with `bytes`, written at once
 // to a temporary file in the same folder that is renamed over it, so that a
-// crash leaves the old file whole. Permissions are kept. False with the errno value.
+// crash leaves the old file whole. Permissions are kept; a read-only file is
+// refused (EACCES). False with the errno value.
 bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutNummer);
 
 // The permissions of the data files and folders the program creates (owner
@@ -96,11 +97,12 @@ constexpr unsigned DataMapModus = 0770;
 // the target (a link there is replaced, never followed) and flushes the
 // folder, so a crash at any moment leaves the old target or the new one. The
 // new file gets the permissions and, where the writer may, the group of the
-// file it replaces, else DataBestandModus. A folder, device or FIFO under the target's name is not
-// replaced (EISDIR, EACCES). Not placed, it is removed on destruction.
+// file it replaces, else DataBestandModus. A folder, device or FIFO under the
+// target's name is not replaced (EISDIR, EACCES), nor a read-only file
+// (EACCES) unless `ookAlleenLezen`. Not placed, it is removed on destruction.
 class TTijdelijkBestand {
  public:
-  explicit TTijdelijkBestand(const std::string& doel);
+  explicit TTijdelijkBestand(const std::string& doel, bool ookAlleenLezen = false);
   ~TTijdelijkBestand();
   TTijdelijkBestand(const TTijdelijkBestand&) = delete;
   TTijdelijkBestand& operator=(const TTijdelijkBestand&) = delete;

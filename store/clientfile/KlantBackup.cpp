@@ -43,7 +43,8 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   // Written beside the old back-up and renamed over it: a crash leaves the
   // old back-up or the new one. A killed earlier one's file goes first.
   platform::RuimTijdelijkeBestandenOp(MapVan(pad));
-  platform::TTijdelijkBestand backup(pad);
+  // The user agreed to replace an existing back-up, also a read-only one.
+  platform::TTijdelijkBestand backup(pad, true);
   if (!backup.ZetModus(platform::DataBestandModus)) return IoFout(backup.Fout());
   fase = 2;
   std::vector<unsigned char> record(static_cast<size_t>(KadRecordGrootte));

@@ -88,6 +88,23 @@ TEST(TijdelijkeBestanden, OnlyThisWorkstationsFilesWhoseWriterIsGoneAreRemoved) 
   EXPECT_EQ(RuimTijdelijkeBestandenOp(map + "/geen"), 0);
 }
 
+TEST(TijdelijkeBestanden, AReadOnlyFileIsNotReplacedUnlessTheWriterSaysSo) {
+  const std::string map = testsupport::NieuweMap("alleenlezen"), pad = map + "/verslag.rtf";
+  testsupport::SchrijfBestand(pad, "oud");
+  int nr = 0;
+  ASSERT_TRUE(ZetKenmerken(pad, faReadOnly, nr));
+  EXPECT_FALSE(VervangBestand(pad, "nieuw", nr));
+  EXPECT_EQ(nr, EACCES);
+  TTijdelijkeStroom stroom;
+  EXPECT_FALSE(stroom.Open(pad, nr));
+  EXPECT_EQ(testsupport::LeesBestand(pad), "oud");
+  TTijdelijkBestand toch(pad, true);
+  ASSERT_TRUE(toch.Schrijf("nieuw", 5));
+  ASSERT_TRUE(toch.Plaats());
+  EXPECT_EQ(testsupport::LeesBestand(pad), "nieuw");
+  EXPECT_EQ(Namen(map), std::vector<std::string>{"verslag.rtf"});
+}
+
 TEST(TijdelijkeBestanden, AHeldDescriptorTakesAndGivesBackItsSharingWithoutReopening) {
   std::string pad = testsupport::NieuweMap("deling") + "/semafoor";
   int nr = 0;

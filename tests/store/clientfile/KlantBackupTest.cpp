@@ -23,6 +23,12 @@ TEST_F(KlantBackupTest, ABackUpIsAByteEqualCopyAndReplacesAnOldOne) {
   int32_t fase = 0;
   EXPECT_EQ(MaakBackupBestand(backup, fase), 0);
   EXPECT_EQ(Bytes(backup), Bytes(naam_));
+  // Also a read-only one, which the user agreed to overwrite.
+  testsupport::SchrijfBestand(backup, "oud");
+  int nr = 0;
+  ASSERT_TRUE(platform::ZetKenmerken(backup, platform::faReadOnly, nr));
+  EXPECT_EQ(MaakBackupBestand(backup, fase), 0);
+  EXPECT_EQ(Bytes(backup), Bytes(naam_));
   // A folder that does not exist fails while creating.
   EXPECT_NE(MaakBackupBestand(map_ + "/weg/x.BAK", fase), 0);
   EXPECT_EQ(fase, 1);
