@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/core/Files.h"
-
 #include "printing/UitvoerKanaal.h"
 
 class TRtfUitvoer : public TUitvoerKanaal {

@@ -55,10 +55,8 @@ bool OpenTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStro
 void SluitTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand, bool gemeld) {
   if (!bestand.is_open()) return;
   int fout = 0;
-  if (!bestand.Sluit(fout) && !gemeld) {
-    errno = fout;
-    MeldFout("Fout bij sluiten " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
-  }
+  if (!bestand.Sluit(fout) && !gemeld)
+    MeldFout("Fout bij sluiten " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + platform::SysteemFoutTekst(fout));
 }
 
 bool TTekstUitvoer::Open() {

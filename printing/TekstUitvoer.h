@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/core/Files.h"
-
 #include "printing/UitvoerKanaal.h"
 
 // The text of a line as written to a text file: codes dropped (kind 6 keeps

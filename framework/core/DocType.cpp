@@ -11,7 +11,6 @@
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
-#include "platform/core/FileStream.h"
 #include "platform/core/Files.h"
 
 namespace {
@@ -175,7 +174,8 @@ bool SaveDocumentnaarBestand(platform::TStream* stroom, const std::string& dir, 
     stroom->ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
     int fout = 0;
     if (platform::VervangBestand(pad, bytes, fout)) return true;
-    MeldFout("Fout bij opslaan document:\r\n" + platform::SysteemFoutTekst(fout) + "\r\n" + pad);
+    MeldFout("Fout bij opslaan document:\r\nKan bestand \"" + pad + "\" niet maken. " +
+             platform::SysteemFoutTekst(fout) + "\r\n" + pad);
     return false;
   } catch (const std::exception& e) {
     MeldFout("Fout bij opslaan document:\r\n" + FoutTekst(e) + "\r\n" + pad);
