@@ -14,6 +14,12 @@ namespace {
 using platform::TDeling;
 using platform::TToegang;
 
+unsigned Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::stat(pad.c_str(), &st), 0) << pad;
+  return st.st_mode & 07777;
+}
+
 using KlantBackupTest = UitstelTest;
 
 TEST_F(KlantBackupTest, ABackUpIsAByteEqualCopyAndReplacesAnOldOne) {
@@ -44,6 +50,9 @@ TEST_F(KlantBackupTest, ARestoreReplacesTheFileWhileNobodyElseCanOpenIt) {
     for (int i = 0; i < 5; ++i) inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
     testsupport::SchrijfBestand(backup, inhoud);
   }
+  // The client file keeps its own permissions, not the back-up's.
+  ASSERT_EQ(::chmod(naam_.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(backup.c_str(), 0444), 0);
   {
     TUitstelBestandAlleen alleen;
     ASSERT_TRUE(alleen.Genomen());
@@ -51,6 +60,7 @@ TEST_F(KlantBackupTest, ARestoreReplacesTheFileWhileNobodyElseCanOpenIt) {
     EXPECT_EQ(ander.Open(naam_, TToegang::LezenSchrijven, TDeling::DenyNone), platform::ioToegangGeweigerd);
     EXPECT_EQ(ZetBackupBestandTerug(backup, alleen), 0);
     EXPECT_EQ(Bytes(naam_), Bytes(backup));
+    EXPECT_EQ(Modus(naam_), 0640u);
   }
   EXPECT_TRUE(UitstelBestand.IsOpen());
   int64_t n = 0;
@@ -114,12 +124,6 @@ TEST_F(KlantBackupTest, AReadOnlyRunRefusesWritesAndLocks) {
 }  // namespace
 
 namespace {
-
-unsigned Modus(const std::string& pad) {
-  struct stat st {};
-  EXPECT_EQ(::stat(pad.c_str(), &st), 0) << pad;
-  return st.st_mode & 07777;
-}
 
 TEST_F(KlantBackupTest, TheClientFileItsSideFilesAndABackUpAreMadeForOwnerAndGroupWhateverTheUmask) {
   for (const mode_t masker : {mode_t{022}, mode_t{077}}) {
