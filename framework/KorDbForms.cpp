@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/KeuzeDialoog.h"
@@ -39,7 +40,8 @@ bool TKorDbHoofdForm::MagOpenen(const std::string& bestandsNaam) {
     return false;
   }
   // Exclusive creation: of two workstations only one makes the claim.
-  int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, platform::DataBestandModus);
+  if (fd >= 0) ::fchmod(fd, platform::DataBestandModus);
   if (fd < 0 && errno == EEXIST) {
     int keuze = MaakKeuzeUitTekst("Wat wilt u doen",
                                   "Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\nof is (door een "

@@ -158,6 +158,13 @@ bool TqhHoofdForm::ZetBackupTerug(const std::string& bestand) {
     MeldUitstelBestandTeGroot();
     return false;
   }
+  if (fout == BackupOnvolledig) {
+    ErrorMessage("Het back-upbestand " + bestand +
+                     " is onvolledig of beschadigd (geen geheel aantal klantrecords) en is niet teruggezet."
+                     "\r\nDe klantenlijst is ongewijzigd.",
+                 mtError, mbOKOnly, 0, 0);
+    return false;
+  }
   if (fout != 0) {
     ErrorMessage("Fout " + std::to_string(fout) + "bij terughalen van het back-upbestand", mtError, mbOKOnly, 0, 0);
     return false;

@@ -47,10 +47,5 @@ void TRtfUitvoer::EindeDocument() {
 
 void TRtfUitvoer::Sluit() {
   WinRtf.SluitBestand();
-  if (!bestand_.is_open()) return;
-  errno = 0;
-  bestand_.close();
-  if (!bestand_)
-    MeldFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" +
-             platform::SysteemFoutTekst(errno != 0 ? errno : EIO));
+  SluitTekstBestand(Omschrijving, bestand_, false);
 }

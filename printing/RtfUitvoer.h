@@ -2,9 +2,9 @@
 // output file or into the writer's current in-memory document. The page
 // header goes once into the document's header group.
 #pragma once
-#include <fstream>
 #include <string>
 
+#include "platform/core/Files.h"
 #include "printing/UitvoerKanaal.h"
 
 class TRtfUitvoer : public TUitvoerKanaal {
@@ -22,5 +22,5 @@ class TRtfUitvoer : public TUitvoerKanaal {
   bool KopInDocumentKop() const override { return true; }
 
  private:
-  std::ofstream bestand_;
+  platform::TTijdelijkeStroom bestand_;
 };

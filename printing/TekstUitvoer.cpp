@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 
 #include "framework/core/Foutmelding.h"
 #include "framework/core/PadTeksten.h"
@@ -34,7 +35,7 @@ std::string TekstRegel(const std::string& regel, bool metStijl) {
   return tekst;
 }
 
-bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
+bool OpenTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand) {
   std::error_code ec;
   if (std::filesystem::exists(UitvoerBestand, ec)) {
     int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
@@ -42,13 +43,20 @@ bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
                                platform::mtConfirmation, platform::mbYesNo, 0);
     if (antwoord != platform::mrYes) return false;
   }
-  errno = 0;
-  bestand.open(UitvoerBestand, std::ios::binary | std::ios::trunc);
-  if (!bestand.is_open()) {
+  int fout = 0;
+  if (!bestand.Open(UitvoerBestand, fout)) {
+    errno = fout;
     MeldFout("Fout bij openen " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
     return false;
   }
   return true;
+}
+
+void SluitTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand, bool gemeld) {
+  if (!bestand.is_open()) return;
+  int fout = 0;
+  if (!bestand.Sluit(fout) && !gemeld)
+    MeldFout("Fout bij sluiten " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + platform::SysteemFoutTekst(fout));
 }
 
 bool TTekstUitvoer::Open() {
@@ -82,13 +90,7 @@ void TTekstUitvoer::EindePagina(int rest) {
   Schrijf(vulling);
 }
 
-void TTekstUitvoer::Sluit() {
-  if (!bestand_.is_open()) return;
-  errno = 0;
-  bestand_.close();
-  if (!bestand_ && !schrijfFout_)
-    MeldFout("Fout bij sluiten " + Omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
-}
+void TTekstUitvoer::Sluit() { SluitTekstBestand(Omschrijving, bestand_, schrijfFout_); }
 
 void SchrijfInTekstBestand(const std::string& tekst) {
   auto* uitvoer = dynamic_cast<TTekstUitvoer*>(HuidigeUitvoer());

@@ -2,9 +2,9 @@
 // page with a form feed; kind 6 keeps the italic and bold codes. Lines end
 // with CR LF.
 #pragma once
-#include <fstream>
 #include <string>
 
+#include "platform/core/Files.h"
 #include "printing/UitvoerKanaal.h"
 
 // The text of a line as written to a text file: codes dropped (kind 6 keeps
@@ -27,13 +27,17 @@ class TTekstUitvoer : public TUitvoerKanaal {
  private:
   bool metStijl_;
   bool schrijfFout_ = false;  // reported when it happened
-  std::ofstream bestand_;
+  platform::TTijdelijkeStroom bestand_;
 };
 
-// Creates UitvoerBestand empty after asking whether an existing one may be
-// overwritten; `omschrijving` names the file in the messages. False when the
-// user says No or the file cannot be made (reported).
-bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand);
+// Starts UitvoerBestand anew after asking whether an existing one may be
+// overwritten; `omschrijving` names the file in the messages. It is written
+// beside its place and takes it on SluitTekstBestand, so a link planted under
+// the name is replaced, not written through. False when the user says No or
+// the file cannot be made (reported).
+bool OpenTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand);
+// Puts the file in its place; a failure is reported unless `gemeld`.
+void SluitTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand, bool gemeld);
 
 // Writes the text as it stands into the text file of the running job (the
 // records an export writes itself); raises when no text-file output is open.

@@ -147,14 +147,10 @@ bool TRTFDocInfo::LaadBestand(const std::string& bestand) {
 bool TRTFDocInfo::BewaarBestand() {
   WisselMarkeringCodes(Regels, "cb", "highlight");
   const std::string inhoud = Regels.Text();
-  errno = 0;
-  std::ofstream uit(platform::NativePad(BestandsNaam), std::ios::binary | std::ios::trunc);
-  if (uit) {
-    uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
-    uit.close();
-  }
-  if (!uit) {
-    const int nr = errno;
+  int nr = 0;
+  // Replaced through a file beside it: a link planted under the name in the
+  // client folder is replaced, not written through.
+  if (!platform::VervangBestand(BestandsNaam, inhoud, nr)) {
     WisselMarkeringCodes(Regels, "highlight", "cb");
     NietBewaard = true;
     ToonMelding("Kan bestand \"" + BestandsNaam + "\" niet opslaan:\r\n" + FoutTekst(nr), platform::mtError,

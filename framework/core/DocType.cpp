@@ -11,7 +11,7 @@
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
-#include "platform/core/FileStream.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -167,9 +167,16 @@ bool SaveDocumentnaarBestand(platform::TStream* stroom, const std::string& dir, 
     return false;
   }
   try {
-    platform::TFileStream bestand(pad, platform::TFileMode::fmCreate);
-    bestand.CopyFrom(*stroom, 0);
-    return true;
+    // Written beside its place and renamed there: a link planted under the
+    // name in a shared folder is replaced, not written through.
+    std::string bytes(static_cast<size_t>(stroom->Size()), '\0');
+    stroom->Seek(0, platform::TSeekOrigin::soBeginning);
+    stroom->ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    int fout = 0;
+    if (platform::VervangBestand(pad, bytes, fout)) return true;
+    MeldFout("Fout bij opslaan document:\r\nKan bestand \"" + pad + "\" niet maken. " +
+             platform::SysteemFoutTekst(fout) + "\r\n" + pad);
+    return false;
   } catch (const std::exception& e) {
     MeldFout("Fout bij opslaan document:\r\n" + FoutTekst(e) + "\r\n" + pad);
     return false;

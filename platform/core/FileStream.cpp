@@ -13,15 +13,31 @@ namespace platform {
 TFileStream::TFileStream(const std::string& pad, TFileMode modus) : pad_(pad) {
   int vlaggen = O_CLOEXEC;
   switch (modus) {
-    case TFileMode::fmCreate: vlaggen |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case TFileMode::fmCreate: vlaggen |= O_RDWR | O_TRUNC | O_NOFOLLOW; break;
     case TFileMode::fmOpenRead: vlaggen |= O_RDONLY; break;
     case TFileMode::fmOpenWrite: vlaggen |= O_WRONLY; break;
     case TFileMode::fmOpenReadWrite: vlaggen |= O_RDWR; break;
   }
   std::string naam = NativePad(pad);
   if (naam.find('\0') == std::string::npos) {
-    do fd_ = ::open(naam.c_str(), vlaggen, 0666);
-    while (fd_ < 0 && errno == EINTR);
+    if (modus == TFileMode::fmCreate) {
+      // Created new, or the existing file itself emptied: never through a link.
+      do fd_ = ::open(naam.c_str(), vlaggen | O_CREAT | O_EXCL, DataBestandModus);
+      while (fd_ < 0 && errno == EINTR);
+      if (fd_ >= 0 && ::fchmod(fd_, DataBestandModus) != 0) {
+        int fout = errno;
+        ::close(fd_);
+        ::unlink(naam.c_str());
+        fd_ = -1;
+        errno = fout;
+      } else if (fd_ < 0 && errno == EEXIST) {
+        do fd_ = ::open(naam.c_str(), vlaggen | O_NONBLOCK);
+        while (fd_ < 0 && errno == EINTR);
+      }
+    } else {
+      do fd_ = ::open(naam.c_str(), vlaggen);
+      while (fd_ < 0 && errno == EINTR);
+    }
   } else {
     errno = EINVAL;
   }
@@ -36,6 +52,12 @@ TFileStream::TFileStream(const std::string& pad, TFileMode modus) : pad_(pad) {
     fd_ = -1;
     throw EFOpenError("Kan bestand \"" + pad + "\" niet openen. " + SysteemFoutTekst(EISDIR));
   }
+  if (modus == TFileMode::fmCreate && !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw EFOpenError("Kan bestand \"" + pad + "\" niet maken. " + SysteemFoutTekst(EACCES));
+  }
+  if (modus == TFileMode::fmCreate) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 TFileStream::~TFileStream() {

@@ -8,10 +8,11 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <random>
 #include <thread>
 
 #include "platform/core/Cp1252.h"
@@ -61,11 +62,6 @@ const TSysteemFout* ZoekFout(int foutNummer) {
   return nullptr;
 }
 
-std::mt19937& Toeval() {
-  thread_local std::mt19937 gen{std::random_device{}()};
-  return gen;
-}
-
 std::function<void(const std::string&)> voorHernoemen;
 
 // This workstation's part of a temporary name: the host name with anything
@@ -82,19 +78,29 @@ const std::string& WerkstationDeel() {
   return deel;
 }
 
-// "." + name + "~" + workstation + "~" + 8 hex digits + ".tmp".
-std::string TijdelijkeNaam(const std::string& nativeDoel) {
+// "." + name + "~" + workstation + "~" + process id + "~": the fixed part of
+// a temporary name, followed by six random characters and ".tmp".
+std::string TijdelijkVoorvoegsel(const std::string& nativeDoel) {
   fs::path p(nativeDoel);
-  std::uniform_int_distribution<uint32_t> d;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08x", d(Toeval()));
-  return (p.parent_path() / ("." + p.filename().string() + "~" + WerkstationDeel() + "~" + buf + ".tmp")).string();
+  return (p.parent_path() / ("." + p.filename().string() + "~" + WerkstationDeel() + "~" +
+                             std::to_string(::getpid()) + "~"))
+      .string();
 }
 
-bool IsEigenTijdelijkeNaam(const std::string& naam) {
+// This workstation's temporary file; `pid` gets the writer's process id, 0
+// for a name without one.
+bool IsEigenTijdelijkeNaam(const std::string& naam, pid_t& pid) {
   const std::string midden = "~" + WerkstationDeel() + "~";
-  return naam.size() > midden.size() + 5 && naam[0] == '.' && naam.compare(naam.size() - 4, 4, ".tmp") == 0 &&
-         naam.find(midden) != std::string::npos;
+  pid = 0;
+  if (naam.size() <= midden.size() + 5 || naam[0] != '.' || naam.compare(naam.size() - 4, 4, ".tmp") != 0)
+    return false;
+  const size_t m = naam.rfind(midden);
+  if (m == std::string::npos) return false;
+  const std::string rest = naam.substr(m + midden.size());
+  const size_t t = rest.find('~');
+  if (t != std::string::npos && t > 0 && t < 10 && rest.find_first_not_of("0123456789") == t)
+    pid = static_cast<pid_t>(std::stol(rest.substr(0, t)));
+  return true;
 }
 
 // An exclusive lock on the whole file; false when another description holds one.
@@ -108,19 +114,30 @@ bool LockHeel(int fd) {
   return r == 0;
 }
 
-// Creates a new temporary file next to the target, locked for as long as its
-// writer has it open (so only a dead writer's file counts as stale); the fd or -1.
-int MaakTijdelijk(const std::string& nativeDoel, mode_t modus, std::string& tijdelijk) {
-  for (int poging = 0; poging < 20; ++poging) {
-    tijdelijk = TijdelijkeNaam(nativeDoel);
-    int fd = ::open(tijdelijk.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modus);
-    if (fd >= 0) {
-      LockHeel(fd);  // a file system without these locks: the file is written unlocked
-      return fd;
-    }
-    if (errno != EEXIST) return fd;
-  }
-  return -1;
+// Creates a new temporary file next to the target under a name the system
+// makes unpredictable, locked for as long as its writer has it open; the fd
+// or -1.
+int MaakTijdelijk(const std::string& nativeDoel, std::string& tijdelijk) {
+  std::string sjabloon = TijdelijkVoorvoegsel(nativeDoel) + "XXXXXX.tmp";
+  int fd;
+  do fd = ::mkostemps(sjabloon.data(), 4, O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return fd;
+  tijdelijk = sjabloon;
+  LockHeel(fd);  // a file system without these locks: the file is written unlocked
+  return fd;
+}
+
+// Flushes the folder that holds the path, so that a rename in it lasts.
+int SyncMap(const std::string& nativePad) {
+  std::string map = fs::path(nativePad).parent_path().string();
+  if (map.empty()) map = ".";
+  int dfd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return errno;
+  int fout = 0;
+  if (::fsync(dfd) != 0 && errno != EINVAL && errno != EROFS) fout = errno;
+  ::close(dfd);
+  return fout;
 }
 
 bool SchrijfAlles(int fd, const char* p, size_t n) {
@@ -148,35 +165,6 @@ bool LeesAlles(int fd, std::string& uit) {
     if (r == 0) return true;
     uit.append(buf, static_cast<size_t>(r));
   }
-}
-
-// Writes the temporary file completely and renames it over the target; it
-// stays open (and locked) until it has its place.
-bool ZetOpPlaats(int fd, const std::string& tijdelijk, const std::string& nativeDoel, int& foutNummer) {
-  if (::fsync(fd) != 0 && errno != EINVAL) {
-    foutNummer = errno;
-    ::close(fd);
-    ::unlink(tijdelijk.c_str());
-    return false;
-  }
-  if (voorHernoemen) voorHernoemen(SysteemPad(tijdelijk));
-  if (::rename(tijdelijk.c_str(), nativeDoel.c_str()) != 0) {
-    foutNummer = errno;
-    ::close(fd);
-    ::unlink(tijdelijk.c_str());
-    return false;
-  }
-  if (::close(fd) != 0 && errno != EINTR) {
-    foutNummer = errno;
-    return false;
-  }
-  return true;
-}
-
-void Afbreken(int fd, const std::string& tijdelijk, int& foutNummer) {
-  foutNummer = errno;
-  ::close(fd);
-  ::unlink(tijdelijk.c_str());
 }
 
 }  // namespace
@@ -212,21 +200,37 @@ bool BestaatIets(const std::string& pad) {
 
 bool MaakMappen(const std::string& map, std::string& fout) {
   fout.clear();
-  std::error_code ec;
-  fs::create_directories(fs::path(NativePad(map)), ec);
+  const fs::path doel = fs::path(NativePad(map)).lexically_normal();
+  fs::path deel;
+  int foutNummer = 0;
+  for (const fs::path& stuk : doel) {
+    deel /= stuk;
+    if (stuk.empty() || stuk == "/" || stuk == "." || stuk == "..") continue;
+    if (::mkdir(deel.c_str(), DataMapModus) == 0) {
+      // The umask decides nothing for the folders made here; the group bit a
+      // folder takes from its parent stays, so the office's group keeps its files.
+      struct stat st;
+      const mode_t groep = ::stat(deel.c_str(), &st) == 0 ? (st.st_mode & S_ISGID) : 0;
+      if (::chmod(deel.c_str(), DataMapModus | groep) != 0) foutNummer = errno;
+    } else if (errno != EEXIST) {
+      foutNummer = errno;
+    }
+  }
   if (BestaatMap(map)) return true;
-  fout = SysteemFoutTekst(ec ? ec.value() : ENOTDIR);
+  fout = SysteemFoutTekst(foutNummer ? foutNummer : ENOTDIR);
   return false;
 }
 
 bool MaakNieuwBestand(const std::string& pad, int& foutNummer) {
-  int fd = ::open(NativePad(pad).c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
+  int fd = ::open(NativePad(pad).c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC, DataBestandModus);
   if (fd < 0) {
     foutNummer = errno;
     return false;
   }
+  bool ok = ::fchmod(fd, DataBestandModus) == 0;
+  if (!ok) foutNummer = errno;
   ::close(fd);
-  return true;
+  return ok;
 }
 
 bool VerwijderPad(const std::string& pad, int& foutNummer) {
@@ -318,9 +322,32 @@ bool LeesBestand(const std::string& pad, std::string& inhoud, int& foutNummer) {
 }
 
 bool SchrijfAchteraan(const std::string& pad, const std::string& bytes, int& foutNummer) {
-  int fd = ::open(NativePad(pad).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  const std::string n = NativePad(pad);
+  int fd = -1;
+  // Created new, or the regular file itself opened: never through a link, and
+  // a FIFO or device in its place does not block the open.
+  for (int poging = 0; fd < 0 && poging < 10; ++poging) {
+    fd = ::open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, DataBestandModus);
+    if (fd >= 0) {
+      if (::fchmod(fd, DataBestandModus) != 0) {
+        foutNummer = errno;
+        ::close(fd);
+        return false;
+      }
+      break;
+    }
+    if (errno != EEXIST) break;
+    fd = ::open(n.c_str(), O_WRONLY | O_NOFOLLOW | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) break;
+  }
   if (fd < 0) {
-    foutNummer = errno;
+    foutNummer = errno == ENXIO ? EACCES : errno;
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    foutNummer = EACCES;
+    ::close(fd);
     return false;
   }
   bool ok = SchrijfAlles(fd, bytes.data(), bytes.size());
@@ -337,14 +364,21 @@ bool HerschrijfBestand(const std::string& pad,
                        int& foutNummer) {
   const std::string n = NativePad(pad);
   for (int poging = 0; poging < 10; ++poging) {
-    int oud = ::open(n.c_str(), O_RDWR | O_CLOEXEC);
+    // The old contents are those of the file itself: a link in its place is
+    // refused (ELOOP), so nothing it points at is read into the new file.
+    int oud = ::open(n.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (oud < 0 && errno != ENOENT) {
       foutNummer = errno;
       return false;
     }
     std::string inhoud;
-    mode_t modus = 0666;
     if (oud >= 0) {
+      struct stat soort;
+      if (::fstat(oud, &soort) != 0 || !S_ISREG(soort.st_mode)) {
+        foutNummer = EACCES;
+        ::close(oud);
+        return false;
+      }
       struct flock fl {};
       fl.l_type = F_WRLCK;
       fl.l_whence = SEEK_SET;
@@ -357,7 +391,6 @@ bool HerschrijfBestand(const std::string& pad,
         ::close(oud);  // replaced by another writer meanwhile: start again
         continue;
       }
-      modus = open.st_mode & 07777;
       if (!LeesAlles(oud, inhoud)) {
         foutNummer = errno;
         ::close(oud);
@@ -369,19 +402,9 @@ bool HerschrijfBestand(const std::string& pad,
       if (oud >= 0) ::close(oud);
       return true;
     }
-    std::string tijdelijk;
-    int fd = MaakTijdelijk(n, 0666, tijdelijk);
-    if (fd < 0) {
-      foutNummer = errno;
-      if (oud >= 0) ::close(oud);
-      return false;
-    }
-    if ((oud >= 0 && ::fchmod(fd, modus) != 0) || !SchrijfAlles(fd, nieuw.data(), nieuw.size())) {
-      Afbreken(fd, tijdelijk, foutNummer);
-      if (oud >= 0) ::close(oud);
-      return false;
-    }
-    bool ok = ZetOpPlaats(fd, tijdelijk, n, foutNummer);
+    TTijdelijkBestand tijdelijk(pad);
+    bool ok = tijdelijk.Schrijf(nieuw.data(), nieuw.size()) && tijdelijk.Plaats();
+    if (!ok) foutNummer = tijdelijk.Fout();
     if (oud >= 0) ::close(oud);  // releases the lock after the rename
     return ok;
   }
@@ -390,21 +413,143 @@ bool HerschrijfBestand(const std::string& pad,
 }
 
 bool VervangBestand(const std::string& pad, const std::string& bytes, int& foutNummer) {
-  const std::string n = NativePad(pad);
-  mode_t modus = 0666;
+  TTijdelijkBestand tijdelijk(pad);
+  if (tijdelijk.Schrijf(bytes.data(), bytes.size()) && tijdelijk.Plaats()) return true;
+  foutNummer = tijdelijk.Fout();
+  return false;
+}
+
+TTijdelijkBestand::TTijdelijkBestand(const std::string& doel, bool ookAlleenLezen) : doel_(NativePad(doel)) {
+  mode_t modus = DataBestandModus;
+  bool vervangt = false;
   struct stat st;
-  if (::stat(n.c_str(), &st) == 0) modus = st.st_mode & 07777;
-  std::string tijdelijk;
-  int fd = MaakTijdelijk(n, 0666, tijdelijk);
-  if (fd < 0) {
-    foutNummer = errno;
+  if (::lstat(doel_.c_str(), &st) == 0) {
+    if (S_ISREG(st.st_mode)) {
+      if (!ookAlleenLezen && (st.st_mode & 0222) == 0) {
+        fout_ = EACCES;
+        return;
+      }
+      modus = st.st_mode & 07777;
+      vervangt = true;
+    } else if (!S_ISLNK(st.st_mode)) {
+      // A folder, device or FIFO under the name is not replaced.
+      fout_ = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+      return;
+    }
+  }
+  fd_ = MaakTijdelijk(doel_, tijdelijk_);
+  if (fd_ < 0) {
+    fout_ = errno;
+    return;
+  }
+  if (vervangt) {
+    // The group of the file it replaces, so the office's other accounts keep
+    // their access; a writer outside that group keeps its own.
+    const int r = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    static_cast<void>(r);
+  }
+  if (::fchmod(fd_, modus) != 0) Afbreken();
+}
+
+TTijdelijkBestand::~TTijdelijkBestand() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(tijdelijk_.c_str());
+  }
+}
+
+void TTijdelijkBestand::Afbreken() {
+  fout_ = errno;
+  ::close(fd_);
+  ::unlink(tijdelijk_.c_str());
+  fd_ = -1;
+}
+
+bool TTijdelijkBestand::ZetModus(unsigned modus) {
+  if (fd_ < 0) return false;
+  if (::fchmod(fd_, static_cast<mode_t>(modus & 07777)) == 0) return true;
+  Afbreken();
+  return false;
+}
+
+bool TTijdelijkBestand::Schrijf(const void* bytes, size_t n) {
+  if (fd_ < 0) return false;
+  if (SchrijfAlles(fd_, static_cast<const char*>(bytes), n)) return true;
+  Afbreken();
+  return false;
+}
+
+bool TTijdelijkBestand::Plaats() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0 && errno != EINVAL) {
+    Afbreken();
     return false;
   }
-  if (::fchmod(fd, modus) != 0 || !SchrijfAlles(fd, bytes.data(), bytes.size())) {
-    Afbreken(fd, tijdelijk, foutNummer);
+  if (voorHernoemen) voorHernoemen(SysteemPad(tijdelijk_));
+  // Renamed while still open, so its lock holds until it has its place.
+  if (::rename(tijdelijk_.c_str(), doel_.c_str()) != 0) {
+    Afbreken();
     return false;
   }
-  return ZetOpPlaats(fd, tijdelijk, n, foutNummer);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
+    fout_ = errno;
+    return false;
+  }
+  if (int f = SyncMap(doel_)) {
+    fout_ = f;
+    return false;
+  }
+  return true;
+}
+
+int TTijdelijkeStroom::TBuffer::sync() {
+  const size_t n = static_cast<size_t>(pptr() - pbase());
+  if (n > 0 && (!bestand || !bestand->Schrijf(pbase(), n))) {
+    fout = bestand ? bestand->Fout() : EBADF;
+    return -1;
+  }
+  setp(ruimte_, ruimte_ + sizeof ruimte_);
+  return 0;
+}
+
+TTijdelijkeStroom::TBuffer::int_type TTijdelijkeStroom::TBuffer::overflow(int_type c) {
+  if (sync() != 0) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+TTijdelijkeStroom::TTijdelijkeStroom() : std::ostream(nullptr) { rdbuf(&buffer_); }
+TTijdelijkeStroom::~TTijdelijkeStroom() = default;
+
+bool TTijdelijkeStroom::Open(const std::string& doel, int& foutNummer) {
+  bestand_ = std::make_unique<TTijdelijkBestand>(doel);
+  if (!bestand_->IsOpen()) {
+    foutNummer = bestand_->Fout();
+    bestand_.reset();
+    setstate(std::ios::failbit);
+    return false;
+  }
+  buffer_.Begin(bestand_.get());
+  clear();
+  return true;
+}
+
+bool TTijdelijkeStroom::Sluit(int& foutNummer) {
+  if (!bestand_) {
+    foutNummer = EBADF;
+    return false;
+  }
+  bool ok = buffer_.pubsync() == 0 && !bad();
+  if (ok) ok = bestand_->Plaats();
+  if (!ok) foutNummer = buffer_.fout ? buffer_.fout : bestand_->Fout() ? bestand_->Fout() : EIO;
+  buffer_.bestand = nullptr;
+  bestand_.reset();
+  if (!ok) setstate(std::ios::badbit);
+  return ok;
 }
 
 int RuimTijdelijkeBestandenOp(const std::string& map) {
@@ -413,7 +558,10 @@ int RuimTijdelijkeBestandenOp(const std::string& map) {
   int dfd = ::dirfd(d);
   int weg = 0;
   while (struct dirent* e = ::readdir(d)) {
-    if (!IsEigenTijdelijkeNaam(e->d_name)) continue;
+    pid_t pid = 0;
+    if (!IsEigenTijdelijkeNaam(e->d_name, pid)) continue;
+    // A writer that still runs keeps its file, also before it took its lock.
+    if (pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
     int fd = ::openat(dfd, e->d_name, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     struct stat st;
@@ -430,7 +578,7 @@ void VoorHernoemen(std::function<void(const std::string& tijdelijk)> haak) { voo
 }  // namespace TijdelijkTest
 
 bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int& foutNummer) {
-  const std::string nb = NativePad(bron), nd = NativePad(doel);
+  const std::string nb = NativePad(bron);
   int in = ::open(nb.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     foutNummer = errno;
@@ -448,10 +596,10 @@ bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int
     ::close(in);
     return false;
   }
-  std::string tijdelijk;
-  int fd = MaakTijdelijk(nd, st.st_mode & 0777, tijdelijk);
-  if (fd < 0) {
-    foutNummer = errno;
+  RuimTijdelijkeBestandenOp(SysteemPad(fs::path(NativePad(doel)).parent_path().string()));
+  TTijdelijkBestand tijdelijk(doel);
+  if (!tijdelijk.ZetModus(st.st_mode & 0777)) {
+    foutNummer = tijdelijk.Fout();
     ::close(in);
     return false;
   }
@@ -459,20 +607,27 @@ bool KopieerBestandsInhoud(const std::string& bron, const std::string& doel, int
   for (;;) {
     ssize_t r = ::read(in, buf.data(), buf.size());
     if (r < 0 && errno == EINTR) continue;
-    if (r < 0 || (r > 0 && !SchrijfAlles(fd, buf.data(), static_cast<size_t>(r)))) {
-      Afbreken(fd, tijdelijk, foutNummer);
+    if (r < 0) {
+      foutNummer = errno;
       ::close(in);
       return false;
     }
     if (r == 0) break;
+    if (!tijdelijk.Schrijf(buf.data(), static_cast<size_t>(r))) {
+      foutNummer = tijdelijk.Fout();
+      ::close(in);
+      return false;
+    }
   }
   ::close(in);
   struct timespec tijden[2] = {st.st_atim, st.st_mtim};
-  if (::futimens(fd, tijden) != 0) {
-    Afbreken(fd, tijdelijk, foutNummer);
+  if (::futimens(tijdelijk.Descriptor(), tijden) != 0) {
+    foutNummer = errno;
     return false;
   }
-  return ZetOpPlaats(fd, tijdelijk, nd, foutNummer);
+  if (tijdelijk.Plaats()) return true;
+  foutNummer = tijdelijk.Fout();
+  return false;
 }
 
 bool LeesMap(const std::string& map, std::vector<TMapItem>& items, int& foutNummer) {

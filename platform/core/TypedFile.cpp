@@ -90,7 +90,8 @@ int TTypedFile::OpenMet(const std::string& pad, TToegang toegang, const TDeling*
   if (int f = TestFout(pad, TBestandActie::Open)) return f;
   std::string naam = NativePad(pad);
   if (naam.empty() || naam.find('\0') != std::string::npos) return ioNietGevonden;
-  int vlaggen = O_CLOEXEC | (toegang == TToegang::Lezen ? O_RDONLY : O_RDWR);
+  // The file itself, never a link planted in its place.
+  int vlaggen = O_CLOEXEC | O_NOFOLLOW | (toegang == TToegang::Lezen ? O_RDONLY : O_RDWR);
   int fd;
   do fd = ::open(naam.c_str(), vlaggen);
   while (fd < 0 && errno == EINTR);
@@ -131,9 +132,16 @@ int TTypedFile::Maak(const std::string& pad, TDeling deling) {
   std::string naam = NativePad(pad);
   if (naam.empty() || naam.find('\0') != std::string::npos) return ioPadNietGevonden;
   int fd;
-  do fd = ::open(naam.c_str(), O_CLOEXEC | O_RDWR | O_CREAT | O_EXCL, 0666);
+  do fd = ::open(naam.c_str(), O_CLOEXEC | O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, DataBestandModus);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return errno == ENOENT ? ioPadNietGevonden : SysteemFoutCode(errno);
+  // Owner and group, whatever the umask.
+  if (::fchmod(fd, DataBestandModus) != 0) {
+    int r = SysteemFoutCode(errno);
+    SluitFd(fd);
+    ::unlink(naam.c_str());
+    return r;
+  }
   if (int r = ZetDeling(fd, deling)) {
     SluitFd(fd);
     return r;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -73,11 +74,21 @@ bool LeesAlles(const std::string& pad, std::string& inhoud) {
   return true;
 }
 
-// Writes the whole file through a temporary file in the same folder and a rename.
+// Writes the whole file through a temporary file in the same folder and a
+// rename. The temporary name is made new and unpredictable by the system, so
+// nothing planted in the shared folder is written through; the file keeps the
+// permissions of the one it replaces (owner and group for a new one).
 bool SchrijfVeilig(const std::string& pad, const std::string& inhoud) {
-  std::string tijdelijk = pad + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string tijdelijk = pad + ".tmpXXXXXX";
+  int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat st;
+  const mode_t modus = ::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : 0660;
+  if (::fchmod(fd, modus) != 0) {
+    ::close(fd);
+    ::unlink(tijdelijk.c_str());
+    return false;
+  }
   size_t klaar = 0;
   while (klaar < inhoud.size()) {
     ssize_t n = ::write(fd, inhoud.data() + klaar, inhoud.size() - klaar);
@@ -101,7 +112,12 @@ bool MaakMap(const std::string& map) {
   for (size_t i = 0; i < map.size(); ++i) {
     deel += map[i];
     if ((map[i] == '/' || i + 1 == map.size()) && deel != "/") {
-      if (::mkdir(deel.c_str(), 0777) != 0 && errno != EEXIST) return false;
+      if (::mkdir(deel.c_str(), 0770) == 0) {
+        struct stat st;
+        ::chmod(deel.c_str(), 0770 | (::stat(deel.c_str(), &st) == 0 ? (st.st_mode & S_ISGID) : 0));
+      } else if (errno != EEXIST) {
+        return false;
+      }
     }
   }
   struct stat st;

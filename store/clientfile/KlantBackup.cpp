@@ -1,7 +1,7 @@
 #include "store/clientfile/KlantBackup.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "framework/core/Terugkoppeling.h"
@@ -15,6 +15,20 @@ using platform::TDeling;
 using platform::TToegang;
 using platform::TTypedFile;
 
+namespace {
+
+// The I/O result of an errno value; a file in a missing folder is a path not found.
+int32_t IoFout(int foutNummer) {
+  return foutNummer == ENOENT ? platform::ioPadNietGevonden : platform::SysteemFoutCode(foutNummer);
+}
+
+std::string MapVan(const std::string& pad) {
+  const size_t p = pad.find_last_of('/');
+  return p == std::string::npos ? std::string(".") : p == 0 ? std::string("/") : pad.substr(0, p);
+}
+
+}  // namespace
+
 int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   fase = 1;
   int64_t aantal = 0;
@@ -26,11 +40,12 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   struct TVerberg {
     ~TVerberg() { VerbergVoortgang(false); }
   } verberg;
-  // The user agreed to overwrite an existing back-up.
-  if (platform::BestaatBestand(pad) && std::remove(pad.c_str()) != 0)
-    return platform::SysteemFoutCode(errno);
-  TTypedFile backup(KadRecordGrootte);
-  if (int r = backup.Maak(pad, TDeling::DenyNone)) return r;
+  // Written beside the old back-up and renamed over it: a crash leaves the
+  // old back-up or the new one. A killed earlier one's file goes first.
+  platform::RuimTijdelijkeBestandenOp(MapVan(pad));
+  // The user agreed to replace an existing back-up, also a read-only one.
+  platform::TTijdelijkBestand backup(pad, true);
+  if (!backup.ZetModus(platform::DataBestandModus)) return IoFout(backup.Fout());
   fase = 2;
   std::vector<unsigned char> record(static_cast<size_t>(KadRecordGrootte));
   int r = 0;
@@ -39,15 +54,12 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
     // read the shared file and move its position.
     r = UitstelBestand.Seek(i);
     if (r == 0) r = UitstelBestand.Lees(record.data());
-    if (r == 0) r = backup.Schrijf(record.data());
+    if (r == 0 && !backup.Schrijf(record.data(), record.size())) r = IoFout(backup.Fout());
     if (i % 64 == 0) HoudVensterLevend();
   }
-  if (r != 0) {
-    backup.Sluit();
-    return r;
-  }
+  if (r != 0) return r;
   fase = 3;
-  return backup.Sluit();
+  return backup.Plaats() ? 0 : IoFout(backup.Fout());
 }
 
 TUitstelBestandAlleen::TUitstelBestandAlleen() : alleen_(KadRecordGrootte) {
@@ -99,16 +111,26 @@ int32_t ZetBackupBestandTerug(const std::string& backup, const TUitstelBestandAl
   int fout = 0;
   if (!platform::OpenEnMeet(backup, grootte, fout)) return platform::SysteemFoutCode(fout);
   // A back-up that is not a whole number of records is refused untouched.
-  if (grootte % KadRecordGrootte != 0) return platform::ioLeesFout;
-  if (grootte / KadRecordGrootte > MaxKlantRecords) return BackupTeGroot;
-  const std::string naam = UitstelBestandsnaam();
-  const uint32_t kenmerken = platform::Kenmerken(naam);
+  if (grootte % KadRecordGrootte != 0) return BackupOnvolledig;
+  const int64_t aantal = grootte / KadRecordGrootte;
+  if (aantal > MaxKlantRecords) return BackupTeGroot;
+  TTypedFile bron(KadRecordGrootte);
+  if (int r = bron.Open(backup, TToegang::Lezen, TDeling::DenyNone)) return r;
+  // The new client file is written beside the old one and renamed over it
+  // with the old one's permissions: a crash leaves the old file or the whole
+  // new one, and a failure the old one.
+  platform::TTijdelijkBestand nieuw(UitstelBestandsnaam());
+  if (!nieuw.IsOpen()) return IoFout(nieuw.Fout());
+  constexpr int64_t PerKeer = 64;
+  std::vector<char> buffer(static_cast<size_t>(KadRecordGrootte * PerKeer));
+  for (int64_t gedaan = 0; gedaan < aantal;) {
+    int64_t gelezen = 0;
+    if (int r = bron.LeesRecords(buffer.data(), std::min(PerKeer, aantal - gedaan), gelezen)) return r;
+    // Cut short since it was measured: not the back-up it said it was.
+    if (gelezen == 0) return BackupOnvolledig;
+    if (!nieuw.Schrijf(buffer.data(), static_cast<size_t>(gelezen * KadRecordGrootte))) return IoFout(nieuw.Fout());
+    gedaan += gelezen;
+  }
   UitstelBestand.Sluit();
-  if (!platform::KopieerBestandsInhoud(backup, naam, fout)) return platform::SysteemFoutCode(fout);
-  // The copy took the back-up's permissions: a read-only back-up must not
-  // make the client file read-only.
-  if (kenmerken != platform::faOngeldig && !(kenmerken & platform::faReadOnly) &&
-      (platform::Kenmerken(naam) & platform::faReadOnly))
-    platform::ZetKenmerken(naam, platform::Kenmerken(naam) & ~platform::faReadOnly, fout);
-  return 0;
+  return nieuw.Plaats() ? 0 : IoFout(nieuw.Fout());
 }

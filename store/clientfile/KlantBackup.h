@@ -11,8 +11,11 @@
 #include "platform/core/TypedFile.h"
 
 // Copies the client file into `pad` (replaced when present); progress through
-// ToonVoortgang. `fase` tells where a failure happened: 1 creating, 2 copying,
-// 3 closing; the result is 0 or the I/O result.
+// ToonVoortgang. The copy is written to a temporary file beside `pad`, flushed
+// and renamed over it, so a crash leaves the old back-up or the new one; a
+// killed earlier copy's temporary file in that folder is removed first.
+// `fase` tells where a failure happened: 1 creating, 2 copying, 3 closing;
+// the result is 0 or the I/O result.
 int32_t MaakBackupBestand(const std::string& pad, int32_t& fase);
 
 // The client file held for this workstation alone while it lives. Genomen()
@@ -34,12 +37,15 @@ class TUitstelBestandAlleen {
   bool heleBestand_ = false;
 };
 
-// The result of a restore that was refused because the back-up holds more
-// records than the client file may.
+// The results of a restore that was refused because the back-up holds more
+// records than the client file may, or is not whole: not a whole number of
+// records, or cut short while it was read.
 constexpr int32_t BackupTeGroot = -1;
+constexpr int32_t BackupOnvolledig = -2;
 
 // Replaces the client file by the back-up while `alleen` is held: the back-up
 // must be a whole number of client records and at most MaxKlantRecords; it is
-// copied into a temporary file that is renamed over the client file. 0, the
-// I/O result, or BackupTeGroot; on failure the client file is as it was.
+// copied into a temporary file that is flushed and renamed over the client
+// file. 0, the I/O result, BackupTeGroot or BackupOnvolledig; on failure, or
+// a crash at any moment, the client file is the old one or the whole new one.
 int32_t ZetBackupBestandTerug(const std::string& backup, const TUitstelBestandAlleen& alleen);

@@ -127,7 +127,10 @@ TEST_F(QhBestandTest, ARestoreIsRefusedWhileAnotherOpeningHoldsTheFileOrTheBackU
   MeldingTest::Antwoord(mrYes);
   MeldingTest::Antwoord(mrOk);
   h->BackupTerugZetten();
-  EXPECT_EQ(MeldingTest::Getoond().back().tekst, "Fout 100bij terughalen van het back-upbestand");
+  EXPECT_EQ(MeldingTest::Getoond().back().tekst,
+            "Het back-upbestand " + bak +
+                " is onvolledig of beschadigd (geen geheel aantal klantrecords) en is niet teruggezet.\r\n"
+                "De klantenlijst is ongewijzigd.");
   EXPECT_EQ(Inhoud(Klantbestand()), voor);
   EXPECT_EQ(AantalKlantRecords, 2);
   // The file is open shared again for everyone.

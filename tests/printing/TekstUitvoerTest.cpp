@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -166,20 +169,50 @@ TEST_F(TekstUitvoerTest, BestandDatNietTeMakenIsWordtGemeld) {
 }
 
 TEST_F(TekstUitvoerTest, SchrijffoutWordtEenmaalGemeld) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  UitvoerBestand = "/dev/full";
+  SchrijfBestand(UitvoerBestand, "oud");
   platform::MeldingTest::Antwoord(platform::mrYes);  // it exists: overwrite
   platform::MeldingTest::Antwoord(platform::mrOk);   // the one error report
   bool einde = false;
-  VoerAfdrukUit([&] {
-    for (int i = 0; i < 300; ++i) PrintRegel("regel");
-    PrintBlokEnSluitPagina();
-    einde = true;
-  });
+  {
+    // A disk that is full after a few lines: writes past the limit fail.
+    struct TLimiet {
+      rlimit oud{};
+      void (*signaal)(int) = nullptr;
+      TLimiet() {
+        getrlimit(RLIMIT_FSIZE, &oud);
+        signaal = signal(SIGXFSZ, SIG_IGN);
+        rlimit klein = oud;
+        klein.rlim_cur = 200;
+        setrlimit(RLIMIT_FSIZE, &klein);
+      }
+      ~TLimiet() {
+        setrlimit(RLIMIT_FSIZE, &oud);
+        signal(SIGXFSZ, signaal);
+      }
+    } limiet;
+    VoerAfdrukUit([&] {
+      for (int i = 0; i < 300; ++i) PrintRegel("regel");
+      PrintBlokEnSluitPagina();
+      einde = true;
+    });
+  }
   EXPECT_TRUE(einde);
   EXPECT_FALSE(AfdrukBezig);
   ASSERT_EQ(platform::MeldingTest::Getoond().size(), 2u);
   EXPECT_EQ(platform::MeldingTest::Getoond()[1].tekst.rfind("Fout in StuurNaarOutput: ", 0), 0u);
+  // The half-written export did not take the old file's place.
+  EXPECT_EQ(LeesBestand(UitvoerBestand), "oud");
+}
+
+TEST_F(TekstUitvoerTest, AnExportOverALinkPlantedUnderItsNameReplacesTheLink) {
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen.txt";
+  SchrijfBestand(eigen, "van de gebruiker");
+  std::filesystem::create_symlink(eigen, UitvoerBestand);
+  platform::MeldingTest::Antwoord(platform::mrYes);  // it exists: overwrite
+  VoerAfdrukUit([] { PrintRegel("nieuw"); });
+  EXPECT_EQ(LeesBestand(eigen), "van de gebruiker");
+  EXPECT_FALSE(std::filesystem::is_symlink(UitvoerBestand));
+  EXPECT_EQ(LeesBestand(UitvoerBestand), "\r\n\r\n\r\n\r\nnieuw\r\n");
 }
 
 }  // namespace

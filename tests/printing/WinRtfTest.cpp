@@ -343,6 +343,19 @@ TEST_F(WinRtfTest, DocumentsOfTheList) {
   EXPECT_EQ(WinRtf.AantalDocumenten(), 0);
 }
 
+TEST_F(WinRtfTest, SavingOverALinkPlantedInTheClientFolderReplacesTheLink) {
+  const std::string map = testsupport::NieuweMap("documenten"), eigen = testsupport::NieuweMap("eigen") + "/eigen";
+  testsupport::SchrijfBestand(eigen, "van de gebruiker");
+  std::filesystem::create_symlink(eigen, map + "/verslag.rtf");
+  TRTFDocInfo doc;
+  doc.Regels.Add("{\\rtf1 x}");
+  doc.BestandsNaam = map + "/verslag.rtf";
+  ASSERT_TRUE(doc.BewaarBestand());
+  EXPECT_EQ(LeesBestand(eigen), "van de gebruiker");
+  EXPECT_FALSE(std::filesystem::is_symlink(doc.BestandsNaam));
+  EXPECT_EQ(LeesBestand(doc.BestandsNaam), "{\\rtf1 x}\r\n");
+}
+
 TEST_F(WinRtfTest, LoadingAndSavingSwapTheHighlightCodes) {
   const std::string map = testsupport::NieuweMap("documenten");
   TRTFDocInfo doc;

@@ -256,6 +256,34 @@ TEST_F(ZetInZendraTest, AStatusFileOnlyWithTheDatabaseVersion) {
             "VerzendMedium=d\r\nKlantAkkoordVia=0\r\nBerichtIDPartner=987654321X2201\r\n");
 }
 
+TEST_F(ZetInZendraTest, LinksPlantedUnderTheNextMessagesNamesAreReplacedOrRefusedNeverWrittenThrough) {
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen.ini";
+  const std::string inhoud = "[Geheim]\r\nWachtwoord=van de afzender\r\n";
+  testsupport::SchrijfBestand(eigen, inhoud);
+  fs::create_directories(Edi());
+  fs::create_directories(Verslagen());
+  fs::create_symlink(eigen, Edi() + "123456789X2201.xbrl");
+  fs::create_symlink(eigen, Verslagen() + "123456789X2201.rtf");
+  // The message and its report replace the links.
+  ASSERT_TRUE(Plaats(VaRec("123456789", 1)));
+  EXPECT_EQ(testsupport::LeesBestand(eigen), inhoud);
+  EXPECT_EQ(testsupport::LeesBestand(Edi() + "123456789X2201.xbrl"), bericht_.Text());
+  EXPECT_EQ(testsupport::LeesBestand(Verslagen() + "123456789X2201.rtf"), verslag_.Text());
+  // The database version's status file is rewritten from what is there: a
+  // link there fails the placing, and nothing of its target is copied out.
+  fs::remove(StatusMap() + "Waiting.bpi");
+  SchrijfIni(prog_ + "ZENDRA.INI", "Zendra", "ZendraMode", "db");
+  testsupport::SchrijfBestand(prog_ + "ZendraDb.exe", "");
+  fs::create_symlink(eigen, Edi() + "123456789X2202.sts");
+  TVerzendRec r = VaRec("123456789", 2);
+  r.verzendStatus = VerzendViaStatusBestand;
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(Plaats(r));
+  EXPECT_EQ(testsupport::LeesBestand(eigen), inhoud);
+  EXPECT_TRUE(fs::is_symlink(Edi() + "123456789X2202.sts"));
+  EXPECT_FALSE(fs::exists(Edi() + "123456789X2202.xbrl"));
+}
+
 TEST_F(ZetInZendraTest, CheckZendraFallsBackOnAWritableToSendFolder) {
   std::string m;
   EXPECT_TRUE(CheckZendra(m));

@@ -283,4 +283,16 @@ TEST_F(UitstelRegelsTest, ARegisterThatCannotBeWrittenIsReported) {
   EXPECT_NE(Getoond()[0].tekst.find("Runnummer 4 is niet vastgelegd"), std::string::npos) << Getoond()[0].tekst;
 }
 
+TEST_F(UitstelRegelsTest, ARegisterReplacedByALinkIsNotAppendedThrough) {
+  MaakKlantBestand({});
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen.txt";
+  testsupport::SchrijfBestand(eigen, "van de gebruiker");
+  std::filesystem::create_symlink(eigen, root_ + "/klanten/XMLReg.DR");
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(SchrijfRegister(UitstelBatch, 4));
+  EXPECT_EQ(testsupport::LeesBestand(eigen), "van de gebruiker");
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_NE(Getoond()[0].tekst.find("Runnummer 4 is niet vastgelegd"), std::string::npos) << Getoond()[0].tekst;
+}
+
 }  // namespace

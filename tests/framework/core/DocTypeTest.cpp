@@ -118,6 +118,19 @@ TEST(DocType, SaveAppendsTheExtensionOfItsKind) {
   EXPECT_EQ(LeesBestand(map + "/bericht.xbrl"), "<?xml version=\"1.0\"?>\r\n<xbrl/>\r\n");
 }
 
+TEST(DocType, ALinkPlantedUnderTheNameInASharedFolderIsReplacedNotWrittenThrough) {
+  const std::string gedeeld = testsupport::NieuweMap("uitbox"), eigen = testsupport::NieuweMap("eigen") + "/eigen";
+  testsupport::SchrijfBestand(eigen, "van de afzender");
+  std::filesystem::create_symlink(eigen, gedeeld + "/123456U2102.xbrl");
+  platform::TStringList regels;
+  regels.Add("<?xml version=\"1.0\"?>");
+  regels.Add("<xbrl/>");
+  EXPECT_TRUE(SaveStringsNaarBestand(regels, gedeeld, "123456U2102"));
+  EXPECT_EQ(LeesBestand(eigen), "van de afzender");
+  EXPECT_FALSE(std::filesystem::is_symlink(gedeeld + "/123456U2102.xbrl"));
+  EXPECT_EQ(LeesBestand(gedeeld + "/123456U2102.xbrl"), "<?xml version=\"1.0\"?>\r\n<xbrl/>\r\n");
+}
+
 TEST(DocType, SaveRefusesMissingStreamsAndUnsafeNames) {
   std::string map = testsupport::NieuweMap("weigeren");
   auto leeg = Stroom("");

@@ -1,6 +1,8 @@
 // Whole-file replacement through a temporary file, and the clearing of the
 // temporary files a killed writer left behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,11 +38,12 @@ TEST(TijdelijkeBestanden, AReplacementKeepsTheOldFileWholeUntilItsRenameAndCarri
   TijdelijkTest::VoorHernoemen(nullptr);
   EXPECT_EQ(inhoudOud, "oud");
   EXPECT_EQ(testsupport::LeesBestand(pad), "nieuwe inhoud");
-  // ".index~<workstation>~<8 hex>.tmp"
+  // ".index~<workstation>~<process id>~<6 random characters>.tmp"
   ASSERT_GT(gezien.size(), 20u);
   EXPECT_EQ(gezien.rfind(".index~", 0), 0u);
   EXPECT_EQ(gezien.substr(gezien.size() - 4), ".tmp");
-  EXPECT_EQ(gezien[gezien.size() - 13], '~');
+  EXPECT_EQ(gezien[gezien.size() - 11], '~');
+  EXPECT_NE(gezien.find("~" + std::to_string(::getpid()) + "~"), std::string::npos);
   EXPECT_EQ(Namen(map), std::vector<std::string>{"index"});
 }
 
@@ -51,26 +54,55 @@ TEST(TijdelijkeBestanden, OnlyThisWorkstationsFilesWhoseWriterIsGoneAreRemoved) 
   int nr = 0;
   ASSERT_TRUE(VervangBestand(map + "/proef", "x", nr));
   TijdelijkTest::VoorHernoemen(nullptr);
-  const std::string deel = std::filesystem::path(eigenNaam).filename().string().substr(std::string(".proef").size());
-  // deel is "~<workstation>~<hex>.tmp": names like those of killed writers.
-  testsupport::SchrijfBestand(map + "/.UitSchat.21" + deel, std::string(1000, 'k'));
-  testsupport::SchrijfBestand(map + "/.lijst" + deel, "half");
+  const std::string naam = std::filesystem::path(eigenNaam).filename().string();
+  // "~<workstation>~": the part that makes a name this workstation's.
+  const std::string werkstation = naam.substr(6, naam.find('~', 7) - 5);
+  // A writer that ran and is gone.
+  const pid_t dood = fork();
+  if (dood == 0) _exit(0);
+  ASSERT_GT(dood, 0);
+  waitpid(dood, nullptr, 0);
+  const std::string doodDeel = werkstation + std::to_string(dood) + "~aB3dE9.tmp";
+  testsupport::SchrijfBestand(map + "/.UitSchat.21" + doodDeel, std::string(1000, 'k'));
+  testsupport::SchrijfBestand(map + "/.lijst" + doodDeel, "half");
+  // An earlier version's name without a process id: its lock decides.
+  testsupport::SchrijfBestand(map + "/.oud" + werkstation + "0badf00d.tmp", "los");
+  // A writer that still runs and has not taken its lock yet keeps its file.
+  testsupport::SchrijfBestand(map + "/.net" + werkstation + std::to_string(::getpid()) + "~Zz0Zz0.tmp", "begint");
   testsupport::SchrijfBestand(map + "/.UitSchat.21~anderwerkstation~0badf00d.tmp", "van een ander");
   testsupport::SchrijfBestand(map + "/gewoon.tmp", "niet van ons");
   // A live writer holds its file: it stays.
   std::string levend;
   TijdelijkTest::VoorHernoemen([&](const std::string& tijdelijk) {
     levend = std::filesystem::path(tijdelijk).filename().string();
-    EXPECT_EQ(RuimTijdelijkeBestandenOp(map), 2);
+    EXPECT_EQ(RuimTijdelijkeBestandenOp(map), 3);
     EXPECT_TRUE(std::filesystem::exists(tijdelijk));
   });
   ASSERT_TRUE(VervangBestand(map + "/instellingen", "ini", nr));
   TijdelijkTest::VoorHernoemen(nullptr);
   EXPECT_FALSE(levend.empty());
-  EXPECT_EQ(Namen(map), (std::vector<std::string>{".UitSchat.21~anderwerkstation~0badf00d.tmp", "gewoon.tmp",
-                                                  "instellingen", "proef"}));
+  EXPECT_EQ(Namen(map), (std::vector<std::string>{".UitSchat.21~anderwerkstation~0badf00d.tmp",
+                                                  ".net" + werkstation + std::to_string(::getpid()) + "~Zz0Zz0.tmp",
+                                                  "gewoon.tmp", "instellingen", "proef"}));
   EXPECT_EQ(RuimTijdelijkeBestandenOp(map), 0);
   EXPECT_EQ(RuimTijdelijkeBestandenOp(map + "/geen"), 0);
+}
+
+TEST(TijdelijkeBestanden, AReadOnlyFileIsNotReplacedUnlessTheWriterSaysSo) {
+  const std::string map = testsupport::NieuweMap("alleenlezen"), pad = map + "/verslag.rtf";
+  testsupport::SchrijfBestand(pad, "oud");
+  int nr = 0;
+  ASSERT_TRUE(ZetKenmerken(pad, faReadOnly, nr));
+  EXPECT_FALSE(VervangBestand(pad, "nieuw", nr));
+  EXPECT_EQ(nr, EACCES);
+  TTijdelijkeStroom stroom;
+  EXPECT_FALSE(stroom.Open(pad, nr));
+  EXPECT_EQ(testsupport::LeesBestand(pad), "oud");
+  TTijdelijkBestand toch(pad, true);
+  ASSERT_TRUE(toch.Schrijf("nieuw", 5));
+  ASSERT_TRUE(toch.Plaats());
+  EXPECT_EQ(testsupport::LeesBestand(pad), "nieuw");
+  EXPECT_EQ(Namen(map), std::vector<std::string>{"verslag.rtf"});
 }
 
 TEST(TijdelijkeBestanden, AHeldDescriptorTakesAndGivesBackItsSharingWithoutReopening) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -107,6 +108,30 @@ TEST_F(ZendraModuleTest, CreatedTheModuleMakesItsFoldersAndShowingItSendsWhatWai
   EXPECT_EQ(Export("HideZendra")(module), 0);
   Export("CloseZendra")(module);
   Export("CloseZendra")(0);
+}
+
+TEST_F(ZendraModuleTest, TheStatusListsAreNotRewrittenThroughLinksPlantedInTheSharedFolder) {
+  Laad();
+  intptr_t module = Export("CreateZendra")(1234);
+  ASSERT_NE(module, 0);
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen";
+  testsupport::SchrijfBestand(eigen, "van de gebruiker");
+  // Links under every temporary name a writer in this process could guess.
+  const std::string pid = std::to_string(::getpid());
+  for (const char* lijst : {"Waiting.bpi", "Processing.bpi", "Sended.bpi", "Waiting.inf", "Processing.inf",
+                            "Sended.inf"})
+    fs::create_symlink(eigen, data_ + "Status/" + lijst + ".tmp" + pid);
+  testsupport::SchrijfBestand(data_ + "Status/Waiting.bpi", Record("M1", 213, 1));
+  testsupport::SchrijfBestand(data_ + "Verzenden/EDIfact/M1.xbrl", "<xbrl/>");
+  EXPECT_EQ(Export("ShowZendra")(module), 1);
+  EXPECT_EQ(testsupport::LeesBestand(eigen), "van de gebruiker");
+  EXPECT_EQ(testsupport::LeesBestand(data_ + "Status/Processing.bpi").size(), 753u);
+  for (const char* lijst : {"Waiting.bpi", "Processing.bpi", "Sended.bpi"}) {
+    EXPECT_FALSE(fs::is_symlink(data_ + "Status/" + lijst)) << lijst;
+    // Shared with the office's group, as the program's own files.
+    EXPECT_EQ(fs::status(data_ + "Status/" + lijst).permissions() & fs::perms::group_read, fs::perms::group_read);
+  }
+  Export("CloseZendra")(module);
 }
 
 TEST_F(ZendraModuleTest, WithoutUsableSettingsTheModuleIsNotCreated) {

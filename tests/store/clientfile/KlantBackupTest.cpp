@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/MessageDlg.h"
+#include "platform/core/Files.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KlantBackup.h"
 #include "tests/store/UitstelFixture.h"
@@ -12,6 +14,12 @@ namespace {
 using platform::TDeling;
 using platform::TToegang;
 
+unsigned Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::stat(pad.c_str(), &st), 0) << pad;
+  return st.st_mode & 07777;
+}
+
 using KlantBackupTest = UitstelTest;
 
 TEST_F(KlantBackupTest, ABackUpIsAByteEqualCopyAndReplacesAnOldOne) {
@@ -19,6 +27,12 @@ TEST_F(KlantBackupTest, ABackUpIsAByteEqualCopyAndReplacesAnOldOne) {
   const std::string backup = map_ + "/UitSchat01022022.BAK";
   testsupport::SchrijfBestand(backup, "oud");
   int32_t fase = 0;
+  EXPECT_EQ(MaakBackupBestand(backup, fase), 0);
+  EXPECT_EQ(Bytes(backup), Bytes(naam_));
+  // Also a read-only one, which the user agreed to overwrite.
+  testsupport::SchrijfBestand(backup, "oud");
+  int nr = 0;
+  ASSERT_TRUE(platform::ZetKenmerken(backup, platform::faReadOnly, nr));
   EXPECT_EQ(MaakBackupBestand(backup, fase), 0);
   EXPECT_EQ(Bytes(backup), Bytes(naam_));
   // A folder that does not exist fails while creating.
@@ -36,6 +50,9 @@ TEST_F(KlantBackupTest, ARestoreReplacesTheFileWhileNobodyElseCanOpenIt) {
     for (int i = 0; i < 5; ++i) inhoud.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
     testsupport::SchrijfBestand(backup, inhoud);
   }
+  // The client file keeps its own permissions, not the back-up's.
+  ASSERT_EQ(::chmod(naam_.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(backup.c_str(), 0444), 0);
   {
     TUitstelBestandAlleen alleen;
     ASSERT_TRUE(alleen.Genomen());
@@ -43,6 +60,7 @@ TEST_F(KlantBackupTest, ARestoreReplacesTheFileWhileNobodyElseCanOpenIt) {
     EXPECT_EQ(ander.Open(naam_, TToegang::LezenSchrijven, TDeling::DenyNone), platform::ioToegangGeweigerd);
     EXPECT_EQ(ZetBackupBestandTerug(backup, alleen), 0);
     EXPECT_EQ(Bytes(naam_), Bytes(backup));
+    EXPECT_EQ(Modus(naam_), 0640u);
   }
   EXPECT_TRUE(UitstelBestand.IsOpen());
   int64_t n = 0;
@@ -63,7 +81,7 @@ TEST_F(KlantBackupTest, ABadBackUpOrAFileInUseLeavesTheClientFileAsItWas) {
     std::string backup;
     int32_t resultaat;
   };
-  for (const TGeval& g : {TGeval{oneven, platform::ioLeesFout}, TGeval{groot, BackupTeGroot},
+  for (const TGeval& g : {TGeval{oneven, BackupOnvolledig}, TGeval{groot, BackupTeGroot},
                           TGeval{map_ + "/weg.BAK", platform::ioNietGevonden}}) {
     TUitstelBestandAlleen alleen;
     ASSERT_TRUE(alleen.Genomen());
@@ -101,6 +119,46 @@ TEST_F(KlantBackupTest, AReadOnlyRunRefusesWritesAndLocks) {
             "Het uitstelbestand kan nu alleen gelezen worden: het indexbestand kon niet worden geopend");
   EXPECT_EQ(Bytes(naam_), voor);
   EXPECT_TRUE(LockEnLeesUitfileRecord(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KlantBackupTest, TheClientFileItsSideFilesAndABackUpAreMadeForOwnerAndGroupWhateverTheUmask) {
+  for (const mode_t masker : {mode_t{022}, mode_t{077}}) {
+    const mode_t oud = ::umask(masker);
+    const std::string map = map_ + "/u" + std::to_string(masker);
+    std::string fout;
+    ASSERT_TRUE(platform::MaakMappen(map + "/bak", fout)) << fout;
+    UitstelMap = map + "/";
+    IndexMap = map + "/";
+    const std::string naam = UitstelBestandsnaam();
+    ASSERT_EQ(OpenUitstelBestand(1), 0);
+    ASSERT_EQ(OpenIndexBestand(), 0);
+    ASSERT_EQ(LockRecord(naam, 0), 0);
+    int32_t fase = 0;
+    ASSERT_EQ(MaakBackupBestand(map + "/bak/UitSchat01022022.BAK", fase), 0);
+    ::umask(oud);
+    for (const std::string& pad :
+         {naam, naam + "!", naam + "#", map + "/UitSchat21.UIN", map + "/bak/UitSchat01022022.BAK"})
+      EXPECT_EQ(Modus(pad), platform::DataBestandModus) << pad << " umask " << masker;
+    for (const std::string& m : {map, map + "/bak"}) EXPECT_EQ(Modus(m), platform::DataMapModus) << m;
+    EXPECT_EQ(UnlockRecord(naam, 0), 0);
+    EXPECT_EQ(SluitUitstelBestand(1), 0);
+    SluitIndexBestand();
+  }
+}
+
+TEST_F(KlantBackupTest, AClientFileThatIsALinkIsNotOpenedThroughIt) {
+  const std::string eigen = testsupport::NieuweMap("eigen") + "/eigen";
+  testsupport::SchrijfBestand(eigen, std::string(KadRecordGrootte, 'e'));
+  std::filesystem::create_symlink(eigen, naam_);
+  platform::MeldingTest::Antwoord(platform::mrOk);
+  EXPECT_NE(OpenUitstelBestand(1), 0);
+  EXPECT_FALSE(UitstelBestand.IsOpen());
+  EXPECT_EQ(testsupport::LeesBestand(eigen), std::string(KadRecordGrootte, 'e'));
+  EXPECT_TRUE(std::filesystem::is_symlink(naam_));
 }
 
 }  // namespace

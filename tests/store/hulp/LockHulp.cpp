@@ -4,8 +4,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/Files.h"
 #include "platform/core/TypedFile.h"
 #include "store/record/KadRecord.h"
+#include "store/clientfile/KlantBackup.h"
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -73,6 +75,23 @@ int main(int argc, char** argv) {
           exclusief.Open(naam, platform::TToegang::LezenSchrijven, platform::TDeling::Exclusief));
     } else if (opdracht == "exclusiefweg") {
       antwoord = std::to_string(exclusief.Sluit());
+    } else if (opdracht == "backup") {
+      // backup <path>: the back-up of the open client file.
+      std::string pad;
+      in >> pad;
+      int32_t fase = 0;
+      antwoord = std::to_string(MaakBackupBestand(pad, fase));
+    } else if (opdracht == "terug") {
+      // terug <path>: the client file restored from that back-up.
+      std::string pad;
+      in >> pad;
+      TUitstelBestandAlleen alleen;
+      antwoord = std::to_string(ZetBackupBestandTerug(pad, alleen));
+    } else if (opdracht == "kopieer") {
+      std::string bron, doel;
+      in >> bron >> doel;
+      int fout = 0;
+      antwoord = platform::KopieerBestandsInhoud(bron, doel, fout) ? "0" : std::to_string(fout);
     } else if (opdracht == "stop") {
       std::cout << "0" << std::endl;
       return 0;
