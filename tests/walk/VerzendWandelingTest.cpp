@@ -172,8 +172,6 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     // The module is not started now: its program takes the message below.
     d.cbxStartZendra->SetChecked(false);
-    // No printer on this machine: the send report's measurement says so and goes on.
-    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
 
@@ -235,9 +233,6 @@ TEST_F(VerzendWandeling, ACareAllowanceRequestTypedAndSentKeepsItsStatusInTheCli
       EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     d.cbxStartZendra->SetChecked(false);
-    // Without a printer: the measurement's message for each of the two messages.
-    if (GeenPrinter())
-      for (int i = 0; i < 2; ++i) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand(en) in Zendra gezet");
     f.SetModalResult(mrOk);
@@ -289,7 +284,6 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
       EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     d.cbxStartZendra->SetChecked(false);
-    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
     f.SetModalResult(mrOk);
@@ -365,11 +359,9 @@ TEST_F(VerzendWandeling, AVanDeclarationTypedOnItsScreenGoesToTheOutbox) {
   if (s->cbxStartZendra->Checked()) Simulatie::Klik(*s->cbxStartZendra, 5, 5);
   Verwerk();
   EXPECT_FALSE(s->cbxStartZendra->Checked());
-  // No printer on this machine: the send report's measurement says so and goes on.
-  if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
   Simulatie::Klik(*s->sbVerzenden, 5, 5);
   Verwerk();
-  EXPECT_EQ(MeldingTest::Getoond().size(), GeenPrinter() ? 1u : 0u);
+  EXPECT_TRUE(MeldingTest::Getoond().empty());
   EXPECT_EQ(s->lblZendrakeuze->Caption(), "Bestand(en) in Zendra gezet");
   EXPECT_EQ(Uitbak(), std::vector<std::string>{"111222333L01Z220001.xbrl"});
   EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 2);

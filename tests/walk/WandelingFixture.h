@@ -31,6 +31,7 @@
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/QtPrinter.h"
 #include "platform/Simulatie.h"
 #include "platform/core/Printers.h"
 #include "store/clientfile/KadToegang.h"
@@ -56,12 +57,15 @@ class Wandeling : public testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
+    // A machine without a system printer: the program's own PDF printer is there.
+    platform::ZetSysteemPrinterBron([] { return platform::TSysteemPrinters{}; });
     // An empty root: no settings, no client file, no office folder.
     for (const auto& e : fs::directory_iterator(testsupport::TestRoot())) fs::remove_all(e.path());
     klantMap_ = testsupport::NieuweMap("kantoordata") + "/";
   }
   void TearDown() override {
     if (h) Stop();
+    platform::ZetSysteemPrinterBron(nullptr);
   }
 
   // The questions of a start without a help file next to the program, and
@@ -147,12 +151,6 @@ class Wandeling : public testing::Test {
       return;
     }
     ADD_FAILURE() << "no menu " << menu;
-  }
-  // No printer but the program's own PDF printer: measuring a printout for
-  // the screen or a report then tells so in a message, once per printout.
-  static bool GeenPrinter() {
-    const std::vector<std::string> namen = platform::Printer().Printers();
-    return namen.size() == 1 && namen[0] == platform::Printer().PdfPrinterNaam();
   }
   TsubFrmKlantLijst* Lijst() const { return dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm); }
   void Verwerk() { platform::Application().ProcessAlleBerichten(); }
