@@ -9,6 +9,7 @@
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
 #include "filing/sending/ZendraFormDLL.h"
+#include "framework/VarList.h"
 #include "framework/core/Instellingen.h"
 #include "mainwindow/KlantLijstTeksten.h"
 #include "platform/Controls.h"
@@ -305,6 +306,53 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
   EXPECT_EQ(Kad.VaIbBedrag(1152), 1);
   EXPECT_EQ(Kad.VaIbBedrag(1421), 1500);
   EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Status: Verzonden");
+}
+
+// The send dialog of the "VA IB" screen opened three times; each time its
+// print preview and the office data opened from it and closed, then the
+// dialog closed. Each opening shows the dialog again; no message comes.
+TEST_F(VerzendWandeling, TheSendDialogOpensAgainAfterItsPreviewAndOfficeDataWereOpenedFromIt) {
+  TKadRecord klant = Ingezetene("p");
+  klant.Postcode() = "1234AB";
+  klant.VaKlaar() = "j";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(0, TKlantScherm::VaIb));
+  auto* s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  for (int keer = 1; keer <= 3; ++keer) {
+    std::vector<std::string> geopend;
+    ModaalTest::Actie([&](TCustomForm& f) {
+      auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+      geopend.push_back(d.ClassName());
+      ModaalTest::Actie([&](TCustomForm& v) {
+        geopend.push_back(v.ClassName());
+        v.Close();
+      });
+      Simulatie::Klik(*d.bbPrint, 5, 5);
+      Verwerk();
+      // Between the preview and the dialog the window manager may activate
+      // the main window: the dialog stays open.
+      h->BringToFrontEnActiveer();
+      Verwerk();
+      EXPECT_TRUE(d.Visible()) << keer;
+      ModaalTest::Actie([&](TCustomForm& k) {
+        geopend.push_back(k.ClassName());
+        k.Close();
+      });
+      Simulatie::Klik(*d.bbUitInstHuidiGebr, 5, 5);
+      Verwerk();
+      d.Close();
+    });
+    s->bbVerzendVaVtVol->Click();
+    Verwerk();
+    EXPECT_EQ(geopend, (std::vector<std::string>{"TdlgVaVerzend", "TfrmVASchermAfVOL", "TdlgKantoor"})) << keer;
+    // Released, and the screen bound to its page again.
+    EXPECT_EQ(h->FindComponent("dlgVaVerzend"), nullptr) << keer;
+    EXPECT_TRUE(VarList->BindtIn(*s)) << keer;
+    EXPECT_TRUE(MeldingTest::Getoond().empty()) << keer;
+    EXPECT_EQ(ModaalTest::OpenActies(), 0) << keer;
+  }
 }
 
 // The van declaration of an employee: the "U.Z.G.B." screen opened from the
