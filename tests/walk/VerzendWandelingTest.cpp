@@ -9,6 +9,7 @@
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
 #include "filing/sending/ZendraFormDLL.h"
+#include "framework/ResultatenVenster.h"
 #include "framework/VarList.h"
 #include "framework/core/Instellingen.h"
 #include "mainwindow/KlantLijstTeksten.h"
@@ -353,6 +354,52 @@ TEST_F(VerzendWandeling, TheSendDialogOpensAgainAfterItsPreviewAndOfficeDataWere
     EXPECT_TRUE(MeldingTest::Getoond().empty()) << keer;
     EXPECT_EQ(ModaalTest::OpenActies(), 0) << keer;
   }
+}
+
+// The waiting list that a send from the "VA IB" screen shows while the
+// module's library is not loaded: over the send dialog, which stays shown,
+// the active window, painted, with its OK button in sight; the screen below
+// paints nothing meanwhile.
+TEST_F(VerzendWandeling, TheWaitingListOfASendIsPaintedWithItsOkButtonInSight) {
+  TKadRecord klant = Ingezetene("p");
+  klant.Postcode() = "1234AB";
+  klant.VaKlaar() = "j";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(0, TKlantScherm::VaIb));
+  auto* s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  ZendraDLL().Sluiten();
+  std::string getoond;
+  std::unique_ptr<TVerfTeller> verf;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+    ASSERT_TRUE(d.sbVaMaken->Enabled());
+    ASSERT_TRUE(d.cbxStartZendra->Checked());
+    ModaalTest::Actie([&](TCustomForm& w) {
+      auto& r = dynamic_cast<TfrmResults&>(w);
+      getoond = r.Caption();
+      TVerfTeller rust;
+      Rust();
+      EXPECT_TRUE(d.Visible());
+      EXPECT_EQ(Screen().ActiveForm(), &r);
+      EXPECT_GT(verf->Van(r), 0);
+      EXPECT_EQ(rust.Van(*h), 0);
+      // The button bar below the list, the OK button on it within the window.
+      EXPECT_TRUE(r.bbOk->Visible());
+      EXPECT_LE(r.mResults->Top() + r.mResults->Height(), r.pOnder->Top());
+      EXPECT_LE(r.pOnder->Top() + r.pOnder->Height(), r.ClientHeight());
+      EXPECT_LE(r.bbOk->Left() + r.bbOk->Width(), r.ClientWidth());
+      r.bbOk->Click();
+    });
+    verf = std::make_unique<TVerfTeller>();
+    d.sbVaMaken->Click();
+    Verwerk();
+    f.SetModalResult(mrOk);
+  });
+  s->bbVerzendVaVtVol->Click();
+  Verwerk();
+  EXPECT_EQ(getoond, "Voor verzending gereedstaande aangiften");
 }
 
 // The van declaration of an employee: the "U.Z.G.B." screen opened from the

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
 #include <cstdio>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +57,37 @@ inline std::string ZendraProgramma(const std::string& map, const std::string& op
   const int status = pclose(p);
   if (!eerste.empty() && eerste.back() == '\n') eerste.pop_back();
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? eerste : "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+// Counts the paint events of the program's widgets, by their window, while it lives.
+class TVerfTeller : public QObject {
+ public:
+  TVerfTeller() {
+    platform::Application().ProcessMessages();
+    qApp->installEventFilter(this);
+  }
+  ~TVerfTeller() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+      ++aantal;
+      ++perVenster[static_cast<QWidget*>(o)->window()];
+    }
+    return false;
+  }
+  // The paints of the form's window and the widgets on it.
+  int Van(platform::TCustomForm& f) const {
+    const auto i = perVenster.find(f.Widget());
+    return i == perVenster.end() ? 0 : i->second;
+  }
+  int aantal = 0;
+  std::map<const QWidget*, int> perVenster;
+};
+
+// The message loop left to itself for a second, as a user at rest leaves it.
+inline void Rust() {
+  QElapsedTimer klok;
+  klok.start();
+  while (klok.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 class Wandeling : public testing::Test {
