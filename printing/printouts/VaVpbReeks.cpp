@@ -49,10 +49,10 @@ void Selectie(TReeks& reeks, const TKadRecord& klant) {
 class TVoortgangGetoond {
  public:
   explicit TVoortgangGetoond(bool aan) : aan_(aan) {
-    if (aan_) ToonVoortgang(true, "Afdrukken schattingsformulieren", "Doorzoeken van het bestand");
+    if (aan_) ToonVoortgang(true, "Doorzoeken van het bestand:");
   }
   ~TVoortgangGetoond() {
-    if (aan_) VerbergVoortgang(true);
+    if (aan_) VerbergVoortgang();
   }
   TVoortgangGetoond(const TVoortgangGetoond&) = delete;
   TVoortgangGetoond& operator=(const TVoortgangGetoond&) = delete;
@@ -80,9 +80,7 @@ void Doorloop(TReeks& reeks) {
     if (gelezen && InGekozenInspectie(klant)) Selectie(reeks, klant);
     ++reeks.huidig;
     if (reeks.laatste > VoortgangVanaf)
-      ZetVoortgangTekst("Doorzoeken van het bestand: " +
-                        IntNaarStr(static_cast<int64_t>(std::nearbyint(reeks.huidig * 100.0 / reeks.laatste))) +
-                        " %");
+      ZetVoortgangProcent(static_cast<int32_t>(std::nearbyint(reeks.huidig * 100.0 / reeks.laatste)));
   }
 }
 

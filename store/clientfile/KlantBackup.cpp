@@ -24,7 +24,7 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   }
   ToonVoortgang(false, "Wegschrijven van de backup");
   struct TVerberg {
-    ~TVerberg() { VerbergVoortgang(false); }
+    ~TVerberg() { VerbergVoortgang(); }
   } verberg;
   // The user agreed to overwrite an existing back-up.
   if (platform::BestaatBestand(pad) && std::remove(pad.c_str()) != 0)
@@ -40,6 +40,7 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
     r = UitstelBestand.Seek(i);
     if (r == 0) r = UitstelBestand.Lees(record.data());
     if (r == 0) r = backup.Schrijf(record.data());
+    ZetVoortgangProcent(Procent(i, aantal));
     if (i % 64 == 0) HoudVensterLevend();
   }
   if (r != 0) {
