@@ -53,7 +53,6 @@ class TTitelVoortgang : public TVoortgangsWeergave {
   void Begin(const std::string& tekst, int32_t maximum, bool toonStop) override;
   void Positie(int32_t positie) override;
   void Einde() override;
-  bool Zichtbaar() const override { return venster_.Visible(); }
 
  private:
   platform::TCustomForm& venster_;
