@@ -398,7 +398,6 @@ TEST_F(NavigatieTest, EenModaleDialoogBlijftOpenBijActiverenVanHetHoofdvensterEn
     TBindendeDialoog* d = nullptr;
     EXPECT_EQ(h->DoeModaleDialoog(d, nullptr), platform::mrOk) << keer;
     EXPECT_TRUE(zichtbaar) << keer;
-    EXPECT_EQ(h->FindComponent("TBindendeDialoog"), nullptr);
     for (int i = 0; i < h->ComponentCount(); ++i)
       EXPECT_EQ(dynamic_cast<TBindendeDialoog*>(h->Components(i)), nullptr) << keer;
     const std::vector<const platform::TControl*> gebonden = Gebonden();
