@@ -7,6 +7,7 @@
 // either end, and the operations through which the column grid validates cells,
 // handles clipboard and undo and tells which columns are read-only.
 #pragma once
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -122,6 +123,14 @@ class TKorCustomGrid : public platform::TCustomGrid {
 
   void WndProc(platform::TMessage& bericht) override;
 
+  // One outer line of the grid: its colour and its ends on the border.
+  struct TRandLijn {
+    platform::TColor kleur;
+    int x0, y0, x1, y1;
+    bool operator==(const TRandLijn&) const = default;
+  };
+  // The outer top and left lines as the grid stands now; empty without grid lines.
+  std::vector<TRandLijn> RandLijnen();
   // The outer top and left lines, on the canvas of the companion border.
   void TekenRand(platform::TCanvas& canvas);
   // The line colour of the grid: BorderColor when BorderVisible, else
@@ -193,6 +202,9 @@ class TKorCustomGrid : public platform::TCustomGrid {
   platform::TColor borderColor_ = 0xC0C0C0;
   bool borderVisible_ = true;
   TGridBorder* border_ = nullptr;
+  // The lines the border drew last: the grid's paint asks the border for a
+  // paint only when they changed.
+  std::vector<TRandLijn> getekendeRand_;
   bool passenKolommen_ = true;
   bool passenRijen_ = true;
   bool verlaatBezig_ = false;

@@ -26,7 +26,9 @@ TColor TKorCustomGrid::KolomKleur(int col) {
 
 void TKorCustomGrid::Paint() {
   TCustomGrid::Paint();
-  if (border_ && border_->Visible()) border_->Invalidate();
+  // The border lies under the grid: its paint paints the grid again, so it
+  // is asked only when its lines changed.
+  if (border_ && border_->Visible() && RandLijnen() != getekendeRand_) border_->Invalidate();
 }
 
 void TKorCustomGrid::TekenRasterLijnen(const TGridDrawInfo& info) {
@@ -66,34 +68,41 @@ void TKorCustomGrid::TekenRasterLijnen(const TGridDrawInfo& info) {
   }
 }
 
-void TKorCustomGrid::TekenRand(TCanvas& canvas) {
+std::vector<TKorCustomGrid::TRandLijn> TKorCustomGrid::RandLijnen() {
+  std::vector<TRandLijn> lijnen;
   int lw = GridLineWidth();
-  if (lw <= 0) return;
+  if (lw <= 0) return lijnen;
   TGridDrawInfo info;
   CalcFixedInfo(info);
-  TPen oud = canvas.Pen();
-  canvas.Pen().Width = lw;
-  canvas.Pen().Style = psSolid;
-  canvas.Pen().Mode = pmCopy;
-  canvas.Brush().Style = bsClear;
   int breedte = border_ ? border_->Width() : Width();
   int hoogte = border_ ? border_->Height() : Height();
-  auto lijn = [&canvas](TColor kleur, int x0, int y0, int x1, int y1) {
-    canvas.Pen().Color = kleur;
-    canvas.MoveTo(x0, y0);
-    canvas.LineTo(x1, y1);
-  };
   int x = 0;
   for (int i = 0; i < ColCount(); ++i) {
     int x0 = x, x1 = x0 + info.Horz.GetExtent(i);
     TColor kleur = FixedRows() > 0 ? FixedColor() : KolomKleur(i);
-    lijn(kleur, x0, 0, i == ColCount() - 1 ? breedte : x1 + lw, 0);
+    lijnen.push_back({kleur, x0, 0, i == ColCount() - 1 ? breedte : x1 + lw, 0});
     x = x1 + info.Horz.EffectiveLineWidth;
   }
   int vast = lw + info.Vert.FixedBoundary;
-  if (FixedRows() > 0) lijn(FixedColor(), 0, 0, 0, vast);
+  if (FixedRows() > 0) lijnen.push_back({FixedColor(), 0, 0, 0, vast});
   TColor links = FixedCols() > 0 ? FixedColor() : KolomAlleenLezen(0) ? readOnlyColor_ : LijnKleur();
-  lijn(links, 0, FixedRows() > 0 ? vast : 0, 0, hoogte);
+  lijnen.push_back({links, 0, FixedRows() > 0 ? vast : 0, 0, hoogte});
+  return lijnen;
+}
+
+void TKorCustomGrid::TekenRand(TCanvas& canvas) {
+  getekendeRand_ = RandLijnen();
+  if (getekendeRand_.empty()) return;
+  TPen oud = canvas.Pen();
+  canvas.Pen().Width = GridLineWidth();
+  canvas.Pen().Style = psSolid;
+  canvas.Pen().Mode = pmCopy;
+  canvas.Brush().Style = bsClear;
+  for (const TRandLijn& l : getekendeRand_) {
+    canvas.Pen().Color = l.kleur;
+    canvas.MoveTo(l.x0, l.y0);
+    canvas.LineTo(l.x1, l.y1);
+  }
   canvas.Pen() = oud;
 }
 

@@ -181,8 +181,13 @@ bool TKorDlgForm::InvoerOk() {
 bool TKorDlgForm::SluitKindDialogen() {
   if (!InvoerOk()) return false;
   if (kind_ && !kind_->SluitKindDialogen()) return false;
-  if (VerbergBijSluitenKinderen) Hide();
   kind_ = nullptr;
+  // A dialog in its modal run ends only by its own closing, after which its
+  // starter releases it: hidden it would stay open unseen. An activation of a
+  // window below it (the window manager's, between two dialogs, or its own
+  // message's) leaves it open.
+  if (IsModal()) return false;
+  if (VerbergBijSluitenKinderen) Hide();
   return true;
 }
 

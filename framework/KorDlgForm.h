@@ -103,7 +103,7 @@ class TKorDlgForm : public TKorBasisForm {
   // a grid, else true.
   bool InvoerOk();
   // Closes the chain below and including this dialog; false when some input
-  // is not accepted.
+  // is not accepted or a dialog of the chain is in its modal run.
   bool SluitKindDialogen();
   void ActiveerKeten(bool viaActivate);
   void MeldBijOuders();

@@ -43,11 +43,11 @@ void TKorForm::NaLaden() {
 void TKorForm::BeforeDestruction() {
   platform::TForm::BeforeDestruction();
   VoorVrijgeven();
-  // The bindings point at this form's controls: they go with it.
-  if (HuidigKorForm == this) {
-    HuidigKorForm = nullptr;
-    if (VarList) VarList->Reset();
-  }
+  // The bindings point at this form's controls: they go with it, also when
+  // another form became the binding host without binding anew.
+  const bool host = HuidigKorForm == this;
+  if (host) HuidigKorForm = nullptr;
+  if (VarList && (host || VarList->BindtIn(*this))) VarList->Reset();
 }
 
 void TKorForm::DoShow() {

@@ -148,6 +148,14 @@ int TVarList::VoegGridCelToe(uint8_t type, const TVarRef& variabele, int32_t rij
   return VoegToe(type, variabele, rij, kol, itemNr, &grid.AlsControl());
 }
 
+bool TVarList::BindtIn(const platform::TWinControl& venster) const {
+  for (int i = 1; i < gebruikt_; ++i) {
+    const platform::TControl* c = GeefEntry(i)->Control;
+    if (c && venster.ContainsControl(c)) return true;
+  }
+  return false;
+}
+
 TTransClass* TVarList::GeefEntry(int index) const { return static_cast<TTransClass*>(Get(index)); }
 
 int TVarList::ZoekItem(int32_t itemNr) const {

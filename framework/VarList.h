@@ -92,6 +92,8 @@ class TVarList : public platform::TList {
   void Reset();
   // Entries in use including the dummy entry 0 (1 = empty).
   int Gebruikt() const { return gebruikt_; }
+  // True when a binding in use has a control on `venster` (or is it).
+  bool BindtIn(const platform::TWinControl& venster) const;
 
   // Appends one binding (reusing an entry after a reset) and returns its
   // number. EvalError when the variable cannot hold the value type's kind.

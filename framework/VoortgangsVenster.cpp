@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/Application.h"
 
@@ -78,6 +79,34 @@ void TVoortgangsBalk::Einde() {
   balk_->SetVisible(false);
   if (label_) label_->SetVisible(false);
   if (control_) control_->SetVisible(false);
+}
+
+void TTitelVoortgang::Begin(const std::string& tekst, int32_t maximum, bool) {
+  if (!bezig_) eigen_ = venster_.Caption();
+  bezig_ = true;
+  tekst_ = tekst;
+  maximum_ = VoortgangsMaximum(maximum);
+  venster_.SetCaption(tekst);
+}
+
+void TTitelVoortgang::Positie(int32_t positie) {
+  if (!bezig_) return;
+  venster_.SetCaption(tekst_ + " " + std::to_string(static_cast<int64_t>(positie) * 100 / maximum_) + " %");
+}
+
+void TTitelVoortgang::Einde() {
+  if (!bezig_) return;
+  bezig_ = false;
+  venster_.SetCaption(eigen_);
+}
+
+TTitelAlsVoortgang::TTitelAlsVoortgang(TCustomForm& venster) : weergave_(venster) {
+  RegistreerVoortgang(&weergave_);
+}
+
+TTitelAlsVoortgang::~TTitelAlsVoortgang() {
+  weergave_.Einde();
+  VergeetVoortgang();
 }
 
 void RegistreerVoortgang(TProgressBar* balk, TLabel* label, TControl* control) {

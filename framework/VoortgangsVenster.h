@@ -44,6 +44,35 @@ class TVoortgangsBalk : public TVoortgangsWeergave {
   platform::TControl* control_;
 };
 
+// A window's title bar as the display: the run's text and the position as a
+// per cent of the maximum ("Inladen 40 %"); the window's own caption comes
+// back at the end.
+class TTitelVoortgang : public TVoortgangsWeergave {
+ public:
+  explicit TTitelVoortgang(platform::TCustomForm& venster) : venster_(venster) {}
+  void Begin(const std::string& tekst, int32_t maximum, bool toonStop) override;
+  void Positie(int32_t positie) override;
+  void Einde() override;
+
+ private:
+  platform::TCustomForm& venster_;
+  std::string tekst_, eigen_;
+  int32_t maximum_ = 1;
+  bool bezig_ = false;
+};
+
+// The window's title bar is the display of the runs while the guard lives.
+class TTitelAlsVoortgang {
+ public:
+  explicit TTitelAlsVoortgang(platform::TCustomForm& venster);
+  ~TTitelAlsVoortgang();
+  TTitelAlsVoortgang(const TTitelAlsVoortgang&) = delete;
+  TTitelAlsVoortgang& operator=(const TTitelAlsVoortgang&) = delete;
+
+ private:
+  TTitelVoortgang weergave_;
+};
+
 // Registers the window's bar (the registration owns the adapter); VergeetVoortgang clears it.
 void RegistreerVoortgang(platform::TProgressBar* balk, platform::TLabel* label, platform::TControl* control);
 

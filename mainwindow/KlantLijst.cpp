@@ -1,6 +1,7 @@
 #include "mainwindow/KlantLijst.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "controls/KorArrow.h"
@@ -324,10 +325,11 @@ void TsubFrmKlantLijst::Markeer() {
   const TGridRect sel = sgLijstOverzicht->Selection();
   ToonVoortgang(false, "Zetten van de verwijder-vlag");
   struct TVerberg {
-    ~TVerberg() { VerbergVoortgang(false); }
+    ~TVerberg() { VerbergVoortgang(); }
   } verberg;
   try {
     for (int32_t rij = std::max(sel.Top, 0); rij <= std::min(sel.Bottom, AantalKlantRecords - 1); ++rij) {
+      ZetVoortgangProcent(static_cast<int32_t>(std::lround(rij * 100.0 / AantalKlantRecords)));
       if (!WisselVerwijderMarkering(rij))
         ToonMelding("RecNr " + std::to_string(RecordNummerVanRij(rij)) +
                         " is in gebruik bij iemand anders en kan niet gemarkeerd worden",

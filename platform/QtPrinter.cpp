@@ -130,6 +130,19 @@ QPageLayout PdfIndeling(TPrinterOrientatie o) {
                      QMarginsF(PdfMargeMm, PdfMargeMm, PdfMargeMm, PdfMargeMm), QPageLayout::Millimeter);
 }
 
+std::function<TSysteemPrinters()>& SysteemBron() {
+  static std::function<TSysteemPrinters()> bron;
+  return bron;
+}
+
+TSysteemPrinters LeesSysteemPrinters() {
+  if (SysteemBron()) return SysteemBron()();
+  TSysteemPrinters s;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) s.Namen.push_back(StdStr(n));
+  s.Standaard = StdStr(QPrinterInfo::defaultPrinterName());
+  return s;
+}
+
 class TQtPrinter : public TPrinter {
  public:
   TQtPrinter() { Refresh(); }
@@ -141,13 +154,14 @@ class TQtPrinter : public TPrinter {
   }
   void Refresh() override {
     VerzekerApplicatie();
-    namen_.clear();
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) namen_.push_back(StdStr(n));
+    const TSysteemPrinters systeem = LeesSysteemPrinters();
+    namen_ = systeem.Namen;
     index_ = -1;
-    const std::string standaard = StdStr(QPrinterInfo::defaultPrinterName());
     for (size_t i = 0; i < namen_.size(); ++i)
-      if (namen_[i] == standaard) index_ = static_cast<int>(i);
+      if (namen_[i] == systeem.Standaard) index_ = static_cast<int>(i);
     if (index_ < 0 && !namen_.empty()) index_ = 0;
+    // Without a system printer the program's own PDF printer is the chosen one.
+    if (index_ < 0) index_ = static_cast<int>(namen_.size());
   }
   int PrinterIndex() override { return index_; }
   void SetPrinterIndex(int index) override {
@@ -278,11 +292,19 @@ class TQtPrinter : public TPrinter {
   std::unique_ptr<TMeetCanvas> meet_;
 };
 
+TQtPrinter* gemaakt = nullptr;
+
 }  // namespace
 
 void InstalleerQtPrinter() {
   static TQtPrinter printer;
+  gemaakt = &printer;
   ZetPrinter(&printer);
+}
+
+void ZetSysteemPrinterBron(std::function<TSysteemPrinters()> bron) {
+  SysteemBron() = std::move(bron);
+  if (gemaakt) gemaakt->Refresh();
 }
 
 }  // namespace platform

@@ -1,13 +1,12 @@
 // The store's calls upward, in one place: the content checks of the VA
-// screens and the windows that show the progress of the store's passes. The
-// program's start-up routine fills them; tests reset them with
-// HerstelOpslagHaken. An empty hook is reported or skipped where it is used.
+// screens and the schedule dialog's label. The program's start-up routine
+// fills them; tests reset them with HerstelOpslagHaken. An empty hook is
+// reported or skipped where it is used.
 #pragma once
 #include <functional>
 #include <string>
 
 class TWarningList;
-class TVoortgangVensters;
 
 struct TOpslagHaken {
   // The content checks of the VA screens, filled in by the checks themselves:
@@ -16,9 +15,6 @@ struct TOpslagHaken {
   // needs is empty.
   std::function<void(TWarningList&)> ControleerVaIbInhoud;
   std::function<void(TWarningList&)> ControleerVaVpb;
-  // The progress window of the client-file window and the active dialog
-  // (store/clientfile/Voortgang.h); without it nothing is shown. Not owned.
-  TVoortgangVensters* VoortgangVensters = nullptr;
   // The label of the schedule dialog while it is open: a count of sent
   // returns shows its progress there; without it nothing is shown.
   std::function<void(const std::string&)> InleverVoortgangTekst;

@@ -32,13 +32,13 @@ void PrintKlant() {
   PrintVaIbVolledig();
 }
 
-// The dialog's caption back to "Afdrukken", also after an error.
-class TTitelTerug {
+// The progress of the loading, ended also after an error.
+class TVoortgangGetoond {
  public:
-  TTitelTerug() = default;
-  ~TTitelTerug() { ZetVoortgangTekst("Afdrukken"); }
-  TTitelTerug(const TTitelTerug&) = delete;
-  TTitelTerug& operator=(const TTitelTerug&) = delete;
+  TVoortgangGetoond() { ToonVoortgang(true, "Inladen van VA-gegevens"); }
+  ~TVoortgangGetoond() { VerbergVoortgang(); }
+  TVoortgangGetoond(const TVoortgangGetoond&) = delete;
+  TVoortgangGetoond& operator=(const TVoortgangGetoond&) = delete;
 };
 
 }  // namespace
@@ -60,11 +60,11 @@ void PrintVaIbReeks() {
     PrintKlant();
     return;
   }
-  TTitelTerug titel;
+  TVoortgangGetoond voortgang;
   BeginKlantDoorloop(40, "");
   const int32_t aantal = AantalKlantRecords;
   for (int32_t i = 1; i <= aantal; ++i) {
-    ZetVoortgangTekst("Inladen van VA-gegevens " + IntNaarStr(static_cast<int64_t>(i) * 100 / aantal) + " %");
+    ZetVoortgangProcent(Procent(i, aantal));
     if (!LeesRij(i)) continue;
     const std::string type = Kad.KlantSoort();
     if (!TypeInVaIbReeks(type) || type == "v") continue;

@@ -49,10 +49,10 @@ void Selectie(TReeks& reeks, const TKadRecord& klant) {
 class TVoortgangGetoond {
  public:
   explicit TVoortgangGetoond(bool aan) : aan_(aan) {
-    if (aan_) ToonVoortgang(true, "Afdrukken schattingsformulieren", "Doorzoeken van het bestand");
+    if (aan_) ToonVoortgang(true, "Doorzoeken van het bestand:");
   }
   ~TVoortgangGetoond() {
-    if (aan_) VerbergVoortgang(true);
+    if (aan_) VerbergVoortgang();
   }
   TVoortgangGetoond(const TVoortgangGetoond&) = delete;
   TVoortgangGetoond& operator=(const TVoortgangGetoond&) = delete;
@@ -84,9 +84,7 @@ void Doorloop(TReeks& reeks) {
     ++reeks.huidig;
     // The share of the pass's records done: 100 % after the last.
     if (reeks.laatste > VoortgangVanaf)
-      ZetVoortgangTekst(
-          "Doorzoeken van het bestand: " +
-          IntNaarStr(static_cast<int64_t>(std::nearbyint((reeks.huidig - eerste) * 100.0 / totaal))) + " %");
+      ZetVoortgangProcent(Procent(reeks.huidig - eerste, totaal));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/Datum.h"
 #include "framework/core/ProgrammaIni.h"
 #include "framework/core/StrTypes.h"
@@ -333,6 +334,7 @@ void TdlgPapier::Escape() {
 void TdlgPapier::AfdrukkenVpb() {
   if (!VerwerkInvoer() || WeigerNegatiefSorteernummer()) return;
   THerlees herlees;
+  TTitelAlsVoortgang voortgang(*this);
   UitvoerSoort = uvPrinter;
   ZetVpbReeks();
   PrintVaVpbReeks();
@@ -370,6 +372,7 @@ void TdlgPapier::AfdrukkenIb() {
                   mtConfirmation, mbYesNo, 0) != mrYes)
     return;
   THerlees herlees;
+  TTitelAlsVoortgang voortgang(*this);
   ResetPaginaKop();
   UitvoerSoort = uvPrinter;
   VoerAfdrukUit(PrintVaIbReeks);
@@ -405,6 +408,7 @@ TfrmSchermPrtStrList* TfrmPapierSchermAf::VulVoorbeeld() {
   Application().ProcessMessages();
   {
     TBezigCursor bezig;
+    TTitelAlsVoortgang voortgang(*this);
     if (Pagina == VpbPagina) {
       if (!WeigerNegatiefSorteernummer()) {
         UitvoerSoort = uvScherm;

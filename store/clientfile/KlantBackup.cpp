@@ -38,7 +38,7 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
   }
   ToonVoortgang(false, "Wegschrijven van de backup");
   struct TVerberg {
-    ~TVerberg() { VerbergVoortgang(false); }
+    ~TVerberg() { VerbergVoortgang(); }
   } verberg;
   // Written beside the old back-up and renamed over it: a crash leaves the
   // old back-up or the new one. A killed earlier one's file goes first.
@@ -55,6 +55,7 @@ int32_t MaakBackupBestand(const std::string& pad, int32_t& fase) {
     r = UitstelBestand.Seek(i);
     if (r == 0) r = UitstelBestand.Lees(record.data());
     if (r == 0 && !backup.Schrijf(record.data(), record.size())) r = IoFout(backup.Fout());
+    ZetVoortgangProcent(Procent(i, aantal));
     if (i % 64 == 0) HoudVensterLevend();
   }
   if (r != 0) return r;

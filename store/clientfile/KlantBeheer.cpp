@@ -68,6 +68,7 @@ int32_t HerschrijfZonderGemarkeerd(std::string& fout) {
   try {
     TKadRecord r;
     for (int64_t i = 0; i < n; ++i) {
+      ZetVoortgangProcent(Procent(i, n));
       int e = UitstelBestand.Seek(i);
       if (e == 0) e = UitstelBestand.Lees(r.Data());
       if (e != 0) throw platform::EInOutError(e);
@@ -98,8 +99,9 @@ namespace {
 // Mode 2 releases the whole-file lock this run took; mode 1 only closes.
 void HeropenNaVerwijderen(int32_t modus) {
   ToonVoortgang(false, "Opnieuw inlezen van het bestand");
+  ZetVoortgangProcent(50);
   struct TVerberg {
-    ~TVerberg() { VerbergVoortgang(false); }
+    ~TVerberg() { VerbergVoortgang(); }
   } verberg;
   SluitKlantBestand(modus);
   OpenUitstelBestandOk(1);

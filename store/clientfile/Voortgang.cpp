@@ -1,28 +1,37 @@
 #include "store/clientfile/Voortgang.h"
 
-#include "store/OpslagHaken.h"
+#include <algorithm>
+
+#include "framework/core/VoortgangsWeergave.h"
 #include "store/clientfile/UitstelBestand.h"
 
-std::string VoortgangBewaardeTekst;
+namespace {
+bool getoond = false;
+int32_t laatste = 0;
+}  // namespace
 
-void ToonVoortgang(bool gebruikStatus, const std::string& tekst, const std::string&) {
-  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
-  if (!vensters) return;
-  if (gebruikStatus && vensters->ErIsActieveDialoog()) {
-    VoortgangBewaardeTekst = vensters->ActieveDialoogTitel();
-    return;
-  }
-  if (AantalKlantRecords > VoortgangDrempel) vensters->ToonVoortgangVenster(tekst);
+void ToonVoortgang(bool vanuitDialoog, const std::string& tekst) {
+  if (!vanuitDialoog && AantalKlantRecords <= VoortgangDrempel) return;
+  InitVoortgang(tekst, 100, false);
+  getoond = true;
+  laatste = 0;
 }
 
-void ZetVoortgangTekst(const std::string& tekst) {
-  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
-  if (vensters && vensters->ErIsActieveDialoog()) vensters->ZetActieveDialoogTitel(tekst);
+void ZetVoortgangProcent(int32_t procent) {
+  procent = std::clamp<int32_t>(procent, 0, 100);
+  if (!getoond || procent == laatste) return;
+  // Position 0 is where the run begins; ZetVoortgang(0) would step on.
+  laatste = procent;
+  if (procent > 0) ZetVoortgang(procent);
 }
 
-void VerbergVoortgang(bool gebruikStatus) {
-  TVoortgangVensters* vensters = OpslagHaken().VoortgangVensters;
-  if (!vensters) return;
-  if (gebruikStatus && vensters->ErIsActieveDialoog()) vensters->ZetActieveDialoogTitel(VoortgangBewaardeTekst);
-  else vensters->VerbergVoortgangVenster();
+void VerbergVoortgang() {
+  if (!getoond) return;
+  getoond = false;
+  SluitVoortgang();
+}
+
+int32_t Procent(int64_t deel, int64_t geheel) {
+  if (geheel <= 0) return 0;
+  return static_cast<int32_t>(deel * 100 / geheel);
 }

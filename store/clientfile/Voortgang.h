@@ -1,29 +1,21 @@
-// The progress display of long passes over the client file: a progress
-// window for files of more than 150 records, or, for a pass run from a dialog,
-// the dialog's own title bar.
+// The progress of long passes over the client file, shown through the
+// framework's feedback service (framework/core/VoortgangsWeergave.h) as a run
+// of 0 to 100 per cent with its text: on the display the window the pass runs
+// from registered (a dialog's title bar or bar), else on the progress popup.
 #pragma once
+#include <cstdint>
 #include <string>
 
-// What the progress routines use of the windows: the progress window that the
-// client-file data window owns, and the dialog registered as active over the
-// main window. The main window puts it in OpslagHaken().VoortgangVensters;
-// without it nothing is shown.
-class TVoortgangVensters {
- public:
-  virtual ~TVoortgangVensters() = default;
-  virtual bool ErIsActieveDialoog() = 0;
-  virtual std::string ActieveDialoogTitel() = 0;
-  virtual void ZetActieveDialoogTitel(const std::string& titel) = 0;
-  virtual void ToonVoortgangVenster(const std::string& titel) = 0;
-  virtual void VerbergVoortgangVenster() = 0;
-};
-
-// The active dialog's caption, remembered by ToonVoortgang.
-extern std::string VoortgangBewaardeTekst;
-
-// Files of 150 records or fewer show no progress window.
+// A pass over the whole client file shows nothing for files of 150 records or fewer.
 constexpr int32_t VoortgangDrempel = 150;
 
-void ToonVoortgang(bool gebruikStatus, const std::string& tekst, const std::string& reserve = {});
-void ZetVoortgangTekst(const std::string& tekst);
-void VerbergVoortgang(bool gebruikStatus);
+// Begins the display of a pass under the text; a pass already shown takes the
+// new text and starts again at 0. `vanuitDialoog`: the pass runs from a dialog,
+// which shows it whatever the file's size.
+void ToonVoortgang(bool vanuitDialoog, const std::string& tekst);
+// The pass's position, 0 to 100 per cent; nothing while no pass is shown.
+void ZetVoortgangProcent(int32_t procent);
+// The display of the pass ends (also when it was not shown).
+void VerbergVoortgang();
+// The per cent of `deel` of `geheel` rounded down (0 for an empty whole).
+int32_t Procent(int64_t deel, int64_t geheel);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "framework/GebondenControls.h"
 #include "framework/KorHoofdForm.h"
+#include "framework/VarList.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -87,6 +89,28 @@ class TTestDialoog : public TKorDlgForm {
     ++gemaakt;
   }
 };
+
+// A dialog that binds a field of its own.
+class TBindendeDialoog : public TTestDialoog {
+ public:
+  explicit TBindendeDialoog(platform::TComponent* o) : TTestDialoog(o) {
+    veld = platform::Create<platform::TEdit>(this);
+    veld->SetParent(this);
+    veld->SetBounds(5, 5, 100, 20);
+  }
+  void VulVarList() override {
+    TTestDialoog::VulVarList();
+    KoppelControl(*veld);
+  }
+  platform::TEdit* veld = nullptr;
+};
+
+// The bindings' controls in use.
+std::vector<const platform::TControl*> Gebonden() {
+  std::vector<const platform::TControl*> c;
+  for (int i = 1; i < VarList->Gebruikt(); ++i) c.push_back(VarList->GeefEntry(i)->Control);
+  return c;
+}
 
 class NavigatieTest : public ::testing::Test {
  protected:
@@ -345,6 +369,58 @@ TEST_F(NavigatieTest, EenKlikOpDePaginaSluitDeOpenDialoog) {
   EXPECT_EQ(h->ActieveDialoog, nullptr);
   EXPECT_FALSE(d->Visible());
   d->Free();
+}
+
+// A modal dialog over the page: the main window activated while it runs
+// (the window manager between two windows) leaves it open and shown; once
+// closed it is released, its bindings went with it and the page is bound again.
+TEST_F(NavigatieTest, EenModaleDialoogBlijftOpenBijActiverenVanHetHoofdvensterEnGeeftDePaginaHaarKoppelingen) {
+  h->Show();
+  platform::Application().ProcessMessages();
+  TTestSub* sub = h->Sub("Sub Een");
+  sub->bindVeld = true;
+  sub->HerbouwScherm(false);
+  ASSERT_EQ(Gebonden(), std::vector<const platform::TControl*>{sub->veld});
+  for (int keer = 1; keer <= 3; ++keer) {
+    const platform::TControl* dialoogVeld = nullptr;
+    bool zichtbaar = false;
+    platform::ModaalTest::Actie([&](platform::TCustomForm& f) {
+      auto& d = dynamic_cast<TBindendeDialoog&>(f);
+      platform::Application().ProcessMessages();
+      dialoogVeld = d.veld;
+      EXPECT_EQ(Gebonden(), std::vector<const platform::TControl*>{d.veld});
+      h->BringToFrontEnActiveer();
+      platform::Application().ProcessMessages();
+      zichtbaar = d.Visible();
+      EXPECT_EQ(h->ActieveDialoog, &d);
+      d.SetModalResult(platform::mrOk);
+    });
+    TBindendeDialoog* d = nullptr;
+    EXPECT_EQ(h->DoeModaleDialoog(d, nullptr), platform::mrOk) << keer;
+    EXPECT_TRUE(zichtbaar) << keer;
+    for (int i = 0; i < h->ComponentCount(); ++i)
+      EXPECT_EQ(dynamic_cast<TBindendeDialoog*>(h->Components(i)), nullptr) << keer;
+    const std::vector<const platform::TControl*> gebonden = Gebonden();
+    EXPECT_EQ(std::count(gebonden.begin(), gebonden.end(), dialoogVeld), 0) << keer;
+    EXPECT_EQ(gebonden, std::vector<const platform::TControl*>{sub->veld}) << keer;
+  }
+}
+
+// A dialog released while another window is the binding host takes its
+// bindings with it.
+TEST_F(NavigatieTest, EenVrijgegevenDialoogNeemtZijnKoppelingenMee) {
+  h->Show();
+  TKorDlgForm* d = nullptr;
+  ASSERT_TRUE(h->ActiveerDialoogZonderData(
+      d, [](platform::TComponent* o) -> TKorDlgForm* { return platform::Create<TBindendeDialoog>(o); }, false));
+  platform::Application().ProcessMessages();
+  const platform::TControl* dialoogVeld = static_cast<TBindendeDialoog*>(d)->veld;
+  ASSERT_EQ(Gebonden(), std::vector<const platform::TControl*>{dialoogVeld});
+  // The main window becomes the host by its activation without binding anew.
+  HuidigKorForm = h;
+  d->Free();
+  const std::vector<const platform::TControl*> gebonden = Gebonden();
+  EXPECT_EQ(std::count(gebonden.begin(), gebonden.end(), dialoogVeld), 0);
 }
 
 TEST_F(NavigatieTest, KanOngedaanMakenOpEenGewoonInvoerveld) {

@@ -14,6 +14,7 @@
 #include "framework/core/Instellingen.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/KorSubForm.h"
+#include "framework/VarList.h"
 #include "framework/core/Resultaten.h"
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
@@ -95,9 +96,15 @@ class TTestSub : public TKorSubForm {
     return waarde * 10 + soort;
   }
   void Log(const std::string& t) { logboek.push_back(Name() + "." + t); }
+  // With bindVeld the page binds its field (for the tab and focus order).
+  void VulVarList() override {
+    TKorSubForm::VulVarList();
+    if (bindVeld && veld) KoppelControl(*veld);
+  }
 
   TTestBoek* boek = nullptr;
   platform::TEdit* veld = nullptr;
+  bool bindVeld = false;
   std::set<int32_t> ongeldig;
   bool magVerlaten = true;
   bool magSluiten = true;

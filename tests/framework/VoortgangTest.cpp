@@ -185,6 +185,36 @@ TEST_F(VoortgangTest, AWindowsOwnBarShowsItsLabelAndStopButton) {
   RegistreerVoortgang(nullptr, nullptr, nullptr);
 }
 
+// A dialog's title bar shows the run while the guard lives: its text and the
+// per cent of the position, and the dialog's own caption after the run and
+// after the guard.
+TEST_F(VoortgangTest, ADialogsTitleBarShowsTheRunsPerCent) {
+  auto* f = Create<TForm>(nullptr);
+  f->SetCaption("Afdrukken");
+  f->Show();
+  std::vector<std::string> titels;
+  {
+    TTitelAlsVoortgang titel(*f);
+    InitVoortgang("Inladen van VA-gegevens", 100, false);
+    titels.push_back(f->Caption());
+    for (int32_t p : {3, 52, 100}) {
+      ZetVoortgang(p);
+      titels.push_back(f->Caption());
+    }
+    SluitVoortgang();
+    titels.push_back(f->Caption());
+    // A run of 40 steps: the title gives its per cent.
+    InitVoortgang("Doorzoeken van het bestand:", 40, false);
+    ZetVoortgang(10);
+    titels.push_back(f->Caption());
+  }
+  titels.push_back(f->Caption());
+  EXPECT_EQ(titels, (std::vector<std::string>{"Inladen van VA-gegevens", "Inladen van VA-gegevens 3 %",
+                                              "Inladen van VA-gegevens 52 %", "Inladen van VA-gegevens 100 %",
+                                              "Afdrukken", "Doorzoeken van het bestand: 25 %", "Afdrukken"}));
+  f->Free();
+}
+
 TEST(VoortgangsTijd, TheTextsCountTheWholeMinutes) {
   struct Geval {
     int64_t seconden;

@@ -39,6 +39,8 @@ TEST(PdfUitvoer, AThreePageReportBecomesAThreePagePdf) {
   UitvoerModuleStart();
   PrinterUitvoerStart();
   platform::TPrinter* oud = platform::ZetPrinter(nullptr);
+  // A machine with one system printer, its default.
+  platform::ZetSysteemPrinterBron([] { return platform::TSysteemPrinters{{"Kantoor"}, "Kantoor"}; });
   platform::InstalleerQtPrinter();
   // A font of this machine, so no font question comes.
   const std::vector<std::string> fonts = platform::Printer().Fonts();
@@ -65,10 +67,8 @@ TEST(PdfUitvoer, AThreePageReportBecomesAThreePagePdf) {
   EXPECT_EQ(Veld(info, "Pages:"), "3") << info;
   EXPECT_EQ(Veld(info, "Title:"), "Rapport") << info;
   // The selection went back from the PDF printer.
-  platform::TPrinter& pr = platform::Printer();
-  if (pr.PrinterIndex() >= 0) {
-    EXPECT_NE(pr.PrinterNaam(), pr.PdfPrinterNaam());
-  }
+  EXPECT_EQ(platform::Printer().PrinterNaam(), "Kantoor");
+  platform::ZetSysteemPrinterBron(nullptr);
   platform::ZetPrinter(oud);
 }
 

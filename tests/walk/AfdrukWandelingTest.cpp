@@ -69,8 +69,6 @@ TEST_F(Wandeling, TheVaVpbFormsOfThreeCompaniesGoFromThePreviewToPdfFilesWithThe
       getoond = scherm.LaatstePagina;
       for (int i = 0; i < 3; ++i) {
         BestandDialoogTest::Antwoord(map + "/va-vpb-" + std::to_string(i + 1) + ".pdf");
-        if (GeenPrinter())
-          for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
         scherm.btnPdf->Click();
         Verwerk();
         scherm.spbVolgendFormulier->Click();
@@ -78,9 +76,6 @@ TEST_F(Wandeling, TheVaVpbFormsOfThreeCompaniesGoFromThePreviewToPdfFilesWithThe
       }
       scherm.SetModalResult(mrOk);
     });
-    // Without a printer: the measurement's message, for the preview and for each file.
-    if (GeenPrinter())
-      for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
     d.btnVoorbeeldVpb->Click();
     Verwerk();
     d.SetModalResult(mrOk);
@@ -139,22 +134,16 @@ TEST_F(Wandeling, TheVaIbFormsOfThreePersonsGoFromThePreviewToPdfFilesWithTheirN
     ModaalTest::Actie([&](TCustomForm& v) {
       auto& scherm = dynamic_cast<TfrmSchermPrtStrList&>(v);
       documenten = scherm.DocumentVanPagina(scherm.LaatstePagina);
-      // Without a printer: the measurement's message for each file and each next form.
       for (int i = 0; i < 3; ++i) {
         BestandDialoogTest::Antwoord(map + "/va-ib-" + std::to_string(i + 1) + ".pdf");
-        if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
         scherm.btnPdf->Click();
         Verwerk();
         if (i == 2) break;
-        if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
         scherm.spbVolgendFormulier->Click();
         Verwerk();
       }
       scherm.SetModalResult(mrOk);
     });
-    // Without a printer: the measurement's message, twice for the preview.
-    if (GeenPrinter())
-      for (int m = 0; m < 2; ++m) MeldingTest::Antwoord(mrOk);
     d.btnVoorbeeldIb->Click();
     Verwerk();
     d.SetModalResult(mrOk);

@@ -10,6 +10,7 @@
 #include "mainwindow/FrmZoekInKLijst.h"
 #include "platform/FileDialog.h"
 #include "platform/Controls.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/tools/CelInvoer.h"
 #include "tests/walk/WandelingFixture.h"
 
@@ -151,6 +152,71 @@ TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItW
   Stop();
   ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_EQ(Namen(), (std::vector<std::string>{"Visser", "Bakker", "Mulder"}));
+}
+
+// A client file of 160 clients: "Back-up maken..." and "Verwijder gemarkeerd"
+// show their progress through the feedback service, by per cent of the records.
+TEST_F(Wandeling, TheBackUpAndTheDeleteOfALargeFileShowTheirProgress) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Stop();
+  std::string bestand;
+  for (int i = 0; i < 160; ++i) {
+    TKadRecord r;
+    r.KlantSoort() = "p";
+    r.Achternaam() = "Klant " + std::to_string(i + 1);
+    bestand.append(reinterpret_cast<const char*>(r.Data()), KadRecordGrootte);
+  }
+  testsupport::SchrijfBestand(Klantbestand(), bestand);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_EQ(AantalKlantRecords, 160);
+  auto procenten = [](const std::string& tekst) {
+    std::vector<std::string> v{"begin " + tekst + " 100"};
+    for (int p = 1; p <= 99; ++p) v.push_back(std::to_string(p));
+    return v;
+  };
+  auto plus = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> backup = plus(procenten("Wegschrijven van de backup"), {"einde"});
+
+  const std::string backups = testsupport::NieuweMap("backups");
+  {
+    TTerugkoppelingRecorder recorder;
+    ModaalTest::Actie([backups](TCustomForm& f) {
+      auto& d = dynamic_cast<TDirDlg&>(f);
+      d.SetDirectory(backups);
+      d.OKBtn->Click();
+    });
+    MeldingTest::Antwoord(mrOk);
+    KiesMenu("Bestand", "Back-up maken...");
+    EXPECT_EQ(recorder.voortgang, backup);
+  }
+
+  // The last client marked with Delete, then deleted.
+  TTerugkoppelingRecorder recorder;
+  Lijst()->sgLijstOverzicht->SetFocus();
+  Simulatie::Toets(VK_END, ssCtrl);
+  Verwerk();
+  ASSERT_EQ(Lijst()->sgLijstOverzicht->Row(), 159);
+  Simulatie::Toets(VK_DELETE);
+  Verwerk();
+  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"begin Zetten van de verwijder-vlag 100", "99", "einde"}));
+  recorder.voortgang.clear();
+  const std::string tweede = testsupport::NieuweMap("backups2");
+  MeldingTest::Wis();
+  MeldingTest::Antwoord(mrYes);
+  MeldingTest::Antwoord(mrOk);
+  ModaalTest::Actie([tweede](TCustomForm& f) {
+    auto& d = dynamic_cast<TDirDlg&>(f);
+    d.SetDirectory(tweede);
+    d.OKBtn->Click();
+  });
+  KiesMenu("Bestand", "Verwijder gemarkeerd");
+  ASSERT_EQ(AantalKlantRecords, 159);
+  EXPECT_EQ(recorder.voortgang,
+            plus(plus(backup, procenten("Zoeken naar te verwijderen klant(en)")),
+                 {"begin Opschonen van het bestand 100", "begin Opnieuw inlezen van het bestand 100", "50", "einde"}));
 }
 
 }  // namespace

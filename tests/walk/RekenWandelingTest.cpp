@@ -60,8 +60,6 @@ TEST_F(RekenWandeling, TheAveragingFromTheMenuComputesTheExampleAndShowsItsPrint
       EXPECT_TRUE(teruggaaf);
       scherm.SetModalResult(mrOk);
     });
-    if (GeenPrinter())
-      for (int i = 0; i < 2; ++i) MeldingTest::Antwoord(mrOk);
     d.btnVoorbeeld->Click();
     Verwerk();
     d.btnSluiten->Click();
@@ -91,7 +89,6 @@ TEST_F(RekenWandeling, TheTaxInterestFromTheMenuComputesAndShowsItsPrintout) {
       EXPECT_EQ(scherm.LLaatsteNum->Caption(), "1");
       scherm.ButPrnAnnuleer->Click();
     });
-    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.btnAfdrukVrbld->Click();
     Verwerk();
     d.bbSluiten->Click();

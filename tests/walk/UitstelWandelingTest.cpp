@@ -117,9 +117,6 @@ TEST_F(UitstelWandeling, TheSelectedClientsExtensionRequestGoesToTheOutboxAndSta
       wachtlijst = w.Caption();
       w.SetModalResult(mrOk);
     });
-    // Without a printer: the measurement's message for the report and its preview.
-    if (GeenPrinter())
-      for (int i = 0; i < 3; ++i) MeldingTest::Antwoord(mrOk);
     d.sbMaakUitstelClick();
     if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
   });

@@ -9,6 +9,8 @@
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
 #include "filing/sending/ZendraFormDLL.h"
+#include "framework/ResultatenVenster.h"
+#include "framework/VarList.h"
 #include "framework/core/Instellingen.h"
 #include "mainwindow/KlantLijstTeksten.h"
 #include "platform/Controls.h"
@@ -172,8 +174,6 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     // The module is not started now: its program takes the message below.
     d.cbxStartZendra->SetChecked(false);
-    // No printer on this machine: the send report's measurement says so and goes on.
-    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
 
@@ -235,9 +235,6 @@ TEST_F(VerzendWandeling, ACareAllowanceRequestTypedAndSentKeepsItsStatusInTheCli
       EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     d.cbxStartZendra->SetChecked(false);
-    // Without a printer: the measurement's message for each of the two messages.
-    if (GeenPrinter())
-      for (int i = 0; i < 2; ++i) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand(en) in Zendra gezet");
     f.SetModalResult(mrOk);
@@ -289,7 +286,6 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
       EXPECT_NE(d.KorCheckList1->Items(i)->ImageIndex, 9) << d.KorCheckList1->Items(i)->Tekst;
     ASSERT_TRUE(d.sbVaMaken->Enabled());
     d.cbxStartZendra->SetChecked(false);
-    if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
     d.sbVaMaken->Click();
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "Bestand in Zendra gezet");
     f.SetModalResult(mrOk);
@@ -311,6 +307,99 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
   EXPECT_EQ(Kad.VaIbBedrag(1152), 1);
   EXPECT_EQ(Kad.VaIbBedrag(1421), 1500);
   EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Status: Verzonden");
+}
+
+// The send dialog of the "VA IB" screen opened three times; each time its
+// print preview and the office data opened from it and closed, then the
+// dialog closed. Each opening shows the dialog again; no message comes.
+TEST_F(VerzendWandeling, TheSendDialogOpensAgainAfterItsPreviewAndOfficeDataWereOpenedFromIt) {
+  TKadRecord klant = Ingezetene("p");
+  klant.Postcode() = "1234AB";
+  klant.VaKlaar() = "j";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(0, TKlantScherm::VaIb));
+  auto* s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  for (int keer = 1; keer <= 3; ++keer) {
+    std::vector<std::string> geopend;
+    ModaalTest::Actie([&](TCustomForm& f) {
+      auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+      geopend.push_back(d.ClassName());
+      ModaalTest::Actie([&](TCustomForm& v) {
+        geopend.push_back(v.ClassName());
+        v.Close();
+      });
+      Simulatie::Klik(*d.bbPrint, 5, 5);
+      Verwerk();
+      // Between the preview and the dialog the window manager may activate
+      // the main window: the dialog stays open.
+      h->BringToFrontEnActiveer();
+      Verwerk();
+      EXPECT_TRUE(d.Visible()) << keer;
+      ModaalTest::Actie([&](TCustomForm& k) {
+        geopend.push_back(k.ClassName());
+        k.Close();
+      });
+      Simulatie::Klik(*d.bbUitInstHuidiGebr, 5, 5);
+      Verwerk();
+      d.Close();
+    });
+    s->bbVerzendVaVtVol->Click();
+    Verwerk();
+    EXPECT_EQ(geopend, (std::vector<std::string>{"TdlgVaVerzend", "TfrmVASchermAfVOL", "TdlgKantoor"})) << keer;
+    // Released, and the screen bound to its page again.
+    EXPECT_EQ(h->FindComponent("dlgVaVerzend"), nullptr) << keer;
+    EXPECT_TRUE(VarList->BindtIn(*s)) << keer;
+    EXPECT_TRUE(MeldingTest::Getoond().empty()) << keer;
+    EXPECT_EQ(ModaalTest::OpenActies(), 0) << keer;
+  }
+}
+
+// The waiting list that a send from the "VA IB" screen shows while the
+// module's library is not loaded: over the send dialog, which stays shown,
+// the active window, painted, with its OK button in sight; the screen below
+// paints nothing meanwhile.
+TEST_F(VerzendWandeling, TheWaitingListOfASendIsPaintedWithItsOkButtonInSight) {
+  TKadRecord klant = Ingezetene("p");
+  klant.Postcode() = "1234AB";
+  klant.VaKlaar() = "j";
+  Kantoor(klant);
+  ASSERT_NO_FATAL_FAILURE(Start({HelpVraag}));
+  ASSERT_NO_FATAL_FAILURE(OpenEerste(0, TKlantScherm::VaIb));
+  auto* s = dynamic_cast<TsubFrmGegIB*>(h->HuidigeSubForm);
+  ASSERT_NE(s, nullptr);
+  ZendraDLL().Sluiten();
+  std::string getoond;
+  std::unique_ptr<TVerfTeller> verf;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    auto& d = dynamic_cast<TdlgVaVerzend&>(f);
+    ASSERT_TRUE(d.sbVaMaken->Enabled());
+    ASSERT_TRUE(d.cbxStartZendra->Checked());
+    ModaalTest::Actie([&](TCustomForm& w) {
+      auto& r = dynamic_cast<TfrmResults&>(w);
+      getoond = r.Caption();
+      TVerfTeller rust;
+      Rust();
+      EXPECT_TRUE(d.Visible());
+      EXPECT_EQ(Screen().ActiveForm(), &r);
+      EXPECT_GT(verf->Van(r), 0);
+      EXPECT_EQ(rust.Van(*h), 0);
+      // The button bar below the list, the OK button on it within the window.
+      EXPECT_TRUE(r.bbOk->Visible());
+      EXPECT_LE(r.mResults->Top() + r.mResults->Height(), r.pOnder->Top());
+      EXPECT_LE(r.pOnder->Top() + r.pOnder->Height(), r.ClientHeight());
+      EXPECT_LE(r.bbOk->Left() + r.bbOk->Width(), r.ClientWidth());
+      r.bbOk->Click();
+    });
+    verf = std::make_unique<TVerfTeller>();
+    d.sbVaMaken->Click();
+    Verwerk();
+    f.SetModalResult(mrOk);
+  });
+  s->bbVerzendVaVtVol->Click();
+  Verwerk();
+  EXPECT_EQ(getoond, "Voor verzending gereedstaande aangiften");
 }
 
 // The van declaration of an employee: the "U.Z.G.B." screen opened from the
@@ -365,11 +454,9 @@ TEST_F(VerzendWandeling, AVanDeclarationTypedOnItsScreenGoesToTheOutbox) {
   if (s->cbxStartZendra->Checked()) Simulatie::Klik(*s->cbxStartZendra, 5, 5);
   Verwerk();
   EXPECT_FALSE(s->cbxStartZendra->Checked());
-  // No printer on this machine: the send report's measurement says so and goes on.
-  if (GeenPrinter()) MeldingTest::Antwoord(mrOk);
   Simulatie::Klik(*s->sbVerzenden, 5, 5);
   Verwerk();
-  EXPECT_EQ(MeldingTest::Getoond().size(), GeenPrinter() ? 1u : 0u);
+  EXPECT_TRUE(MeldingTest::Getoond().empty());
   EXPECT_EQ(s->lblZendrakeuze->Caption(), "Bestand(en) in Zendra gezet");
   EXPECT_EQ(Uitbak(), std::vector<std::string>{"111222333L01Z220001.xbrl"});
   EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 2);

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
 #include <cstdio>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +37,7 @@
 #include "platform/EnkeleInstantie.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/QtPrinter.h"
 #include "platform/Simulatie.h"
 #include "platform/core/Printers.h"
 #include "store/clientfile/KadToegang.h"
@@ -52,16 +59,50 @@ inline std::string ZendraProgramma(const std::string& map, const std::string& op
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? eerste : "exit " + std::to_string(WEXITSTATUS(status));
 }
 
+// Counts the paint events of the program's widgets, by their window, while it lives.
+class TVerfTeller : public QObject {
+ public:
+  TVerfTeller() {
+    platform::Application().ProcessMessages();
+    qApp->installEventFilter(this);
+  }
+  ~TVerfTeller() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+      ++aantal;
+      ++perVenster[static_cast<QWidget*>(o)->window()];
+    }
+    return false;
+  }
+  // The paints of the form's window and the widgets on it.
+  int Van(platform::TCustomForm& f) const {
+    const auto i = perVenster.find(f.Widget());
+    return i == perVenster.end() ? 0 : i->second;
+  }
+  int aantal = 0;
+  std::map<const QWidget*, int> perVenster;
+};
+
+// The message loop left to itself for a second, as a user at rest leaves it.
+inline void Rust() {
+  QElapsedTimer klok;
+  klok.start();
+  while (klok.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 class Wandeling : public testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
+    // A machine without a system printer: the program's own PDF printer is there.
+    platform::ZetSysteemPrinterBron([] { return platform::TSysteemPrinters{}; });
     // An empty root: no settings, no client file, no office folder.
     for (const auto& e : fs::directory_iterator(testsupport::TestRoot())) fs::remove_all(e.path());
     klantMap_ = testsupport::NieuweMap("kantoordata") + "/";
   }
   void TearDown() override {
     if (h) Stop();
+    platform::ZetSysteemPrinterBron(nullptr);
   }
 
   // The questions of a start without a help file next to the program, and
@@ -147,12 +188,6 @@ class Wandeling : public testing::Test {
       return;
     }
     ADD_FAILURE() << "no menu " << menu;
-  }
-  // No printer but the program's own PDF printer: measuring a printout for
-  // the screen or a report then tells so in a message, once per printout.
-  static bool GeenPrinter() {
-    const std::vector<std::string> namen = platform::Printer().Printers();
-    return namen.size() == 1 && namen[0] == platform::Printer().PdfPrinterNaam();
   }
   TsubFrmKlantLijst* Lijst() const { return dynamic_cast<TsubFrmKlantLijst*>(h->HuidigeSubForm); }
   void Verwerk() { platform::Application().ProcessAlleBerichten(); }

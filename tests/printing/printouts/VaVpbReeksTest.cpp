@@ -9,7 +9,6 @@
 
 #include "printing/RapportStatus.h"
 #include "printing/printouts/VaVpbReeks.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/KlantToetsen.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/Voortgang.h"
@@ -17,27 +16,10 @@
 
 namespace {
 
-// The group-printing dialog whose caption shows the progress.
-class TDialoogTitel : public TVoortgangVensters {
- public:
-  std::string titel = "Afdrukken";
-  std::vector<std::string> titels;
-  int vensters = 0;
-  bool ErIsActieveDialoog() override { return true; }
-  std::string ActieveDialoogTitel() override { return titel; }
-  void ZetActieveDialoogTitel(const std::string& t) override {
-    titel = t;
-    titels.push_back(t);
-  }
-  void ToonVoortgangVenster(const std::string&) override { ++vensters; }
-  void VerbergVoortgangVenster() override {}
-};
-
 class VaVpbReeksTest : public VaAfdrukTest {
  protected:
   void SetUp() override {
     VaAfdrukTest::SetUp();
-    OpslagHaken().VoortgangVensters = &dialoog_;
   }
   // Record i: a company when i % 3 is 0 (at Hoorn when i % 6 is 0, else at
   // Almelo), a private client when 1, an entrepreneur when 2.
@@ -61,7 +43,6 @@ class VaVpbReeksTest : public VaAfdrukTest {
       ++n;
     return n;
   }
-  TDialoogTitel dialoog_;
 };
 
 const char* const NietsGevonden = "Geen schattingformulieren gevonden die aan selectie voldoen";
@@ -80,13 +61,14 @@ TEST_F(VaVpbReeksTest, ZestigRecordsVanSoortV) {
   EXPECT_NE(tekst.find("Bedrijf 55"), std::string::npos);
   EXPECT_EQ(tekst.find("Bedrijf 4 "), std::string::npos);
   EXPECT_TRUE(melder_->meldingen.empty());
-  // One progress text per record, up to 100 % after the last; the caption
-  // back as it was.
-  ASSERT_EQ(dialoog_.titels.size(), 61u);
-  EXPECT_EQ(dialoog_.titels[0], "Doorzoeken van het bestand: 2 %");
-  EXPECT_EQ(dialoog_.titels[29], "Doorzoeken van het bestand: 50 %");
-  EXPECT_EQ(dialoog_.titels[59], "Doorzoeken van het bestand: 100 %");
-  EXPECT_EQ(dialoog_.titel, "Afdrukken");
+  // The per cent of the records searched after each record, at most 100.
+  const std::vector<std::string>& v = melder_->voortgang;
+  ASSERT_EQ(v.size(), 62u);
+  EXPECT_EQ(v[0], "begin Doorzoeken van het bestand: 100");
+  EXPECT_EQ(v[1], "1");
+  EXPECT_EQ(v[30], "50");
+  EXPECT_EQ(v[60], "100");
+  EXPECT_EQ(v[61], "einde");
   // The batch prints zero amounts blank, forced or not.
   EXPECT_NE(tekst.find("d Te verrekenen verliezen\n"), std::string::npos);
 }
@@ -96,19 +78,20 @@ TEST_F(VaVpbReeksTest, VoortgangNooitBovenHonderdProcent) {
   struct Geval {
     int32_t eerste, laatste;
     std::vector<std::string> eersteEnLaatste;
-  } gevallen[] = {{0, 0, {"1 %", "100 %"}}, {11, 0, {"1 %", "100 %"}}, {0, 60, {"2 %", "100 %"}},
-                  {40, 95, {"2 %", "100 %"}}};
+  } gevallen[] = {{0, 0, {"1", "100"}}, {11, 0, {"1", "100"}}, {0, 60, {"1", "100"}},
+                  {40, 95, {"1", "100"}}};
   Bestand(100);
   BiljetSoort = "v";
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.eerste);
     EersteBiljet = g.eerste;
     LaatsteBiljet = g.laatste;
-    dialoog_.titels.clear();
+    melder_->voortgang.clear();
     Formulieren();
-    ASSERT_GE(dialoog_.titels.size(), 2u);
-    EXPECT_EQ(dialoog_.titels.front(), "Doorzoeken van het bestand: " + g.eersteEnLaatste[0]);
-    EXPECT_EQ(dialoog_.titels[dialoog_.titels.size() - 2], "Doorzoeken van het bestand: " + g.eersteEnLaatste[1]);
+    const std::vector<std::string>& v = melder_->voortgang;
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[1], g.eersteEnLaatste[0]);
+    EXPECT_EQ(v[v.size() - 2], g.eersteEnLaatste[1]);
   }
 }
 
@@ -133,7 +116,7 @@ TEST_F(VaVpbReeksTest, KortePassageZonderVoortgang) {
   Bestand(6);
   BiljetSoort = "v";
   EXPECT_EQ(Formulieren(), 2);
-  EXPECT_TRUE(dialoog_.titels.empty());
+  EXPECT_TRUE(melder_->voortgang.empty());
 }
 
 TEST_F(VaVpbReeksTest, SelectieEnBereik) {

@@ -7,6 +7,7 @@
 #include "store/OpslagHaken.h"
 #include "store/clientfile/KlantBeheer.h"
 #include "store/clientfile/Voortgang.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/store/Werkstation.h"
 
@@ -125,21 +126,16 @@ TEST_F(KlantBeheerTest, DeletingNeedsTheWholeFileAndABackupFirst) {
 }
 
 TEST_F(KlantBeheerTest, DeletingFromALargeFileShowsItsPhases) {
-  struct TVensters : TVoortgangVensters {
-    bool ErIsActieveDialoog() override { return false; }
-    std::string ActieveDialoogTitel() override { return {}; }
-    void ZetActieveDialoogTitel(const std::string&) override {}
-    void ToonVoortgangVenster(const std::string& t) override { teksten.push_back(t); }
-    void VerbergVoortgangVenster() override { teksten.push_back("<weg>"); }
-    std::vector<std::string> teksten;
-  } vensters;
-  OpslagHaken().VoortgangVensters = &vensters;
+  TTerugkoppelingRecorder recorder;
   Open(151, [](int32_t i, TKadRecord& r) { r.VerwijderTeken() = i == 5 ? "*" : ""; });
   EXPECT_TRUE(VerwijderGemarkeerdeKlanten([] { return true; }));
-  OpslagHaken().VoortgangVensters = nullptr;
-  EXPECT_EQ(vensters.teksten, (std::vector<std::string>{"Zoeken naar te verwijderen klant(en)",
-                                                         "Opschonen van het bestand",
-                                                         "Opnieuw inlezen van het bestand", "<weg>"}));
+  // The search goes through the records by per cent; the rewrite is one step;
+  // the reopening stands at half way.
+  std::vector<std::string> verwacht{"begin Zoeken naar te verwijderen klant(en) 100"};
+  for (int p = 1; p <= 99; ++p) verwacht.push_back(std::to_string(p));
+  verwacht.insert(verwacht.end(), {"begin Opschonen van het bestand 100", "begin Opnieuw inlezen van het bestand 100",
+                                   "50", "einde"});
+  EXPECT_EQ(recorder.voortgang, verwacht);
   EXPECT_EQ(AantalKlantRecords, 150);
 }
 

@@ -2,12 +2,15 @@
 
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "store/clientfile/KlantHulp.h"
 #include "store/OpslagHaken.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "store/clientfile/Voortgang.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -83,44 +86,39 @@ TEST(KlantHulpTest, CountingLinesStartsTheTextAgain) {
   EXPECT_EQ(TelRegels(leeg), 1);
 }
 
-class Vensters : public TVoortgangVensters {
- public:
-  bool ErIsActieveDialoog() override { return dialoog; }
-  std::string ActieveDialoogTitel() override { return titel; }
-  void ZetActieveDialoogTitel(const std::string& t) override { titel = t; }
-  void ToonVoortgangVenster(const std::string& t) override { venster = t; }
-  void VerbergVoortgangVenster() override { venster = "<verborgen>"; }
-  bool dialoog = false;
-  std::string titel = "Verzenden";
-  std::string venster;
-};
-
-TEST(VoortgangTest, TheWindowForMoreThan150RecordsOrTheDialogsTitle) {
-  Vensters v;
-  OpslagHaken().VoortgangVensters = &v;
-  AantalKlantRecords = 150;
-  ToonVoortgang(false, "Zetten van de verwijder-vlag");
-  EXPECT_EQ(v.venster, "");
-  AantalKlantRecords = 151;
-  ToonVoortgang(false, "Zetten van de verwijder-vlag");
-  EXPECT_EQ(v.venster, "Zetten van de verwijder-vlag");
-  VerbergVoortgang(false);
-  EXPECT_EQ(v.venster, "<verborgen>");
-  // From a dialog the pass reports in the dialog's title, which comes back after.
-  v.dialoog = true;
-  v.venster.clear();
-  ToonVoortgang(true, "Bezig");
-  EXPECT_EQ(VoortgangBewaardeTekst, "Verzenden");
-  EXPECT_EQ(v.venster, "");
-  ZetVoortgangTekst("Inladen 50 %");
-  EXPECT_EQ(v.titel, "Inladen 50 %");
-  VerbergVoortgang(true);
-  EXPECT_EQ(v.titel, "Verzenden");
-  // Without status use the window is shown even over a dialog.
-  ToonVoortgang(false, "Venster");
-  EXPECT_EQ(v.venster, "Venster");
-  OpslagHaken().VoortgangVensters = nullptr;
+// The passes' progress through the feedback service: over the whole file only
+// for more than 150 records, from a dialog always; per cent positions, each
+// change once; nothing after the end.
+TEST(VoortgangTest, APassOverMoreThan150RecordsOrFromADialogShowsItsPerCent) {
+  struct Geval {
+    int32_t records;
+    bool vanuitDialoog;
+    std::vector<std::string> voortgang;
+  };
+  const std::vector<Geval> gevallen = {
+      {150, false, {}},
+      {151, false, {"begin Zetten 100", "40", "100", "einde"}},
+      {0, true, {"begin Zetten 100", "40", "100", "einde"}},
+  };
+  for (const Geval& g : gevallen) {
+    TTerugkoppelingRecorder recorder;
+    AantalKlantRecords = g.records;
+    ToonVoortgang(g.vanuitDialoog, "Zetten");
+    for (int32_t p : {0, 40, 40, 100}) ZetVoortgangProcent(p);
+    VerbergVoortgang();
+    ZetVoortgangProcent(50);
+    VerbergVoortgang();
+    EXPECT_EQ(recorder.voortgang, g.voortgang) << g.records << " " << g.vanuitDialoog;
+  }
   AantalKlantRecords = 0;
+}
+
+TEST(VoortgangTest, TheShareOfAWholeIsRoundedDown) {
+  EXPECT_EQ(Procent(0, 160), 0);
+  EXPECT_EQ(Procent(159, 160), 99);
+  EXPECT_EQ(Procent(160, 160), 100);
+  EXPECT_EQ(Procent(1, 3), 33);
+  EXPECT_EQ(Procent(5, 0), 0);
 }
 
 }  // namespace
