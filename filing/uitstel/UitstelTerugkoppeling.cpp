@@ -12,6 +12,7 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/PadTeksten.h"
+#include "framework/core/ProgrammaIni.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "framework/core/VoortgangsWeergave.h"
@@ -322,6 +323,8 @@ bool InlezenEnVerwerkenTerugkoppelDiskette(const std::string& map) {
   t.NummerIndex.clear();
   t.IndexGebouwd = false;
   const bool hoofd = t.BestandIndex == tkHoofdbestand;
+  // The clients' locked reads ask the same settings: read once for the file.
+  TInstellingenDoorloop instellingen;
   try {
     const std::string naam = TerugkoppelBestandsnaam(std::string(1, static_cast<char>('1' + t.BestandIndex)));
     const std::string pad = platform::ZoekZonderHoofdletters(MetBackslash(map) + naam);

@@ -1,5 +1,6 @@
 #include "store/clientfile/StatusHerberekening.h"
 
+#include "framework/core/ProgrammaIni.h"
 #include "framework/core/Resultaten.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
@@ -58,6 +59,8 @@ void THerberekening::HerberekenAlleRecords() {
     if (AantalKlantRecords > 0 && HuidigeRij >= 0 && HuidigeRij < AantalKlantRecords)
       LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
   };
+  // Each client's VA checks ask the same settings: read once for the pass.
+  TInstellingenDoorloop instellingen;
   try {
     int32_t rij = 1;
     ZoekBeginUitstelBestand();
