@@ -16,6 +16,7 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "framework/core/VoortgangsWeergave.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KlantHulp.h"
@@ -189,9 +190,14 @@ bool BestandOntbreekt(const std::string& bestand) {
 void BouwNummerIndex() {
   TUitstelTerugkoppeling& t = UitstelTerugkoppeling;
   t.NummerIndex.clear();
+  int64_t opDisk = 0;
+  if (int r = UitstelBestand.Grootte(opDisk)) throw platform::EInOutError(r);
+  // Only the fiscal number of each client is read.
   TKadRecord buffer;
   for (int32_t rij = 1; rij <= AantalKlantRecords; ++rij) {
-    if (!LeesKlantRecord(RecNrUitIndex(rij - 1), buffer)) continue;
+    const int32_t pos = RecNrUitIndex(rij - 1);
+    if (pos < 0 || pos >= opDisk) continue;
+    LeesKlantVeld(pos, KadVelden::FiscaalNummer, buffer);
     const std::string nummer = NegenCijfers(buffer.FiscaalNummer());
     if (!nummer.empty()) t.NummerIndex.emplace(nummer, rij);
   }
