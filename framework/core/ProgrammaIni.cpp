@@ -24,7 +24,7 @@ namespace {
 struct TDoorloopStand {
   int diepte = 0;
   uint64_t nummer = 0, laatste = 0;
-  std::unique_ptr<TTressomaINI> ini;  // the pass's shared object, made at its first use
+  std::shared_ptr<TTressomaINI> ini;  // the pass's shared object, made at its first use
 };
 TDoorloopStand& Doorloop() {
   static TDoorloopStand d;
@@ -53,7 +53,8 @@ TIniHouder::TIniHouder() {
     return;
   }
   if (TDoorloopStand& d = Doorloop(); d.nummer != 0) {
-    if (!d.ini) d.ini = std::make_unique<TTressomaINI>(GeefLokaleIniNaam());
+    if (!d.ini) d.ini = std::make_shared<TTressomaINI>(GeefLokaleIniNaam());
+    doorloop_ = d.ini;
     ini_ = d.ini.get();
     return;
   }
@@ -63,6 +64,7 @@ TIniHouder::TIniHouder() {
 
 void VrijIniBestand(TIniHouder& ini) {
   ini.eigen_.reset();
+  ini.doorloop_.reset();
   ini.ini_ = nullptr;
 }
 

@@ -42,6 +42,7 @@ class TIniHouder {
  private:
   friend void VrijIniBestand(TIniHouder& ini);
   std::unique_ptr<TTressomaINI> eigen_;
+  std::shared_ptr<TTressomaINI> doorloop_;  // the pass's object, kept while held
   TTressomaINI* ini_ = nullptr;
   bool hoofd_ = false;
 };
