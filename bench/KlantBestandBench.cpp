@@ -19,6 +19,13 @@ namespace {
 
 void Verhouding(benchmark::State& state, double seconden, int64_t) { ZetVerhouding(state, seconden); }
 
+// Only the set-up of the client file: the opening that the system-call counts
+// of tel-systeemaanroepen.sh leave out.
+void BM_AlleenOpenen(benchmark::State& state) {
+  KlantBestandProef();
+  for (auto _ : state) benchmark::DoNotOptimize(AantalKlantRecords);
+}
+
 void BM_SequentieelLezen(benchmark::State& state) {
   KlantBestandProef();
   double totaal = 0;
@@ -59,6 +66,7 @@ void BM_DoorloopZonderLock(benchmark::State& state) {
   Verhouding(state, totaal, state.iterations());
 }
 
+BENCHMARK(BM_AlleenOpenen)->Iterations(1);
 BENCHMARK(BM_SequentieelLezen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SorteerIndexOpNaam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoorloopZonderLock)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,13 @@
 #include "bench/KlantBestandProef.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/MessageDlg.h"
 #include "platform/core/SpecialFolders.h"
@@ -105,20 +109,43 @@ TKlantBestandProef::~TKlantBestandProef() {
   std::filesystem::remove_all(map, ec);
 }
 
-void TKlantBestandProef::LeesAlles() {
-  TKadRecord buffer;
-  UitstelBestand.Seek(0);
-  for (int32_t i = 0; i < AantalKlantRecords; ++i) {
-    if (UitstelBestand.Lees(buffer.Data()) != 0) std::abort();
-    benchmark::DoNotOptimize(buffer.Data()[0]);
+namespace {
+
+constexpr size_t BlokGrootte = 1 << 20;
+
+// Every block of the file in order; written back in place when `schrijven`.
+void Doorloop(bool schrijven) {
+  static std::vector<char> blok(BlokGrootte);
+  const int fd = ::open(UitstelBestandsnaam().c_str(), (schrijven ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  off_t plaats = 0;
+  for (;;) {
+    const ssize_t n = schrijven ? ::pread(fd, blok.data(), blok.size(), plaats) : ::read(fd, blok.data(), blok.size());
+    if (n < 0) std::abort();
+    if (n == 0) break;
+    benchmark::DoNotOptimize(blok[0]);
+    if (schrijven && ::pwrite(fd, blok.data(), static_cast<size_t>(n), plaats) != n) std::abort();
+    plaats += n;
   }
+  ::close(fd);
+  if (plaats != static_cast<off_t>(AantalKlantRecords) * KadRecordGrootte) std::abort();
 }
 
-double TKlantBestandProef::MeetLezen() {
+double Seconden(void (*doe)()) {
   auto begin = std::chrono::steady_clock::now();
-  LeesAlles();
+  doe();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
+
+}  // namespace
+
+void TKlantBestandProef::LeesAlles() { Doorloop(false); }
+
+void TKlantBestandProef::LeesEnSchrijfAlles() { Doorloop(true); }
+
+double TKlantBestandProef::MeetLezen() { return Seconden(LeesAlles); }
+
+double TKlantBestandProef::MeetLezenEnSchrijven() { return Seconden(LeesEnSchrijfAlles); }
 
 TKlantBestandProef& KlantBestandProef() {
   static TKlantBestandProef b;

@@ -1,7 +1,9 @@
 // The client file of the benchmarks: 10,000 clients (employees, entrepreneurs,
 // partners, non-residents and companies) in a temporary folder under
 // QUILOR_ROOT, opened as at start-up, with the best plain sequential read of
-// it as the measure the passes are set against.
+// it as the measure the passes are set against. The plain read (and the plain
+// read+write of the passes that write) goes past the store: the file read in
+// blocks of 1 MiB (and each block written back in place).
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -14,10 +16,14 @@ struct TKlantBestandProef {
 
   TKlantBestandProef();
   ~TKlantBestandProef();
-  // A plain read of every record in record order.
+  // A plain sequential read of the whole file.
   static void LeesAlles();
+  // A plain sequential read of the whole file, each block written back in place.
+  static void LeesEnSchrijfAlles();
   // The seconds of one LeesAlles: a pass measured beside it shares its load.
   static double MeetLezen();
+  // The seconds of one LeesEnSchrijfAlles.
+  static double MeetLezenEnSchrijven();
 };
 
 // Made at the first call, removed at the end of the run.

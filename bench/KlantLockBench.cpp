@@ -24,12 +24,32 @@ double Seconden(Klok::time_point begin) { return std::chrono::duration<double>(K
 
 void BM_LockedLezenEnSchrijven(benchmark::State& state) {
   KlantBestandProef();
+  double totaal = 0, lezen = 0, lezenSchrijven = 0;
+  for (auto _ : state) {
+    lezen += TKlantBestandProef::MeetLezen();
+    lezenSchrijven += TKlantBestandProef::MeetLezenEnSchrijven();
+    auto begin = Klok::now();
+    for (int32_t recNr = 1; recNr <= AantalKlantRecords; ++recNr) {
+      if (!LockEnLeesUitfileRecord(recNr) || !SchrijfEnUnlockUitfileRecord(recNr)) std::abort();
+    }
+    totaal += Seconden(begin);
+  }
+  ZetVerhouding(state, totaal, lezen);
+  state.counters["x_lezen_schrijven"] = totaal / lezenSchrijven;
+  state.counters["us_klant"] = totaal / static_cast<double>(state.iterations()) / AantalKlantRecords * 1e6;
+}
+
+// The locked read pass alone: every client locked, read and unlocked.
+void BM_LockedLezen(benchmark::State& state) {
+  KlantBestandProef();
+  const std::string naam = UitstelBestandsnaam();
   double totaal = 0, lezen = 0;
   for (auto _ : state) {
     lezen += TKlantBestandProef::MeetLezen();
     auto begin = Klok::now();
     for (int32_t recNr = 1; recNr <= AantalKlantRecords; ++recNr) {
-      if (!LockEnLeesUitfileRecord(recNr) || !SchrijfEnUnlockUitfileRecord(recNr)) std::abort();
+      if (!LockEnLeesUitfileRecord(recNr)) std::abort();
+      UnlockRecord(naam, recNr);
     }
     totaal += Seconden(begin);
   }
@@ -90,6 +110,7 @@ void BM_EenLockCyclus(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LockedLezenEnSchrijven)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockedLezen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LezenEnSchrijvenZonderLock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerekenVaElkeKlant)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EenLockCyclus)->Iterations(3);

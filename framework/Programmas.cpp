@@ -37,7 +37,7 @@ bool StartEnWacht(const std::string& programma, const std::vector<std::string>& 
 int OpenMetShell(const std::string& bestand) { return platform::OpenMetOpener(bestand, true); }
 
 bool Browse(const std::string& url) {
-  if (url.size() <= 4) return false;
+  if (!IsWebAdres(url)) return false;
   try {
     platform::TRegistry reg;
     reg.RootKey = platform::TRootKey::HKEY_CLASSES_ROOT;

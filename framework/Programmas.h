@@ -15,7 +15,8 @@ bool StartEnWacht(const std::string& programma, const std::vector<std::string>& 
 // Opens the document with its program: 0, or the system's error code.
 int OpenMetShell(const std::string& bestand);
 // Opens the address in the default browser (the open command of "http" in the
-// registry stand-in): false for a text of 4 characters or fewer.
+// registry stand-in): false for anything but an http or https address
+// (IsWebAdres), which starts nothing.
 bool Browse(const std::string& url);
 // The open-file dialog; empty when cancelled or when a fixed name was asked
 // for and another file was chosen.

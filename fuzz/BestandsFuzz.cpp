@@ -23,6 +23,11 @@ class TStil : public TTerugkoppeling {
 
 }  // namespace
 
+// Leaks outside the program's code, by library: the font library keeps its
+// configuration (288 bytes, made when the PDF viewer first lays out text) to
+// the process's end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static std::string root = (std::filesystem::temp_directory_path() / "quilor-fuzz").string();
   std::filesystem::create_directories(root);

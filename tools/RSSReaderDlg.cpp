@@ -98,14 +98,17 @@ void TRSSReaderDlg::DoShow() {
 void TRSSReaderDlg::KiesRegel(int regel) {
   StatusBar1->SetCaption("");
   if (regel < 0 || regel >= static_cast<int>(regels_.size())) return;
-  StatusBar1->SetCaption(regels_[static_cast<size_t>(regel)].Link);
-  bLeesVerder->SetEnabled(true);
+  // A link of another scheme (file:, smb:, a local path) is shown as text only.
+  const std::string& link = regels_[static_cast<size_t>(regel)].Link;
+  StatusBar1->SetCaption(link);
+  bLeesVerder->SetEnabled(IsWebAdres(link));
 }
 
 void TRSSReaderDlg::LeesVerder() {
   const int regel = LV1->Row();
   if (regel < 0 || regel >= static_cast<int>(regels_.size())) return;
-  Browse(regels_[static_cast<size_t>(regel)].Link);
+  const std::string& link = regels_[static_cast<size_t>(regel)].Link;
+  if (IsWebAdres(link)) Browse(link);
 }
 
 namespace {

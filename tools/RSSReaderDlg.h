@@ -1,6 +1,7 @@
 // The news dialog: the passing items of the news feed, title and date, one
-// line each; the chosen line's link opens in the browser. And the news-feed
-// reader of the main window, which shows this dialog (InstalleerRSSReader).
+// line each; the chosen line's http or https link opens in the browser, any
+// other link is shown as text only. And the news-feed reader of the main
+// window, which shows this dialog (InstalleerRSSReader).
 #pragma once
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class TRSSReaderDlg : public platform::TForm {
   void ToonBerichten(const std::vector<TRSSData>& items);
   // The items of the lines, in order.
   const std::vector<TRSSData>& Regels() const { return regels_; }
-  // The chosen line's link in the browser.
+  // The chosen line's link in the browser, when it is an http or https address.
   void LeesVerder();
   void KiesRegel(int regel);
 

@@ -1,6 +1,8 @@
 #include "filing/sending/ZetInZendra.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "framework/core/Mappen.h"
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
+#include "framework/core/ProgrammaIni.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
@@ -55,7 +58,35 @@ bool AlleRegelsLeeg(const platform::TStringList& regels) {
 
 }  // namespace
 
+namespace {
+
+// The answer of the pass that asked last (InstellingenDoorloop).
+struct TZendraAntwoord {
+  uint64_t doorloop = 0;
+  bool goed = false;
+  std::string melding;
+};
+
+bool ZoekZendraNa(std::string& melding);
+
+}  // namespace
+
 bool CheckZendra(std::string& melding) {
+  // Within a whole-file pass the settings and folders are looked up once.
+  static TZendraAntwoord bewaard;
+  const uint64_t doorloop = InstellingenDoorloop();
+  if (doorloop != 0 && bewaard.doorloop == doorloop) {
+    melding = bewaard.melding;
+    return bewaard.goed;
+  }
+  const bool goed = ZoekZendraNa(melding);
+  bewaard = {doorloop, goed, melding};
+  return goed;
+}
+
+namespace {
+
+bool ZoekZendraNa(std::string& melding) {
   try {
     if (HaalZendradirsUitINI(melding)) return true;
     const std::string map = HaalTeVerzendenDir();
@@ -72,6 +103,8 @@ bool CheckZendra(std::string& melding) {
     return false;
   }
 }
+
+}  // namespace
 
 int32_t AfgeleideSoort(int32_t soort, int32_t programID) {
   if (soort != 0) return soort;

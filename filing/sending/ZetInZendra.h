@@ -12,7 +12,8 @@
 
 // True when the storage areas can be read, or else when the to-send folder is
 // set and can be written; `melding` holds the reason (also when reading the
-// storage areas failed but the to-send folder works).
+// storage areas failed but the to-send folder works). Within a settings pass
+// (TInstellingenDoorloop) the first answer holds for the whole pass.
 bool CheckZendra(std::string& melding);
 
 // The status record of a message record as the placement builds it (Soort

@@ -12,9 +12,11 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/PadTeksten.h"
+#include "framework/core/ProgrammaIni.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "framework/core/VoortgangsWeergave.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KlantHulp.h"
@@ -188,9 +190,14 @@ bool BestandOntbreekt(const std::string& bestand) {
 void BouwNummerIndex() {
   TUitstelTerugkoppeling& t = UitstelTerugkoppeling;
   t.NummerIndex.clear();
+  int64_t opDisk = 0;
+  if (int r = UitstelBestand.Grootte(opDisk)) throw platform::EInOutError(r);
+  // Only the fiscal number of each client is read.
   TKadRecord buffer;
   for (int32_t rij = 1; rij <= AantalKlantRecords; ++rij) {
-    if (!LeesKlantRecord(RecNrUitIndex(rij - 1), buffer)) continue;
+    const int32_t pos = RecNrUitIndex(rij - 1);
+    if (pos < 0 || pos >= opDisk) continue;
+    LeesKlantVeld(pos, KadVelden::FiscaalNummer, buffer);
     const std::string nummer = NegenCijfers(buffer.FiscaalNummer());
     if (!nummer.empty()) t.NummerIndex.emplace(nummer, rij);
   }
@@ -322,6 +329,8 @@ bool InlezenEnVerwerkenTerugkoppelDiskette(const std::string& map) {
   t.NummerIndex.clear();
   t.IndexGebouwd = false;
   const bool hoofd = t.BestandIndex == tkHoofdbestand;
+  // The clients' locked reads ask the same settings: read once for the file.
+  TInstellingenDoorloop instellingen;
   try {
     const std::string naam = TerugkoppelBestandsnaam(std::string(1, static_cast<char>('1' + t.BestandIndex)));
     const std::string pad = platform::ZoekZonderHoofdletters(MetBackslash(map) + naam);

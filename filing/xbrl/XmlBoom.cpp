@@ -1,6 +1,7 @@
 #include "filing/xbrl/XmlBoom.h"
 
 #include <exception>
+#include <string>
 
 #include "filing/xbrl/XbrlLabels.h"
 #include "framework/core/Foutmelding.h"
@@ -76,6 +77,11 @@ bool TXmlBoom::ParseXMLNode(const TDOMNode& knoop, int ouder, const std::functio
       }
       rij.Ouder = ouder;
       rij.Niveau = ouder < 0 ? 1 : rijen_[static_cast<size_t>(ouder)].Niveau + 1;
+      if (rij.Niveau > MaxNiveau) {
+        MeldFout("Fout in ShowXML:\r\nXML data is te diep genest (meer dan " + std::to_string(MaxNiveau) +
+                 " niveaus).");
+        return false;
+      }
       const int nr = Aantal();
       zoekIndex_.push_back(rij.Naam + " ~ " + rij.Waarde);
       rijen_.push_back(std::move(rij));

@@ -28,9 +28,13 @@ class TXmlBoom {
  public:
   bool XBRL = false;
 
+  // Rows deeper than this are not shown: the walk (and the copy) recurse per level.
+  static constexpr int MaxNiveau = 256;
+
   // Parses the lines and fills the rows from the document element's children.
-  // Invalid XML: reported as "Fout in ShowXML:" and false; a failed walk:
-  // reported as "Fout in ParseXMLNode:" and false. `bijRij` runs for each row
+  // Invalid XML, or elements nested deeper than MaxNiveau: reported as "Fout
+  // in ShowXML:" and false; a failed walk: reported as "Fout in ParseXMLNode:"
+  // and false. `bijRij` runs for each row
   // as it is added (the window adds its tree row there).
   bool Lees(const platform::TStringList& regels, const std::function<void(int rij)>& bijRij = {});
   // One step of the walk: the element children of `knoop` under row `ouder`.

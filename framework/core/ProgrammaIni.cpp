@@ -20,9 +20,42 @@ bool HoofdvensterBestaat() {
   return haak && haak() != nullptr;
 }
 
+namespace {
+struct TDoorloopStand {
+  int diepte = 0;
+  uint64_t nummer = 0, laatste = 0;
+  std::shared_ptr<TTressomaINI> ini;  // the pass's shared object, made at its first use
+};
+TDoorloopStand& Doorloop() {
+  static TDoorloopStand d;
+  return d;
+}
+}  // namespace
+
+TInstellingenDoorloop::TInstellingenDoorloop() {
+  TDoorloopStand& d = Doorloop();
+  if (d.diepte++ == 0) d.nummer = ++d.laatste;
+}
+
+TInstellingenDoorloop::~TInstellingenDoorloop() {
+  TDoorloopStand& d = Doorloop();
+  if (--d.diepte > 0) return;
+  d.nummer = 0;
+  d.ini.reset();
+}
+
+uint64_t InstellingenDoorloop() { return Doorloop().nummer; }
+
 TIniHouder::TIniHouder() {
   if (HoofdvensterBestaat()) {
     ini_ = HoofdvensterHaken().IniBestand();
+    hoofd_ = true;
+    return;
+  }
+  if (TDoorloopStand& d = Doorloop(); d.nummer != 0) {
+    if (!d.ini) d.ini = std::make_shared<TTressomaINI>(GeefLokaleIniNaam());
+    doorloop_ = d.ini;
+    ini_ = d.ini.get();
     return;
   }
   eigen_ = std::make_unique<TTressomaINI>(GeefLokaleIniNaam());
@@ -31,6 +64,7 @@ TIniHouder::TIniHouder() {
 
 void VrijIniBestand(TIniHouder& ini) {
   ini.eigen_.reset();
+  ini.doorloop_.reset();
   ini.ini_ = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // (releasing a holder, or VrijIniBestand/VrijNetwerkIni, never frees the main
 // window's objects).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,22 @@
 // True when a main window has handed over its settings object.
 bool HoofdvensterBestaat();
 
+// A pass over the whole client file: while one lives, the settings are read
+// once for the pass. Every TIniHouder without the main window's object shares
+// one settings object made at its first use (none is made, checked for
+// writing and dropped per client), and the answers that depend only on the
+// settings may be kept for the pass (InstellingenDoorloop). Passes may nest;
+// the outermost one counts.
+class TInstellingenDoorloop {
+ public:
+  TInstellingenDoorloop();
+  ~TInstellingenDoorloop();
+  TInstellingenDoorloop(const TInstellingenDoorloop&) = delete;
+  TInstellingenDoorloop& operator=(const TInstellingenDoorloop&) = delete;
+};
+// The number of the running pass (each pass its own), 0 when none runs.
+uint64_t InstellingenDoorloop();
+
 // The program settings object for the lifetime of the holder.
 class TIniHouder {
  public:
@@ -20,12 +37,14 @@ class TIniHouder {
   TTressomaINI& operator*() const { return *ini_; }
   TTressomaINI* operator->() const { return ini_; }
   // True when the object is the main window's own.
-  bool VanHoofdvenster() const { return !eigen_; }
+  bool VanHoofdvenster() const { return hoofd_; }
 
  private:
   friend void VrijIniBestand(TIniHouder& ini);
   std::unique_ptr<TTressomaINI> eigen_;
+  std::shared_ptr<TTressomaINI> doorloop_;  // the pass's object, kept while held
   TTressomaINI* ini_ = nullptr;
+  bool hoofd_ = false;
 };
 inline TIniHouder HaalIniBestand() { return TIniHouder(); }
 // Releases the holder's object early (the main window's own stays).

@@ -1,6 +1,7 @@
 #include "framework/core/Programmas.h"
 
 #include "framework/core/Foutmelding.h"
+#include "framework/core/StrTypes.h"
 #include "platform/core/Shell.h"
 
 namespace {
@@ -42,4 +43,16 @@ bool GeefBijbehorendProgramma(const std::string& bestand, std::string& programma
   if (code > 32) return true;
   MeldFout("Fout bij openen " + bestand + ":  \r\n" + ShellFoutTekst(code));
   return false;
+}
+
+bool IsWebAdres(const std::string& adres) {
+  const std::string klein = KleineLetters(adres.substr(0, 8));
+  size_t host = 0;
+  if (klein.rfind("https://", 0) == 0) host = 8;
+  else if (klein.rfind("http://", 0) == 0) host = 7;
+  else return false;
+  if (adres.size() <= host || adres[host] == '/') return false;
+  for (char c : adres)
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') return false;
+  return true;
 }

@@ -15,3 +15,7 @@ bool StartProgramma(const std::string& programma, const std::vector<std::string>
 bool GeefBijbehorendProgramma(const std::string& bestand, std::string& programma);
 // The reason text of a shell result code.
 std::string ShellFoutTekst(int code);
+// An address for the browser: "http://" or "https://" (either case) and a
+// host, without control characters. Other schemes (file:, smb:, a
+// registered handler) and local paths are no web address.
+bool IsWebAdres(const std::string& adres);

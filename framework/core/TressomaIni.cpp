@@ -20,10 +20,14 @@ TTressomaINI::TTressomaINI(const std::string&) : TKorIniFile(GeefLokaleIniNaam()
   // A first start has no settings folder yet; the local file must be writable.
   std::string fout;
   platform::MaakMappen(MapVanPad(Pad()), fout);
-  kanSchrijven_ = KanSchrijvenNaarIni(Pad());
 }
 
 TTressomaINI::~TTressomaINI() = default;
+
+bool TTressomaINI::KanSchrijven() const {
+  if (!kanSchrijven_) kanSchrijven_ = KanSchrijvenNaarIni(Pad());
+  return *kanSchrijven_;
+}
 
 std::string TTressomaINI::EigenWaarde(const std::string& sectie, const std::string& sleutel) {
   return platform::TIniFile::ReadString(sectie, sleutel, "");

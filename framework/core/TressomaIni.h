@@ -3,6 +3,7 @@
 // and a write equal to the shared value deletes the local key instead.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/IniFile.h"
@@ -46,7 +47,8 @@ class TTressomaINI : public TKorIniFile {
   std::string EigenWaarde(const std::string& sectie, const std::string& sleutel);
   // Writes the own file plainly, without the comparison with the shared layer.
   void SchrijfEigen(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
-  bool KanSchrijven() const { return kanSchrijven_; }
+  // Asked of the file at the first call (a test write), not for every object made.
+  bool KanSchrijven() const;
 
   std::string GetNetwerkIniNaam();
   void SetNetwerkIniNaam(const std::string& pad);
@@ -58,7 +60,7 @@ class TTressomaINI : public TKorIniFile {
  private:
   std::unique_ptr<platform::TIniFile> gedeeld_;
   std::unique_ptr<platform::TIniFile> windows_;
-  bool kanSchrijven_ = false;
+  mutable std::optional<bool> kanSchrijven_;
 };
 
 // A folder setting: the first of the own, shared and Windows-layer values

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/QtEdge.h"
@@ -31,6 +32,25 @@ bool HaalOpInDraad(const std::string& adres, int tijdslimietMs, const std::funct
   std::unique_ptr<QNetworkReply> antwoord(beheer.get(verzoek));
   QEventLoop lus;
   bool gestoptDoorVraag = false;
+  // A declared length over the bound is refused at the headers; without one
+  // the reading stops once the bound is passed.
+  bool teGroot = false;
+  const auto weiger = [&] {
+    if (teGroot) return;
+    teGroot = true;
+    antwoord->abort();
+    lus.quit();
+  };
+  QObject::connect(antwoord.get(), &QNetworkReply::metaDataChanged, &lus, [&] {
+    const QVariant lengte = antwoord->header(QNetworkRequest::ContentLengthHeader);
+    if (lengte.isValid() && lengte.toLongLong() > MaxDownloadBytes) weiger();
+  });
+  QObject::connect(antwoord.get(), &QNetworkReply::readyRead, &lus, [&] {
+    if (teGroot) return;
+    const QByteArray deel = antwoord->readAll();
+    if (static_cast<int64_t>(inhoud.size()) + deel.size() > MaxDownloadBytes) return weiger();
+    inhoud.append(deel.constData(), static_cast<size_t>(deel.size()));
+  });
   QObject::connect(antwoord.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
   QTimer peiling;
   QObject::connect(&peiling, &QTimer::timeout, &lus, [&] {
@@ -44,7 +64,12 @@ bool HaalOpInDraad(const std::string& adres, int tijdslimietMs, const std::funct
   limiet.setSingleShot(true);
   QObject::connect(&limiet, &QTimer::timeout, &lus, &QEventLoop::quit);
   limiet.start(tijdslimietMs);
-  if (!antwoord->isFinished()) lus.exec();
+  if (!antwoord->isFinished() && !teGroot) lus.exec();
+  if (teGroot) {
+    inhoud.clear();
+    reden = "Download groter dan " + std::to_string(MaxDownloadBytes / (1024 * 1024)) + " MB";
+    return false;
+  }
   if (!antwoord->isFinished()) {
     antwoord->abort();
     reden = gestoptDoorVraag ? "Gestopt" : "Geen antwoord binnen " + std::to_string(tijdslimietMs / 1000) + " seconden";
@@ -64,8 +89,13 @@ bool HaalOpInDraad(const std::string& adres, int tijdslimietMs, const std::funct
     reden = StdStr(antwoord->errorString());
     return false;
   }
-  const QByteArray data = antwoord->readAll();
-  inhoud.assign(data.constData(), static_cast<size_t>(data.size()));
+  const QByteArray rest = antwoord->readAll();
+  if (static_cast<int64_t>(inhoud.size()) + rest.size() > MaxDownloadBytes) {
+    inhoud.clear();
+    reden = "Download groter dan " + std::to_string(MaxDownloadBytes / (1024 * 1024)) + " MB";
+    return false;
+  }
+  inhoud.append(rest.constData(), static_cast<size_t>(rest.size()));
   return true;
 }
 
@@ -84,6 +114,7 @@ bool HaalUrlOp(const std::string& adres, int tijdslimietMs, const std::function<
       QThread::create([&] { gelukt = HaalOpInDraad(adres, tijdslimietMs, gestopt, inhoud, reden); }));
   draad->start();
   draad->wait();
+  if (!gelukt) inhoud.clear();
   return gelukt;
 }
 

@@ -197,6 +197,14 @@ int TTypedFile::Lees(void* record) {
   return r;
 }
 
+int TTypedFile::LeesDeel(int64_t record, int32_t van, void* uit, int32_t lengte) {
+  if (fd_ < 0) return ioNietOpen;
+  if (record < 0 || van < 0 || lengte < 0 || van + static_cast<int64_t>(lengte) > recordGrootte_) return ioLeesFout;
+  if (int f = TestFout(pad_, TBestandActie::Lees)) return f;
+  off_t basis = static_cast<off_t>(record) * recordGrootte_ + van;
+  return HeleRecord(fd_, static_cast<char*>(uit), static_cast<size_t>(lengte), basis, ::pread, ioLeesFout);
+}
+
 int TTypedFile::Schrijf(const void* record) {
   if (fd_ < 0) return ioNietOpen;
   if (int f = TestFout(pad_, TBestandActie::Schrijf)) return f;

@@ -76,6 +76,9 @@ class TTypedFile {
   int Lees(void* record);
   // Writes the record at the position (extending the file) and moves one on.
   int Schrijf(const void* record);
+  // Reads `lengte` bytes from byte `van` of record `record` into `uit`, the
+  // position unchanged; ioLeesFout when the file ends before them.
+  int LeesDeel(int64_t record, int32_t van, void* uit, int32_t lengte);
   // Reads up to `maximum` records from the position in one transfer (a
   // shorter transfer is the end of the file) and moves on by the number of
   // whole records read (`gelezen`).

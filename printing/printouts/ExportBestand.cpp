@@ -75,9 +75,15 @@ std::string ExportWaarde(int kolom, const TKadConstView& r) {
 }
 
 std::string ExportVeldTekst(const std::string& waarde) {
-  if (ExportSoort != exKomma && ExportSoort != exTab) return waarde;
   std::string t;
   t.reserve(waarde.size());
+  if (ExportSoort == exWordPerfect) {
+    // The format's own field and record ends (Ctrl+R, Ctrl+E, LF) would split the value.
+    for (char c : waarde)
+      if (c != '\x12' && c != '\x05' && c != '\n') t += c;
+    return t;
+  }
+  if (ExportSoort != exKomma && ExportSoort != exTab) return waarde;
   for (char c : waarde) {
     if (c == '\t' || c == '\r' || c == '\n') t += ' ';
     else if (c == '"' && ExportSoort == exKomma) t += "\"\"";

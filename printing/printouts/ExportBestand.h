@@ -42,7 +42,8 @@ void ZetExportScheiding(const std::string& cijfer);
 // The value of column kolom (1..15) in a delimited record, as stored.
 std::string ExportWaarde(int kolom, const TKadConstView& record);
 // The value as written in the current format: in the comma format a quote is
-// doubled, in the comma and tab formats a tab, CR or LF becomes a blank.
+// doubled, in the comma and tab formats a tab, CR or LF becomes a blank; in
+// the word-processor format Ctrl+R, Ctrl+E and LF are dropped.
 std::string ExportVeldTekst(const std::string& waarde);
 // A delimited record of the chosen columns with its record end (and for the
 // comma and tab formats the line end).

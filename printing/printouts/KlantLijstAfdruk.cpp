@@ -8,6 +8,7 @@
 #include "platform/core/Printers.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "printing/UitvoerKanaal.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/KlantHulp.h"
@@ -220,11 +221,13 @@ void LijstRoutine(const TLijstVoortgang& voortgang) {
 void EtiketRoutine(const TLijstVoortgang& voortgang) {
   TLijstSelectie& s = LijstSelectie;
   LinkerMargeTekst = std::string(static_cast<size_t>(std::clamp(LabelVoorkeuren.Marge, 0, 15)), ' ');
+  // The shared preferences may hold any number: a label fits on a page.
+  const int32_t hoogte = std::clamp(LabelVoorkeuren.Hoogte, 0, std::max(MaxopPagina(), 0));
   int32_t teller = 0;
   DoorloopSelectie(
       s,
       [&](const TKadRecord& r) {
-        for (const std::string& regel : EtiketRegels(r, LabelVoorkeuren.Hoogte)) PrintRegel(regel);
+        for (const std::string& regel : EtiketRegels(r, hoogte)) PrintRegel(regel);
         PrintBlok();
         ++teller;
         if (LabelVoorkeuren.PerPagina > 0 && teller >= LabelVoorkeuren.PerPagina) {

@@ -1,5 +1,6 @@
 #include "store/clientfile/StatusHerberekening.h"
 
+#include "framework/core/ProgrammaIni.h"
 #include "framework/core/Resultaten.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
@@ -7,8 +8,11 @@
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantHulp.h"
+#include "store/clientfile/KlantIndex.h"
+#include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
+#include "store/clientfile/UitstelMappen.h"
 #include "store/record/KadRecord.h"
 
 void UitstelStatusKort(int32_t status, std::string& tekst) {
@@ -58,6 +62,8 @@ void THerberekening::HerberekenAlleRecords() {
     if (AantalKlantRecords > 0 && HuidigeRij >= 0 && HuidigeRij < AantalKlantRecords)
       LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
   };
+  // Each client's VA checks ask the same settings: read once for the pass.
+  TInstellingenDoorloop instellingen;
   try {
     int32_t rij = 1;
     ZoekBeginUitstelBestand();
@@ -76,11 +82,13 @@ void THerberekening::HerberekenAlleRecords() {
       };
       bool gelezen = false;
       {
+        // The locked read only takes the old values: BepaalVaStatus below runs
+        // the VA computation, and a second run on its own result gives the
+        // same bytes.
         THaakTerug terug(BerekenVaHaak);
         BerekenVaHaak = [&bewaarOud, echte = terug.vorige] {
           bewaarOud();
           if (!echte) throw platform::Exception("BerekenVa is niet beschikbaar");
-          echte();
         };
         gelezen = LeesKadVanDisk(Kad, 0, rij, true, 0);
       }
@@ -101,7 +109,13 @@ void THerberekening::HerberekenAlleRecords() {
       if (gelezen) {
         ++AantalGelezen;
         if (!oudGezet) bewaarOud();
-        BepaalVaStatus();
+        try {
+          BepaalVaStatus();
+        } catch (...) {
+          // The pass ends here: the client's lock does not stay behind.
+          UnlockRecord(UitstelBestandsnaam(), RecNrUitIndex(rij - 1) + 1);
+          throw;
+        }
         bool gewijzigd = false;
         auto regel = [&](const std::string& tekst) {
           ++AantalGewijzigdeVelden;

@@ -171,6 +171,11 @@ bool LeesKlantRecord(int32_t pos, TKadRecord& buffer) {
   return true;
 }
 
+void LeesKlantVeld(int32_t pos, const TKadVeld& veld, TKadRecord& buffer) {
+  if (int r = UitstelBestand.LeesDeel(pos, veld.offset, buffer.Data() + veld.offset, veld.Breedte()))
+    throw platform::EInOutError(r);
+}
+
 void MeldUitstelBestandTeGroot() {
   ToonMelding("Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\n"
               "indien het probleem zich blijft voordoen, neem contact op met onze helpdesk",

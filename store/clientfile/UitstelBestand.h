@@ -46,6 +46,10 @@ bool LockEnLeesUitfileRecord(int32_t recNr);
 // false (buffer untouched) when pos lies outside the file. A read error
 // raises platform::EInOutError.
 bool LeesKlantRecord(int32_t pos, TKadRecord& buffer);
+// Reads only the given single field of the record at 0-based position pos,
+// into its place in the buffer (the rest of the buffer untouched), for a pass
+// that needs one field of every client. A read error raises platform::EInOutError.
+void LeesKlantVeld(int32_t pos, const TKadVeld& veld, TKadRecord& buffer);
 // Writes the record at 0-based position pos. A position at the record count
 // appends: under the semaphore, at the end the file has at that moment, and
 // AantalKlantRecords - 1 is then the new record's position. Refusals are shown.

@@ -29,10 +29,21 @@ void NietNegatiefItems(std::initializer_list<int32_t> items) {
   for (int32_t n : items) NietNegatiefItem(n);
 }
 
+// The step in bytes from one row of a grid to the next, and from one grid to the next.
+constexpr int32_t kGridStap = KadVelden::InkomensgridBedrag.dim[0].stap;
+constexpr int32_t kRijStap = KadVelden::InkomensgridBedrag.dim[1].stap;
+static_assert(KadVelden::InkomensgridBedrag.dim[0].Aantal() == kGrids &&
+              KadVelden::InkomensgridBedrag.dim[1].Aantal() == kRijen);
+
+// The ten cells of one column of a grid: the first looked up (and its indexes
+// checked), the others at their steps from it.
+KadInt GridCel(uint8_t* eersteRij, int32_t r) { return KadInt(eersteRij + (r - 1) * kRijStap); }
+
 // The sum of one column (1 = A, 2 = B, 3 = C) over the ten rows of a grid.
 int32_t GridKolom(int32_t grid, int32_t kolom) {
+  uint8_t* eerste = Kad.InkomensgridBedrag(grid, 1, kolom).Adres();
   int32_t s = 0;
-  for (int32_t r = 1; r <= kRijen; ++r) s = platform::CheckedAdd(s, Kad.InkomensgridBedrag(grid, r, kolom));
+  for (int32_t r = 1; r <= kRijen; ++r) s = platform::CheckedAdd(s, GridCel(eerste, r));
   return s;
 }
 
@@ -83,12 +94,14 @@ void ZetVaIbInvoerNietNegatief() {
 }
 
 void ZetGridBedragenNietNegatief() {
-  for (int32_t g = 1; g <= kGrids; ++g)
-    for (int32_t r = 1; r <= kRijen; ++r)
-      for (int32_t k = 1; k <= 3; ++k) {
-        KadInt bedrag = Kad.InkomensgridBedrag(g, r, k);
+  for (int32_t k = 1; k <= 3; ++k) {
+    uint8_t* eerste = Kad.InkomensgridBedrag(1, 1, k).Adres();
+    for (int32_t g = 1; g <= kGrids; ++g)
+      for (int32_t r = 1; r <= kRijen; ++r) {
+        KadInt bedrag = GridCel(eerste + (g - 1) * kGridStap, r);
         if (bedrag < 0) bedrag = 0;
       }
+  }
   NietNegatiefItems({1149, 1150});
   NietNegatiefItems(1086, 1092);
   NietNegatiefItems({1216, 1217, 1093, 1352, 1353, 1355, 1360, 1361, 1362, 1365, 1366, 1363, 1364});

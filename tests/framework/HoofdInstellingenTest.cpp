@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "framework/core/AfdrukOpslag.h"
 #include "framework/HoofdInstellingen.h"
@@ -262,6 +263,36 @@ TEST_F(HoofdInstellingenTest, TheHooksFollowTheWindowsLife) {
   EXPECT_FALSE(HoofdvensterBestaat());
   TIniHouder eigen = HaalIniBestand();
   EXPECT_FALSE(eigen.VanHoofdvenster());
+}
+
+TEST_F(HoofdInstellingenTest, WithoutAWindowAPassSharesOneSettingsObjectThatAHolderKeeps) {
+  Geen();
+  EXPECT_EQ(InstellingenDoorloop(), 0u);
+  std::optional<TIniHouder> langer;
+  uint64_t eerste = 0;
+  {
+    TInstellingenDoorloop pass;
+    eerste = InstellingenDoorloop();
+    EXPECT_NE(eerste, 0u);
+    TIniHouder a = HaalIniBestand(), b = HaalIniBestand();
+    EXPECT_EQ(&*a, &*b);
+    EXPECT_FALSE(a.VanHoofdvenster());
+    {
+      TInstellingenDoorloop binnen;  // a nested pass is the same pass
+      EXPECT_EQ(InstellingenDoorloop(), eerste);
+      EXPECT_EQ(&*HaalIniBestand(), &*a);
+    }
+    langer.emplace(HaalIniBestand());
+  }
+  EXPECT_EQ(InstellingenDoorloop(), 0u);
+  // A holder taken in the pass still reads after it.
+  (*langer)->WriteString("P", "na", "1");
+  EXPECT_EQ((*langer)->ReadString("P", "na", ""), "1");
+  langer.reset();
+  {
+    TInstellingenDoorloop volgende;
+    EXPECT_NE(InstellingenDoorloop(), eerste);
+  }
 }
 
 }  // namespace

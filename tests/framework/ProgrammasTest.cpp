@@ -62,11 +62,16 @@ TEST(Programmas, BrowseStartsTheRegisteredBrowserWithTheAddressAsOneArgument) {
   ASSERT_TRUE(reg.OpenKey("\\http\\shell\\open\\command", true));
   reg.WriteString("", "\"" + Schrijver(map, 0) + "\" -- \"%1\"");
 
-  EXPECT_FALSE(Browse("abcd"));
+  // Only http and https addresses reach the browser; a news item or a page can carry any link.
+  for (const char* ander : {"abcd", "file:///etc/passwd", "smb://server/deel/x.exe", "/usr/bin/xterm",
+                            "javascript:alert(1)", "ftp://example.org/", "https://", "http:///etc/passwd",
+                            "https://example.org/\nx", "mailto:a@example.org", "httpx://example.org"})
+    EXPECT_FALSE(Browse(ander)) << ander;
   const std::string adres = "https://example.org/a b?c=1;d=$(x)";
   EXPECT_TRUE(Browse(adres));
-  WachtOpRegels(map + "/uit", 1);
-  EXPECT_EQ(LeesBestand(map + "/uit"), adres + "\n");  // the 4-character text started nothing
+  EXPECT_TRUE(Browse("HTTP://example.org/"));
+  WachtOpRegels(map + "/uit", 2);
+  EXPECT_EQ(LeesBestand(map + "/uit"), adres + "\nHTTP://example.org/\n");  // the others started nothing
 
   reg.WriteString("", Schrijver(map, 0) + " %1");  // no quoted program
   EXPECT_FALSE(Browse(adres));

@@ -1,5 +1,6 @@
 // A local HTTP server for the tests of downloads: it answers every request
-// with the answer set last (a status and a body), or never answers at all.
+// with the answer set last (a status and a body, with or without its length),
+// or never answers at all.
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,6 +21,7 @@ class TProefServer {
     int status = 200;
     std::string body;
     bool nooit = false;  // keeps the connection open without an answer
+    bool zonderLengte = false;  // no Content-Length: the body ends with the connection
   };
 
   TProefServer() {
@@ -79,11 +81,13 @@ class TProefServer {
         while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       } else {
         std::string kop = "HTTP/1.1 " + std::to_string(a.status) + " X\r\nContent-Type: application/rss+xml\r\n" +
-                          "Content-Length: " + std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+                          (a.zonderLengte ? "" : "Content-Length: " + std::to_string(a.body.size()) + "\r\n") +
+                          "Connection: close\r\n\r\n";
         std::string alles = kop + a.body;
         size_t weg = 0;
         while (weg < alles.size()) {
-          ssize_t n = ::write(c, alles.data() + weg, alles.size() - weg);
+          // A client that stops reading closes its end: no SIGPIPE for the test.
+          ssize_t n = ::send(c, alles.data() + weg, alles.size() - weg, MSG_NOSIGNAL);
           if (n <= 0) break;
           weg += static_cast<size_t>(n);
         }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -15,9 +18,12 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/core/Download.h"
+#include "platform/core/Registry.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/ProefServer.h"
 #include "tools/RSSReaderDlg.h"
+#include "tools/core/RSSLezen.h"
 #include "tools/core/RSSReader.h"
 
 using platform::MeldingTest::Antwoord;
@@ -221,6 +227,81 @@ TEST_F(RSSReaderTest, DeNieuwsdialoogToontAlleenDeDoorgelatenItems) {
   dlg->ToonBerichten(items);
   EXPECT_TRUE(dlg->Regels().empty());
   dlg->Free();
+}
+
+TEST_F(RSSReaderTest, ADownloadOverTheBoundIsRefusedWithItsReason) {
+  const size_t grens = static_cast<size_t>(platform::MaxDownloadBytes);
+  const struct {
+    size_t grootte;
+    bool zonderLengte, goed;
+  } gevallen[] = {{grens, false, true},         {grens, true, true},
+                  {grens + 1, false, false},    {grens + 1, true, false},
+                  {50 * 1024 * 1024, false, false}, {50 * 1024 * 1024, true, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.grootte) + (g.zonderLengte ? " without length" : " with length"));
+    server.Zet({200, std::string(g.grootte, 'x'), false, g.zonderLengte});
+    std::string inhoud = "oud", reden;
+    EXPECT_EQ(platform::HaalUrlOp("http://" + server.Host() + "/feed", 20000, {}, inhoud, reden), g.goed);
+    if (g.goed) {
+      EXPECT_EQ(inhoud.size(), g.grootte);
+      EXPECT_EQ(reden, "");
+    } else {
+      EXPECT_EQ(inhoud, "");
+      EXPECT_EQ(reden, "Download groter dan 4 MB");
+    }
+  }
+  // The feed reader reports it as any failed download.
+  server.Zet({200, std::string(grens + 1, '<'), false, true});
+  Antwoord(platform::mrOk);
+  lezer->Start(true, false, "");
+  Wacht();
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_NE(Getoond()[0].tekst.find("Download groter dan 4 MB"), std::string::npos) << Getoond()[0].tekst;
+}
+
+TEST_F(RSSReaderTest, OnlyHttpAndHttpsLinksOfTheFeedOpenOthersAreShownAsText) {
+  // The browser of the registry stand-in: a script that notes its argument.
+  const std::string map = testsupport::NieuweMap("rssbrowser");
+  const std::string script = map + "/browser.sh";
+  testsupport::SchrijfBestand(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + map + "/uit'\n");
+  ::chmod(script.c_str(), 0755);
+  platform::TRegistry reg;
+  reg.RootKey = platform::TRootKey::HKEY_CLASSES_ROOT;
+  ASSERT_TRUE(reg.OpenKey("\\http\\shell\\open\\command", true));
+  reg.WriteString("", "\"" + script + "\" \"%1\"");
+  const struct {
+    const char* link;
+    bool web;
+  } gevallen[] = {{"file:///home/kantoor/.ssh/id_rsa", false}, {"smb://server/deel/start.exe", false},
+                  {"/usr/bin/xterm", false}, {"javascript:alert(1)", false}, {"ms-settings:", false},
+                  {"HTTPS://www.quilor.nl/b", true}, {"http://www.quilor.nl/a", true}};
+  std::string items;
+  for (const auto& g : gevallen) items += "<item><title>T</title><link>" + std::string(g.link) + "</link></item>";
+  std::vector<TRSSData> gelezen;
+  std::string versie, fout;
+  ASSERT_TRUE(LeesRSS(Feed(items), "", "", gelezen, versie, fout)) << fout;
+  auto* dlg = platform::Create<TRSSReaderDlg>(nullptr);
+  platform::ModaalTest::Actie([&](platform::TCustomForm&) {
+    for (int i = 0; i < static_cast<int>(std::size(gevallen)); ++i) {
+      SCOPED_TRACE(gevallen[i].link);
+      dlg->LV1->SetRow(i);
+      dlg->KiesRegel(i);
+      EXPECT_EQ(dlg->StatusBar1->Caption(), gevallen[i].link);
+      EXPECT_EQ(dlg->bLeesVerder->Enabled(), gevallen[i].web);
+      dlg->LeesVerder();
+    }
+    dlg->bSluiten->Click();
+  });
+  dlg->ToonBerichten(gelezen);
+  dlg->Free();
+  std::string uit;
+  for (int i = 0; i < 100 && std::count(uit.begin(), uit.end(), '\n') < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    uit = testsupport::LeesBestand(map + "/uit");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(testsupport::LeesBestand(map + "/uit"), "HTTPS://www.quilor.nl/b\nhttp://www.quilor.nl/a\n");
+  reg.DeleteValue("");
 }
 
 }  // namespace

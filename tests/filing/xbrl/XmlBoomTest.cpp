@@ -160,6 +160,33 @@ TEST(XmlBoom, InvalidXmlIsReportedAndGivesNoRows) {
   EXPECT_EQ(b.Aantal(), 0);
 }
 
+TEST(XmlBoom, NestingDeeperThanTheLimitIsReportedInsteadOfWalked) {
+  // A file in the shared outbox of 20,000 nested elements, and the limit's edges.
+  const struct {
+    int niveaus;
+    bool goed;
+  } gevallen[] = {{TXmlBoom::MaxNiveau, true}, {TXmlBoom::MaxNiveau + 1, false}, {20000, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.niveaus);
+    platform::MeldingTest::Wis();
+    std::string tekst = "<r>";
+    for (int i = 0; i < g.niveaus; ++i) tekst += "<a>";
+    for (int i = 0; i < g.niveaus; ++i) tekst += "</a>";
+    tekst += "</r>";
+    TXmlBoom b;
+    if (!g.goed) Antwoord(platform::mrOk);
+    EXPECT_EQ(b.Lees(Regels(tekst)), g.goed);
+    if (g.goed) {
+      EXPECT_TRUE(Getoond().empty());
+      ASSERT_EQ(b.Aantal(), g.niveaus);
+      EXPECT_EQ(b.Rij(g.niveaus - 1).Niveau, g.niveaus);
+    } else {
+      ASSERT_EQ(Getoond().size(), 1u);
+      EXPECT_EQ(Getoond()[0].tekst, "Fout in ShowXML:\r\nXML data is te diep genest (meer dan 256 niveaus).");
+    }
+  }
+}
+
 TEST(XmlBoom, NoDocumentTypeIsReadAndNoEntityExpanded) {
   const std::string geheim = testsupport::NieuweMap("xmlboom") + "/geheim.txt";
   {

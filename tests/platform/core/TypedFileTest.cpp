@@ -82,6 +82,30 @@ TEST(TypedFileTest, RecordsAtThePositionAndTheEnd) {
   EXPECT_EQ(f.Lees(b), ioNietOpen);
 }
 
+TEST(TypedFileTest, APartOfARecordIsReadAtItsPlaceWithoutMoving) {
+  std::string pad = NieuwBestand(testsupport::NieuweMap("tf"), "a", "abcdefghij");  // two records of 4, and 2 bytes
+  TTypedFile f(4);
+  ASSERT_EQ(f.Open(pad, TToegang::Lezen, TDeling::DenyNone), ioOk);
+  ASSERT_EQ(f.Seek(1), ioOk);
+  const struct {
+    int64_t record;
+    int32_t van, lengte;
+    int resultaat;
+    const char* gelezen;
+  } gevallen[] = {{0, 1, 2, ioOk, "bc"},       {1, 0, 4, ioOk, "efgh"}, {1, 3, 1, ioOk, "h"},
+                  {2, 0, 2, ioOk, "ij"},       {2, 0, 3, ioLeesFout, ""}, {3, 0, 1, ioLeesFout, ""},
+                  {0, 3, 2, ioLeesFout, ""},   {-1, 0, 1, ioLeesFout, ""}, {0, -1, 1, ioLeesFout, ""}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.record) + "/" + std::to_string(g.van) + "/" + std::to_string(g.lengte));
+    char buf[8] = {};
+    EXPECT_EQ(f.LeesDeel(g.record, g.van, buf, g.lengte), g.resultaat);
+    if (g.resultaat == ioOk) {
+      EXPECT_EQ(std::string(buf), g.gelezen);
+    }
+    EXPECT_EQ(f.Positie(), 1);
+  }
+}
+
 TEST(TypedFileTest, AFileNobodyMayWriteIsReadOnly) {
   std::string pad = NieuwBestand(testsupport::NieuweMap("tf"), "ro", "1234");
   std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);

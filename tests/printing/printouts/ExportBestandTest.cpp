@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,8 +123,21 @@ TEST_F(ExportBestandTest, QuotesTabsAndLineBreaksCannotShiftTheFields) {
   for (int k : {1, 3, 4}) KolomKeuze[static_cast<size_t>(k - 1)] = "j";
   EXPECT_EQ(Exporteer("3"), "\"K 1\",\"Bakkerij \"\"De Korf\"\"\",\"Dorp  straat 1 \",\"\"\r\n");
   EXPECT_EQ(Exporteer("4"), "KlantNr\tNaam\tAdres\t\r\nK 1\tBakkerij \"De Korf\"\tDorp  straat 1 \t\r\n");
-  // The word-processor format keeps the value as it stands.
-  EXPECT_EQ(Exporteer("1"), "K\t1\x12\nBakkerij \"De Korf\"\x12\nDorp\r\nstraat 1 \x12\n\x05\n");
+  // The word-processor format drops only its own separators (LF of the CR LF).
+  EXPECT_EQ(Exporteer("1"), "K\t1\x12\nBakkerij \"De Korf\"\x12\nDorp\rstraat 1 \x12\n\x05\n");
+}
+
+TEST_F(ExportBestandTest, AWordProcessorFieldCannotStartAForgedRecord) {
+  Open(2, [](int32_t i, TKadRecord& r) {
+    r.KlantSoort() = "v";
+    r.KlantNummer() = "K" + std::to_string(i + 1);
+    if (i == 0) r.Bedrijfsnaam() = "Korf\x12\nNEP\x12\n\x05\nVals\x05";
+    else r.Bedrijfsnaam() = "Smit";
+  });
+  for (int k : {1, 3}) KolomKeuze[static_cast<size_t>(k - 1)] = "j";
+  const std::string tekst = Exporteer("1");
+  EXPECT_EQ(tekst, "K1\x12\nKorfNEPVals\x12\n\x05\nK2\x12\nSmit\x12\n\x05\n");
+  EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\x05'), 2);
 }
 
 TEST_F(ExportBestandTest, TheSeparatorsAreResetBeforeEachExport) {

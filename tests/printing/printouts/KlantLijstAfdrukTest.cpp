@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -272,6 +274,27 @@ TEST_F(KlantLijstAfdrukTest, LabelsHaveFiveLinesOrTheLabelHeight) {
     for (size_t i = 5; i < n; ++i) EXPECT_EQ(lijnen[i], "") << hoogte;
     EXPECT_EQ(EtiketRegels(TKadRecord(), hoogte).size(), n);
   }
+}
+
+TEST_F(KlantLijstAfdrukTest, ALabelHeightFromTheSharedPreferencesIsClampedToAPage) {
+  Open(2, [](int32_t i, TKadRecord& r) {
+    r.Achternaam() = "Klant" + std::to_string(i + 1);
+    r.KlantSoort() = "p";
+  });
+  // A damaged or foreign preferences file: a label height of 100,000 lines.
+  KantoorMap = testsupport::NieuweMap("etiketvoorkeuren");
+  testsupport::SchrijfBestand(KantoorMap + "/" + LabelVoorkeurenBestand, "100000\r\n2\r\n1\r\n0\r\nj\r\nn\r\n52\r\n");
+  LeesKantoorEnVoorkeuren();
+  ASSERT_EQ(LabelVoorkeuren.Hoogte, 100000);
+  DrukAf(DrukEtiketten);
+  KantoorMap.clear();
+  // One label a page, each within its page.
+  ASSERT_EQ(std::count(regels.begin(), regels.end(), "<einde>"), 2);
+  const auto eerste = std::find(regels.begin(), regels.end(), "<einde>");
+  EXPECT_LE(eerste - regels.begin(), RegelsPerPagina);
+  EXPECT_LE(regels.end() - eerste - 1, RegelsPerPagina);
+  EXPECT_NE(std::find(regels.begin(), eerste, "  Klant1"), eerste);
+  EXPECT_NE(std::find(eerste, regels.end(), "  Klant2"), regels.end());
 }
 
 TEST_F(KlantLijstAfdrukTest, ThreeLabelsAPage) {

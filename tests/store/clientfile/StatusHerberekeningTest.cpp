@@ -1,6 +1,7 @@
 // The recompute of the status fields over a client file in a fresh folder.
 #include "store/clientfile/StatusHerberekening.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,13 +165,29 @@ TEST_F(StatusHerberekeningTest, StopEndsThePassBeforeTheNextRowAndTheCurrentClie
 }
 
 TEST_F(StatusHerberekeningTest, AnErrorEndsThePassAfterTheClosingSteps) {
-  Open(3, Vast);
-  HuidigeRij = 0;
-  BerekenVaHaak = [] { throw platform::Exception("kapot"); };
-  THerberekening pass;
-  EXPECT_THROW(pass.HerberekenAlleRecords(), platform::Exception);
-  EXPECT_FALSE(VoortgangsStand().actief);
-  EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
+  // A computation that raises, and VA checks that are not there for a client whose VA is filled.
+  const std::function<void()> kapot = [] { throw platform::Exception("kapot"); };
+  const std::function<void()> gewoon = BerekenVaHaak;
+  for (bool zonderControles : {false, true}) {
+    SCOPED_TRACE(zonderControles);
+    BerekenVaHaak = gewoon;
+    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
+    Open(3, [](int32_t i, TKadRecord& r) {
+      Vast(i, r);
+      r.VaKlaar() = "j";
+    });
+    HuidigeRij = 0;
+    if (zonderControles) OpslagHaken().ControleerVaIbInhoud = nullptr;
+    else BerekenVaHaak = kapot;
+    THerberekening pass;
+    EXPECT_THROW(pass.HerberekenAlleRecords(), platform::Exception);
+    EXPECT_FALSE(VoortgangsStand().actief);
+    EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
+    // No lock stays behind on the client the pass stopped at.
+    EXPECT_TRUE(LockTabelInhoud().empty() || LockTabelInhoud() == std::vector<int32_t>(LockTabelInhoud().size(), 0));
+    UitstelBestand.Sluit();
+    SluitIndexBestand();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // partner's share of the own home, and the sums of the income grids.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "store/record/KadRecord.h"
 #include "store/va/VaIbInkomsten.h"
 #include "store/va/VaJaarParameters.h"
@@ -201,15 +203,22 @@ TEST_F(VaIbInkomsten, NegativeInputsAreCleared) {
   const int32_t items[] = {1051, 1062, 1065, 1086, 1092, 1147, 1279, 1290, 1311, 1364, 1041};
   for (int32_t n : items) B(n) = -7;
   B(1001) = -7;  // a result, not an input
-  for (int32_t k = 1; k <= 4; ++k) Kad.InkomensgridBedrag(6, 4, k) = -7;
+  // The grids' corners and a cell inside.
+  const std::pair<int32_t, int32_t> cellen[] = {{1, 1}, {1, 10}, {6, 4}, {15, 1}, {15, 10}};
+  for (auto [g, r] : cellen)
+    for (int32_t k = 1; k <= 4; ++k) Kad.InkomensgridBedrag(g, r, k) = -7;
+  Kad.InkomensgridBedrag(6, 5, 2) = 12;
   int32_t x = -3;
   NietNegatief(x);
   EXPECT_EQ(x, 0);
   ZetVaIbInvoerNietNegatief();
   for (int32_t n : items) EXPECT_EQ(B(n), 0) << n;
   EXPECT_EQ(B(1001), -7);
-  for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Kad.InkomensgridBedrag(6, 4, k), 0);
-  EXPECT_EQ(Kad.InkomensgridBedrag(6, 4, 4), -7);  // the fourth column is not an input of these totals
+  for (auto [g, r] : cellen) {
+    for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Kad.InkomensgridBedrag(g, r, k), 0) << g << "," << r << "," << k;
+    EXPECT_EQ(Kad.InkomensgridBedrag(g, r, 4), -7);  // the fourth column is not an input of these totals
+  }
+  EXPECT_EQ(Kad.InkomensgridBedrag(6, 5, 2), 12);
 }
 
 TEST_F(VaIbInkomsten, ComputingTwiceGivesTheSameBytes) {
