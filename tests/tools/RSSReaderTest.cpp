@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -300,7 +301,12 @@ TEST_F(RSSReaderTest, OnlyHttpAndHttpsLinksOfTheFeedOpenOthersAreShownAsText) {
     uit = testsupport::LeesBestand(map + "/uit");
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(testsupport::LeesBestand(map + "/uit"), "HTTPS://www.quilor.nl/b\nhttp://www.quilor.nl/a\n");
+  // The two browsers run side by side: their lines come in either order.
+  std::vector<std::string> geopend;
+  std::istringstream regels(testsupport::LeesBestand(map + "/uit"));
+  for (std::string r; std::getline(regels, r);) geopend.push_back(r);
+  std::sort(geopend.begin(), geopend.end());
+  EXPECT_EQ(geopend, (std::vector<std::string>{"HTTPS://www.quilor.nl/b", "http://www.quilor.nl/a"}));
   reg.DeleteValue("");
 }
 
