@@ -8,6 +8,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 
@@ -35,15 +36,17 @@ std::string TekstRegel(const std::string& regel, bool metStijl) {
 }
 
 bool OpenTekstBestand(const std::string& omschrijving, std::ofstream& bestand) {
+  // The path is Windows-1252 text; the file system takes its own encoding.
+  const std::string pad = platform::NativePad(UitvoerBestand);
   std::error_code ec;
-  if (std::filesystem::exists(UitvoerBestand, ec)) {
+  if (std::filesystem::exists(pad, ec)) {
     int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
                                    "\r\nWilt u dit bestand overschrijven? ",
                                platform::mtConfirmation, platform::mbYesNo, 0);
     if (antwoord != platform::mrYes) return false;
   }
   errno = 0;
-  bestand.open(UitvoerBestand, std::ios::binary | std::ios::trunc);
+  bestand.open(pad, std::ios::binary | std::ios::trunc);
   if (!bestand.is_open()) {
     MeldFout("Fout bij openen " + omschrijving + "\r\n" + UitvoerBestand + "\r\n" + Systeemfout());
     return false;

@@ -6,10 +6,12 @@
 #include "framework/core/BestandsKenmerken.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/InstellingenBestanden.h"
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/Stations.h"
+#include "framework/core/StrTypes.h"
 #include "framework/core/TressomaIni.h"
 #include "platform/core/Files.h"
 
@@ -27,13 +29,17 @@ constexpr const char* kSectieTorvix = "Torvix";
 std::string WindowsIniPad() { return VoegSamen(GeefWindowsMap(), kTressomaIni); }
 
 // Writes the reference into a settings file whose folder exists, when it
-// holds another one. Errors are ignored.
+// holds another one; a replaced reference is kept as the old one first.
+// Errors are ignored.
 void SchrijfNetwerkVerwijzing(const std::string& bestand, const std::string& pad) {
   try {
     if (bestand.empty() || !platform::BestaatMap(MapVanPad(bestand))) return;
     platform::TIniFile ini(bestand);
-    if (ini.ReadString(kSectieAlgemeen, kNetwerkIniSleutel, "") != pad)
-      ini.WriteString(kSectieAlgemeen, kNetwerkIniSleutel, pad);
+    const std::string oud = ini.ReadString(kSectieAlgemeen, kNetwerkIniSleutel, "");
+    if (oud == pad) return;
+    if (!oud.empty() && HoofdLetters(oud) != HoofdLetters(pad))
+      ini.WriteString(kSectieAlgemeen, kOudNetwerkIniSleutel, oud);
+    ini.WriteString(kSectieAlgemeen, kNetwerkIniSleutel, pad);
   } catch (const std::exception&) {
   }
 }
