@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "controls/KorImages.h"
 #include "framework/frame/KorFrame.h"
 #include "framework/yxAlgAll.h"
 #include "mainwindow/FrmAbout.h"
