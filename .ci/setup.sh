@@ -3,7 +3,8 @@
 set -euo pipefail
 pakketten=(cmake ninja-build g++ pkg-config qt6-base-dev libpugixml-dev libxlsxwriter-dev
            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-           adwaita-icon-theme libxml2-utils poppler-utils fonts-liberation libpoppler-qt6-dev zlib1g-dev)
+           adwaita-icon-theme libxml2-utils poppler-utils fonts-liberation libpoppler-qt6-dev zlib1g-dev
+           qt6-translations-l10n)
 ontbreekt=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbreekt+=("$p")

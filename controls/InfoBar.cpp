@@ -4,6 +4,17 @@
 
 using namespace platform;
 
+namespace {
+
+// The background a message text reads on: dark grey under a light text, white under a dark one.
+TColor AchtergrondVoor(TColor tekst) {
+  const int32_t rgb = ColorToRGB(tekst);
+  const int helderheid = (299 * (rgb & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * ((rgb >> 16) & 0xFF)) / 1000;
+  return helderheid > 128 ? RGB(64, 64, 64) : clWhite;
+}
+
+}  // namespace
+
 TInfoPanel::TInfoPanel(TComponent* owner) : TCustomPanel(owner) {
   // A second bar of the same owner keeps its name free for the caller.
   if (!owner || !owner->FindComponent("InfoPanel")) SetName("InfoPanel");
@@ -36,6 +47,7 @@ TInfoBar::TInfoBar(TComponent* owner) : TInfoPanel(owner) {
     p->SetCaption(naam);
     p->SetVisible(true);
     p->Font().SetColor(clWhite);
+    p->SetColor(AchtergrondVoor(clWhite));
     return p;
   };
   speciaalPanel_ = maak("Speciaal");
@@ -131,10 +143,12 @@ void TInfoBar::SetMeldingKleur(TColor kleur) {
   if (kleur == meldingKleur_) return;
   meldingKleur_ = kleur;
   meldingPanel_->Font().SetColor(kleur);
+  meldingPanel_->SetColor(AchtergrondVoor(kleur));
 }
 
 void TInfoBar::SetSpeciaalKleur(TColor kleur) {
   if (kleur == speciaalKleur_) return;
   speciaalKleur_ = kleur;
   speciaalPanel_->Font().SetColor(kleur);
+  speciaalPanel_->SetColor(AchtergrondVoor(kleur));
 }

@@ -1,5 +1,7 @@
 #include "framework/HoofdInstellingen.h"
 
+#include "framework/yxAlgAll.h"
+
 #include <exception>
 
 #include "framework/core/AfdrukOpslag.h"
@@ -11,6 +13,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/StrTypes.h"
+#include "framework/yxAlgAll.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/Printers.h"
@@ -195,7 +198,11 @@ void TKorHoofdInstellingen::ZetEenvoudigValutaSymbool(bool aan) {
   if (HerbouwScherm) HerbouwScherm();
 }
 
-void TKorHoofdInstellingen::ZetValutaTeken() { SchermValutaTeken.assign(1, EenvoudigValutaSymbool ? ' ' : '\x80'); }
+// The amount fields' sign (ValutaTekst, "e" until now) follows: the euro sign or a blank.
+void TKorHoofdInstellingen::ZetValutaTeken() {
+  SchermValutaTeken.assign(1, EenvoudigValutaSymbool ? ' ' : '\x80');
+  ValutaTekst = SchermValutaTeken;
+}
 
 void TKorHoofdInstellingen::ZetKleurSchema(char letter) {
   if (letter == KleurSchema) return;

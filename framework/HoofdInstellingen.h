@@ -106,9 +106,10 @@ class TKorHoofdInstellingen {
   // The folder dialog (caption, folder in and out, default folder): true on
   // OK. Filled by the windowing side; without it every choice is cancelled.
   std::function<bool(const std::string& titel, std::string& map, const std::string& standaard)> VraagMap;
+  // The program's own section of the settings.
+  std::string ProgrammaSectie() const;
 
  private:
-  std::string ProgrammaSectie() const;
   std::unique_ptr<TTressomaINI> iniBestandObject_;
   std::unique_ptr<platform::TIniFile> netwerkIni_;
 };

@@ -88,7 +88,8 @@ void TKorDlgForm::Loaded() {
 
 void TKorDlgForm::NaLaden() {
   TKorBasisForm::NaLaden();
-  Position = platform::poScreenCenter;
+  // Centred over the window it is opened from (the screen without one).
+  Position = platform::poOwnerFormCenter;
   PasAanHoofdForm();
   SetParentColor(true);
 }

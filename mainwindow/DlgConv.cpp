@@ -370,11 +370,22 @@ void TdlgConv::ToonBronMappen() {
   }
   if (taak_ == 0) return;
   TComboBox* box = taak_ == 1 ? cmbDravBestanden : cmbQebBestanden;
-  box->Items().Clear();
+  std::vector<std::string> namen;
   for (const std::string& n : ZoekAangiften(map, BronPatroon().substr(2))) {
     ToonBezig();
-    box->Items().Add(n);
+    namen.push_back(n);
   }
+  // The same returns: the box keeps what the user picked or typed.
+  bool zelfde = static_cast<int>(namen.size()) == box->Items().Count();
+  for (size_t i = 0; zelfde && i < namen.size(); ++i) zelfde = box->Items()[static_cast<int>(i)] == namen[i];
+  if (zelfde) return;
+  // Other returns: a picked name stays picked when it is among them, else none is.
+  auto& gekozen = taak_ == 1 ? DravAangifteNaam : QebAangifteNaam;
+  box->Items().Clear();
+  for (const std::string& n : namen) box->Items().Add(n);
+  const int index = gekozen.Str().empty() ? -1 : box->Items().IndexOf(gekozen.Str());
+  if (index >= 0) box->SetItemIndex(index);
+  else gekozen = "";
 }
 
 void TdlgConv::BijAanwezigheidBronTonen() {

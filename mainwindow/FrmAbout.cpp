@@ -13,12 +13,12 @@ TfrmAbout::TfrmAbout(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsDialog);
   Position = poScreenCenter;
   SetClientWidth(420);
-  SetClientHeight(300);
+  SetClientHeight(334);
   pnlRandje = Create<TPanel>(this);
   pnlRandje->SetName("pnlRandje");
   pnlRandje->SetParent(this);
   pnlRandje->SetBevelOuter(bvNone);
-  pnlRandje->SetBounds(0, 0, 420, 300);
+  pnlRandje->SetBounds(0, 0, 420, 334);
   Image1 = Create<TImage>(this);
   Image1->SetName("Image1");
   Image1->SetParent(pnlRandje);
@@ -64,12 +64,21 @@ TfrmAbout::TfrmAbout(TComponent* owner) : TForm(owner) {
                         "De testers van de kantoren"})
     namen.Add(n);
   KorKrediet1->SetLines(namen);
+  btnSluiten = Create<TButton>(this);
+  btnSluiten->SetName("btnSluiten");
+  btnSluiten->SetParent(pnlRandje);
+  btnSluiten->SetCaption("Sluiten");
+  btnSluiten->SetBounds(328, 300, 80, 26);
+  btnSluiten->SetDefault(true);
+  btnSluiten->Cancel = true;
+  btnSluiten->ModalResult = mrOk;
 }
 
 void TfrmAbout::AlsStartPlaatje() {
   pnlRandje->SetBevelOuter(bvRaised);
   pnlRandje->SetBevelWidth(1);
   sbProgInfo->SetVisible(false);
+  btnSluiten->SetVisible(false);
 }
 
 void TfrmAbout::Activate() {

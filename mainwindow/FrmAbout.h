@@ -18,8 +18,10 @@ class TfrmAbout : public platform::TForm {
   platform::TListBox* ListBox1 = nullptr;
   platform::TPanel* KorPanel1 = nullptr;
   TKorKrediet* KorKrediet1 = nullptr;
+  // "Sluiten": Enter and Esc press it too; hidden on the start-up picture.
+  platform::TButton* btnSluiten = nullptr;
 
-  // Single-line border, no program-information button.
+  // Single-line border, no program-information or close button.
   void AlsStartPlaatje();
   void Activate() override;
   void lblCompanyClick();

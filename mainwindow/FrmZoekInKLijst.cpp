@@ -28,6 +28,12 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   ergZoekWat->SetItems(items);
 
   kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 60, 306, valTekst, 15);
+  // Enter in the text searches at once; the grid's own Enter would only step to the button.
+  kgZoekTekst->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
+    if (key != VK_RETURN || (shift & (ssShift | ssAlt | ssCtrl))) return;
+    key = 0;
+    bbZoekenClick();
+  };
 
   bbZoeken = Create<TKorBitBtn>(this);
   bbZoeken->SetName("bbZoeken");

@@ -488,8 +488,10 @@ void TsubFrmKlantLijst::TekenCel(int col, int row, const TRect& r, TGridDrawStat
     c.Brush().Color = KlantLijstAchtergrond((state & gdSelected) != 0);
     c.Brush().Style = bsSolid;
     c.FillRect(vlak);
-    c.TextOut(r.Left + 2, r.Top + 2, CelTekst);
-    if (IsGemarkeerd(record)) {
+    // A marked row's mark takes the room of its texts from column 2 on.
+    const bool gemarkeerd = IsGemarkeerd(record);
+    if (!gemarkeerd || col < 2) c.TextOut(r.Left + 2, r.Top + 2, CelTekst);
+    if (gemarkeerd) {
       c.Brush().Style = bsClear;
       c.TextOut(sgLijstOverzicht->ColWidths(0) + sgLijstOverzicht->ColWidths(1), r.Top + 2, VerwijderMarkeringTekst);
       c.Brush().Style = bsSolid;

@@ -361,7 +361,8 @@ void TqhHoofdForm::UitstelVoorSelectie() {
 
 void TqhHoofdForm::ToonXML() {
   TOpenDialog dialoog;
-  dialoog.Filter = "XML (*.xml)|*.xml|XBRL (*.xbrl)|*.xbrl|alles|*.*";
+  // The proposed type shows both kinds of send file.
+  dialoog.Filter = "XML en XBRL (*.xml;*.xbrl)|*.xml;*.xbrl|XML (*.xml)|*.xml|XBRL (*.xbrl)|*.xbrl|alles|*.*";
   dialoog.InitialDir = ZonderBackslash(HaalEdifactDir());
   dialoog.Title = "Kies een xml verzendbestand";
   if (!dialoog.Execute()) return;

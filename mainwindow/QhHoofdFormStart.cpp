@@ -92,6 +92,11 @@ void TqhHoofdForm::ZoekUitstelbestand() {
     auto* kiezer = Create<TqhDirDlg>(this);
     try {
       kiezer->ZoekBestand = UitstelBestandNaam;
+      // Without a folder yet the picker starts in the user's documents, not the working folder.
+      if (map.empty()) {
+        map = MetBackslash(GeefMijnDocumentenMap());
+        MaakMap(map);
+      }
       kiezer->ZetMap(map);
       kiezer->SetCaption("Locatie Uitstelbestand onbekend, bepaal een opslaggebied");
       kiezer->ShowModal();

@@ -288,7 +288,10 @@ void VulMenu(QMenu* menu, const TActionClientItem& items) {
       if (HeeftZichtbaarItem(*item)) VulMenu(menu->addMenu(QStr(item->Tekst())), *item);
       continue;
     }
-    QAction* q = menu->addAction(QStr(item->Tekst()));
+    // The action's shortcut stands in the menu's shortcut column (after the tab); the
+    // keys themselves go through the platform's key handling.
+    const std::string toets = a ? SneltoetsTekst(a->ShortCut()) : std::string();
+    QAction* q = menu->addAction(QStr(toets.empty() ? item->Tekst() : item->Tekst() + "\t" + toets));
     if (!a) continue;
     q->setEnabled(a->Enabled());
     q->setCheckable(a->Checked());
@@ -342,10 +345,17 @@ std::vector<std::string> TCustomActionMainMenuBar::MenuRegels() const {
   std::vector<std::string> regels;
   if (!menu_) return regels;
   for (QAction* a : menu_->actions()) {
-    std::string t = a->isSeparator() ? std::string("-") : StdStr(a->text());
+    std::string t = a->isSeparator() ? std::string("-") : StdStr(a->text().section('\t', 0, 0));
     regels.push_back(a->isEnabled() ? t : "[" + t + "]");
   }
   return regels;
+}
+
+std::vector<std::string> TCustomActionMainMenuBar::MenuSneltoetsen() const {
+  std::vector<std::string> toetsen;
+  if (!menu_) return toetsen;
+  for (QAction* a : menu_->actions()) toetsen.push_back(a->isSeparator() ? std::string() : StdStr(a->text().section('\t', 1)));
+  return toetsen;
 }
 
 void TCustomActionMainMenuBar::KiesMenuRegel(int index) {

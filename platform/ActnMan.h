@@ -157,6 +157,8 @@ class TCustomActionMainMenuBar : public TCustomActionBar {
   // The entries of the last opened menu as shown: captions, "-" for a
   // separator, a disabled entry in brackets.
   std::vector<std::string> MenuRegels() const;
+  // The shortcut column of those entries: each action's shortcut, empty without one.
+  std::vector<std::string> MenuSneltoetsen() const;
   // Chooses entry `index` of the last opened menu as the user would.
   void KiesMenuRegel(int index);
 

@@ -3,8 +3,11 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QThread>
+#include <QTranslator>
 #include <atomic>
 #include <cstdio>
 #include <vector>
@@ -101,6 +104,19 @@ void TApplication::Initialize(int& argc, char** argv) {
 }
 
 bool TApplication::Geinitialiseerd() const { return QApplication::instance() != nullptr; }
+
+bool TApplication::LaadQtVertalingen(const std::string& taal, const std::string& map) {
+  VerzekerApplicatie();
+  const QLocale locale = taal.empty() ? QLocale::system() : QLocale(QStr(taal));
+  const QString folder = map.empty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : QStr(map);
+  auto* vertaling = new QTranslator(QApplication::instance());
+  if (!vertaling->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+    delete vertaling;
+    return false;
+  }
+  QApplication::installTranslator(vertaling);
+  return true;
+}
 
 void TApplication::SetTitle(const std::string& titel) {
   titel_ = titel;

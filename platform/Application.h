@@ -19,6 +19,10 @@ class TApplication {
   // Creates the platform's application; argc/argv must outlive it.
   void Initialize(int& argc, char** argv);
   bool Geinitialiseerd() const;
+  // Installs Qt's own translations (the file dialogs' texts and the like) of
+  // the language `taal` ("nl"; empty: the system's language) from `map`
+  // (empty: Qt's translations folder). False when there are none.
+  bool LaadQtVertalingen(const std::string& taal = {}, const std::string& map = {});
 
   void SetTitle(const std::string& titel);
   const std::string& Title() const { return titel_; }

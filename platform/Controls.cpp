@@ -247,6 +247,33 @@ TCustomForm* GetParentForm(const TControl* c) {
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
 }
 
+std::string SneltoetsTekst(TShortCut sc) {
+  const uint16_t k = sc & 0xFF;
+  std::string toets;
+  if ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')) toets.assign(1, static_cast<char>(k));
+  else if (k >= VK_F1 && k <= VK_F12) toets = "F" + std::to_string(k - VK_F1 + 1);
+  else if (k >= VK_NUMPAD0 && k <= VK_NUMPAD0 + 9) toets = "Num " + std::to_string(k - VK_NUMPAD0);
+  else {
+    static const struct {
+      uint16_t vk;
+      const char* naam;
+    } namen[] = {{VK_BACK, "Backspace"}, {VK_TAB, "Tab"},           {VK_RETURN, "Enter"},       {VK_ESCAPE, "Esc"},
+                 {VK_SPACE, "Spatie"},   {VK_PRIOR, "PgUp"},        {VK_NEXT, "PgDn"},          {VK_END, "End"},
+                 {VK_HOME, "Home"},      {VK_LEFT, "Pijl links"},   {VK_UP, "Pijl omhoog"},     {VK_RIGHT, "Pijl rechts"},
+                 {VK_DOWN, "Pijl omlaag"}, {VK_INSERT, "Ins"},      {VK_DELETE, "Del"},         {VK_ADD, "Num +"},
+                 {VK_SUBTRACT, "Num -"}, {VK_MULTIPLY, "Num *"},    {VK_DIVIDE, "Num /"},       {VK_OEM_PLUS, "+"},
+                 {VK_OEM_MINUS, "-"},    {VK_OEM_COMMA, ","},       {VK_OEM_PERIOD, "."}};
+    for (const auto& n : namen)
+      if (n.vk == k) toets = n.naam;
+  }
+  if (toets.empty()) return {};
+  std::string tekst;
+  if (sc & scCtrl) tekst += "Ctrl+";
+  if (sc & scShift) tekst += "Shift+";
+  if (sc & scAlt) tekst += "Alt+";
+  return tekst + toets;
+}
+
 TCustomForm* GetNearestForm(const TControl* c) {
   for (; c; c = c->Parent())
     if (auto* f = dynamic_cast<TCustomForm*>(const_cast<TControl*>(c))) return f;

@@ -385,6 +385,10 @@ inline TShortCut ShortCut(uint16_t key, TShiftState shift) {
                                 ((shift & ssAlt) ? scAlt : 0));
 }
 
+// The shortcut as the menus show it ("Ctrl+F2", "Esc", "Ctrl+Pijl omhoog");
+// empty for none.
+std::string SneltoetsTekst(TShortCut sc);
+
 // Window-update lock of one window at a time: false when another window is
 // locked. LockWindowUpdate(0) releases the lock.
 bool LockWindowUpdate(HWND wnd);

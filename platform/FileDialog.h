@@ -41,6 +41,10 @@ struct TSaveDialog : TOpenDialog {
   TSaveDialog() { Opslaan = true; }
 };
 
+// The folder a dialog opens in: its InitialDir when that folder exists, else
+// the folder of the last file chosen in any dialog, else the user's documents.
+std::string BeginMap(const TOpenDialog& dialoog);
+
 namespace BestandDialoogTest {
 // Turns the hook on: no dialog is shown; each one takes the next queued
 // answer. A dialog with no answer queued calls `onverwacht` and is cancelled.

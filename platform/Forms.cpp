@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 
@@ -149,7 +150,15 @@ void TCustomForm::Plaats() {
   };
   TCustomForm* eigenaar = dynamic_cast<TCustomForm*>(Owner());
   TCustomForm* hoofd = Application().MainForm();
+  // The window it opens over and stays above: its owner form when that is shown, else the main window.
+  auto getoond = [this](TCustomForm* f) { return f && f != this && !f->Parent() && f->Widget()->isVisible(); };
+  TCustomForm* over = getoond(eigenaar) ? eigenaar : getoond(hoofd) ? hoofd : nullptr;
   switch (Position) {
+    case poDesigned:
+      // A form never placed opens centred over that window, not in the screen's corner.
+      if (over && !getoondOoit_ && !w->isVisible() && Left() == 0 && Top() == 0)
+        midden(over->Left(), over->Top(), over->Width(), over->Height());
+      break;
     case poScreenCenter:
     case poDesktopCenter: midden(0, 0, SchermMaten().Breedte(), SchermMaten().Hoogte()); break;
     case poMainFormCenter:
@@ -157,12 +166,20 @@ void TCustomForm::Plaats() {
       else midden(0, 0, SchermMaten().Breedte(), SchermMaten().Hoogte());
       break;
     case poOwnerFormCenter:
-      if (eigenaar && eigenaar != this) midden(eigenaar->Left(), eigenaar->Top(), eigenaar->Width(), eigenaar->Height());
+      // An owner that is not shown gives way to the main window, then the screen.
+      if (over) midden(over->Left(), over->Top(), over->Width(), over->Height());
+      else if (eigenaar && eigenaar != this) midden(eigenaar->Left(), eigenaar->Top(), eigenaar->Width(), eigenaar->Height());
       else midden(0, 0, SchermMaten().Breedte(), SchermMaten().Hoogte());
       break;
     default: break;
   }
   if (l != Left() || t != Top()) SetBounds(std::max(l, 0), std::max(t, 0), Width(), Height());
+  if (over) {
+    w->winId();
+    over->Widget()->winId();
+    if (w->windowHandle() && over->Widget()->windowHandle())
+      w->windowHandle()->setTransientParent(over->Widget()->windowHandle());
+  }
   w->setGeometry(Left(), Top(), Width(), Height());
   if (rand_ == bsDialog || rand_ == bsSingle || rand_ == bsToolWindow) w->setFixedSize(Width(), Height());
   else w->setMinimumSize(w->minimumSize());

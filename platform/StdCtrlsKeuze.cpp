@@ -292,8 +292,10 @@ void TCustomGroupBox::Paint() {
   if (Caption().empty()) return;
   TRect t = Rect(8, 0, 8, h);
   c.DrawText(Caption(), t, DT_CALCRECT | DT_SINGLELINE);
+  // The caption interrupts the frame: its room is cleared first, as the text itself draws no background.
   c.Brush().Style = bsSolid;
   c.Brush().Color = Color();
+  c.FillRect(Rect(t.Left - 2, t.Top, t.Right + 2, t.Bottom));
   c.DrawText(Caption(), t, DT_SINGLELINE);
 }
 

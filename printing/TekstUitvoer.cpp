@@ -9,6 +9,7 @@
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "printing/RapportStatus.h"
 #include "printing/RegelCodes.h"
 
@@ -36,8 +37,10 @@ std::string TekstRegel(const std::string& regel, bool metStijl) {
 }
 
 bool OpenTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand) {
+  // The path is Windows-1252 text; the file system takes its own encoding.
+  const std::string pad = platform::NativePad(UitvoerBestand);
   std::error_code ec;
-  if (std::filesystem::exists(UitvoerBestand, ec)) {
+  if (std::filesystem::exists(pad, ec)) {
     int antwoord = ToonMelding("Het " + omschrijving + " is al aanwezig: \r\n" + BestandsNaam(UitvoerBestand) +
                                    "\r\nWilt u dit bestand overschrijven? ",
                                platform::mtConfirmation, platform::mbYesNo, 0);

@@ -87,6 +87,16 @@ bool IsLiggend() {
 
 std::string FoutTekst(int nr) { return platform::SysteemFoutTekst(nr != 0 ? nr : EIO); }
 
+// The document's name as a file name: characters a file name cannot hold become "_".
+std::string NaamAlsBestand(const std::string& naam) {
+  std::string b = TrimSpaties(naam);
+  for (char& c : b)
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+      c = '_';
+  while (!b.empty() && b.front() == '.') b.erase(0, 1);
+  return b.empty() ? std::string("Document") : b;
+}
+
 }  // namespace
 
 // ---- documents --------------------------------------------------------------
@@ -545,6 +555,11 @@ std::string TWinRtf::DocumentMap() const { return documentMap_.empty() ? GeefTem
 bool TWinRtf::BewaarVoorTekstverwerker(int modus, TRTFDocInfo& document) {
   // An existing ".rtf" extension stays as it is written.
   std::string naam = document.BestandsNaam;
+  // A document without a file name is named after itself, not ".RTF" (a hidden file).
+  if (TrimSpaties(ZonderExtensie(BestandsNaam(naam))).empty()) {
+    const std::string map = MapVanPad(naam);
+    naam = MetBackslash(map.empty() ? DocumentMap() : map) + NaamAlsBestand(document.Naam);
+  }
   if (!platform::SameText(BestandsExtensie(naam), "rtf")) naam = ZonderExtensie(naam) + ".RTF";
   std::string melding;
   if (modus == 0) {

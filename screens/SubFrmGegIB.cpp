@@ -26,6 +26,7 @@
 #include "store/tables/Leeftijden.h"
 #include "store/va/BerekenVa.h"
 #include "store/va/VaIbRekenVariabelen.h"
+#include "tools/calculators/FBelastingPlan2019.h"
 
 using namespace platform;
 
@@ -120,7 +121,23 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
     };
   }
 
-  Pagina(4).VoegTekstToe("lblBuitPartnerBox3", "Buitenlander met partner: zie ook Box 3 Buitenlander ");
+  TVaIbPagina& p4 = Pagina(4);
+  p4.VoegTekstToe("lblBuitPartnerBox3", "Buitenlander met partner: zie ook Box 3 Buitenlander ");
+  bbBelastingplan = Create<TKorBitBtn>(this);
+  bbBelastingplan->SetName("bbBelastingplan");
+  bbBelastingplan->SetParent(&p4.Ouder());
+  bbBelastingplan->SetCaption("Belastingplan...");
+  // Beside the box-1 tax it works from.
+  const TControl* box1 = p4.Control("clVol_Box1_Belasting");
+  bbBelastingplan->SetBounds(box1->Left() + box1->Width() + 12, box1->Top() - 4, 116, 25);
+  bbBelastingplan->SetHint("Belastingplan 2019 / 2020: belasting en tariefsaanpassing 2019 tot en met 2023");
+  bbBelastingplan->ShowHint = true;
+  bbBelastingplan->OnClick = [](TObject*) {
+    if (TKorHoofdForm* h = HoofdVenster()) {
+      TfBelastingPlan2019* dialoog = nullptr;
+      h->DoeModaleDialoogZonderData(dialoog);
+    }
+  };
 
   TVaIbPagina& p5 = Pagina(5);
   lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 620, 8, 200);

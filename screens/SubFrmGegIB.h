@@ -51,6 +51,8 @@ class TsubFrmGegIB : public TKlantSchermBasis {
   // Page 5 and 7.
   TKorSpeedButton* sbVol_CalcBelasting = nullptr;
   TKorSpeedButton* sbHKVolgJaar = nullptr;
+  // "Belastingplan...": the tax-plan calculator over the client's box-1 figures.
+  TKorBitBtn* bbBelastingplan = nullptr;
   TNewLabel* lblOp1_1 = nullptr;
   TNewLabel* lblSomHefKort = nullptr;
   TNewLabel* lblLeeftijdKind = nullptr;

@@ -494,8 +494,13 @@ void TsubFrmUitstel::kgInspectieKeyDown(uint16_t& key) {
 void TsubFrmUitstel::ZetActies(bool lijstOpen) {
   TqhHoofdForm* h = QhHoofdForm();
   if (!h) return;
-  h->acOverzichten->SetShortCut(lijstOpen ? 0 : ShortCut(VK_ESCAPE, 0));
-  if (TAction* lijst = ActieMetTitel(*h, "Klantenlijst")) lijst->SetShortCut(lijstOpen ? 0 : ShortCut(VK_F2, ssCtrl));
+  TAction* lijst = ActieMetTitel(*h, "Klantenlijst");
+  if (lijstOpen) {
+    overzichtenToets_ = h->acOverzichten->ShortCut();
+    klantenlijstToets_ = lijst ? lijst->ShortCut() : 0;
+  }
+  h->acOverzichten->SetShortCut(lijstOpen ? 0 : overzichtenToets_);
+  if (lijst) lijst->SetShortCut(lijstOpen ? 0 : klantenlijstToets_);
   h->AcVorigeKlant->SetEnabled(!lijstOpen);
   h->acVolgendeklant->SetEnabled(!lijstOpen);
 }

@@ -106,7 +106,11 @@ class TsubFrmUitstel : public TKlantSchermBasis {
   void VernieuwTypeTeksten();
   void VernieuwKantoorAdres();
   void VernieuwBoekjaarTekst();
+  // While the office list is open "Overzichten" and "Klantenlijst" have no
+  // shortcut; closed, each gets back the one it had.
   void ZetActies(bool lijstOpen);
+  platform::TShortCut overzichtenToets_ = 0;
+  platform::TShortCut klantenlijstToets_ = 0;
   bool inCyclus_ = false;
   bool herbouwen_ = false;
 };

@@ -74,7 +74,11 @@ bool MaakUZGBxbrl() {
     rec.ProgramID = PidUZGB;
     rec.AanmaakMoment = platform::Now();
     rec.verzendStatus = VerzendViaWachtlijst;
-    if (!ZetInZendra(rec, bericht, verslag)) throw platform::Exception("Bericht niet in Zendra geplaatst");
+    // A refusal was reported with its cause by ZetInZendra.
+    if (!ZetInZendra(rec, bericht, verslag)) {
+      VerzendverslagUzgb = false;
+      return false;
+    }
 
     UzgbRunnummer(Kad) = run;
     UzgbStatus(Kad) = 2;

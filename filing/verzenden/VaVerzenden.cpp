@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* NietGeplaatst = "Bericht niet in Zendra geplaatst";
+constexpr const char* NietGebouwd = "Het XBRL-bericht kon niet worden gemaakt";
 constexpr int32_t VaProgramID = 213;
 constexpr int32_t ToeslagProgramID = 205;
 constexpr int32_t BerichtJaar = 2022;
@@ -57,8 +57,18 @@ TVerzendRec NieuwRecord(const std::string& id, int32_t soort, int32_t periode, i
   return rec;
 }
 
-void Plaats(const TVerzendRec& rec, const platform::TStringList& bericht, const platform::TStringList& verslag) {
-  if (!ZetInZendra(rec, bericht, verslag)) throw platform::Exception(NietGeplaatst);
+// ZetInZendra reports a refusal with its cause itself: the caller only stops.
+bool Plaats(const TVerzendRec& rec, const platform::TStringList& bericht, const platform::TStringList& verslag) {
+  return ZetInZendra(rec, bericht, verslag);
+}
+
+// A build that failed shows the builder's own report.
+bool Gebouwd(bool gelukt, const TXBuilderCust& builder) {
+  if (gelukt) return true;
+  std::string tekst;
+  for (int i = 0; i < builder.Meldingen.Count(); ++i) tekst += "\r\n" + builder.Meldingen[i];
+  ToonMelding(std::string(NietGebouwd) + (tekst.empty() ? "." : ":" + tekst), platform::mtError, platform::mbOKOnly, 0);
+  return false;
 }
 
 // The VA status after a placement: counter, waiting for acknowledgement, no send date.
@@ -123,7 +133,7 @@ bool MaakVaIbXbrl(TXBuilderCust& builder) {
 
   TXParams params = VaIbParams(Kad);
   const TVaBerichtBron bron(Kad, KantoorGegevens, IndienerZonderBecon, ProgrammaVersie());
-  if (!BouwVaIbBericht(builder, params, bron, bericht)) return false;
+  if (!Gebouwd(BouwVaIbBericht(builder, params, bron, bericht), builder)) return false;
   PrintVaIbVerzendverslag(&verslag);
 
   TVerzendRec rec = NieuwRecord(id, 1, 99, VaProgramID);
@@ -131,7 +141,7 @@ bool MaakVaIbXbrl(TXBuilderCust& builder) {
   rec.Naam = VoegNaamSamen(Kad.Voornaam(), Kad.Tussenvoegsel(), Kad.Achternaam());
   rec.Achternaam = Kad.Achternaam().Str();
   rec.Runnummer = teller;
-  Plaats(rec, bericht, verslag);
+  if (!Plaats(rec, bericht, verslag)) return false;
 
   ZetVaGeplaatst(rec.Runnummer);
   Kad.VaTekst35(VaBerichtIdItem) = KapAf(rec.BerichtID, BerichtIdLengte);
@@ -158,7 +168,7 @@ bool MaakVpbVaXbrl() {
     BerekenVa();
     TXParams params = VaVpbParams(Kad);
     const TVaBerichtBron bron(Kad, KantoorGegevens, IndienerZonderBecon, ProgrammaVersie());
-    if (!BouwVaVpbBericht(builder, params, bron, bericht)) return false;
+    if (!Gebouwd(BouwVaVpbBericht(builder, params, bron, bericht), builder)) return false;
     PrintVaVpbVerzendverslag(&verslag);
 
     TVerzendRec rec = NieuwRecord(id, 4, 99, VaProgramID);
@@ -166,7 +176,7 @@ bool MaakVpbVaXbrl() {
     rec.Naam = Kad.Bedrijfsnaam().Str();
     rec.Achternaam = Kad.Bedrijfsnaam().Str();
     rec.Runnummer = teller;
-    Plaats(rec, bericht, verslag);
+    if (!Plaats(rec, bericht, verslag)) return false;
 
     ZetVaGeplaatst(rec.Runnummer);
     return true;
@@ -192,7 +202,7 @@ bool MaakToeslagXBRL(const std::string& fiscaalNummer) {
     TXParams params = ToeslagParams(f);
     const TToeslagBerichtKeuze& k = ToeslagBerichtKeuze;
     const TToeslagBerichtBron bron(Kad, KantoorGegevens, ProgrammaVersie(), id, k.Soort, k.SubSoort, k.Nummer);
-    if (!BouwToeslagBericht(builder, params, bron, bericht)) return false;
+    if (!Gebouwd(BouwToeslagBericht(builder, params, bron, bericht), builder)) return false;
     PrintToeslagVerzendverslag(&verslag);
 
     std::string omschrijving;
@@ -203,7 +213,7 @@ bool MaakToeslagXBRL(const std::string& fiscaalNummer) {
     rec.Achternaam = Kad.Achternaam().Str();
     rec.Periodenummer = periodeNummer;
     rec.Runnummer = run;
-    Plaats(rec, bericht, verslag);
+    if (!Plaats(rec, bericht, verslag)) return false;
     BestandGewijzigd = true;
     return true;
   } catch (const std::exception& e) {

@@ -6,10 +6,12 @@
 #include "framework/core/BestandsKenmerken.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/InstellingenBestanden.h"
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/SpecialeMappen.h"
 #include "framework/core/Stations.h"
+#include "framework/core/StrTypes.h"
 #include "framework/core/TressomaIni.h"
 #include "platform/core/Files.h"
 
@@ -27,22 +29,27 @@ constexpr const char* kSectieTorvix = "Torvix";
 std::string WindowsIniPad() { return VoegSamen(GeefWindowsMap(), kTressomaIni); }
 
 // Writes the reference into a settings file whose folder exists, when it
-// holds another one. Errors are ignored.
-void SchrijfNetwerkVerwijzing(const std::string& bestand, const std::string& pad) {
+// holds another one; with `bewaarOud` a replaced reference is first kept as
+// the old one. Errors are ignored.
+void SchrijfNetwerkVerwijzing(const std::string& bestand, const std::string& pad, bool bewaarOud = false) {
   try {
     if (bestand.empty() || !platform::BestaatMap(MapVanPad(bestand))) return;
     platform::TIniFile ini(bestand);
-    if (ini.ReadString(kSectieAlgemeen, kNetwerkIniSleutel, "") != pad)
-      ini.WriteString(kSectieAlgemeen, kNetwerkIniSleutel, pad);
+    const std::string oud = ini.ReadString(kSectieAlgemeen, kNetwerkIniSleutel, "");
+    if (oud == pad) return;
+    if (bewaarOud && !oud.empty() && HoofdLetters(oud) != HoofdLetters(pad))
+      ini.WriteString(kSectieAlgemeen, kOudNetwerkIniSleutel, oud);
+    ini.WriteString(kSectieAlgemeen, kNetwerkIniSleutel, pad);
   } catch (const std::exception&) {
   }
 }
 
-void SchrijfVerwijzingOveral(const std::string& pad, bool ookProgrammaIni) {
-  SchrijfNetwerkVerwijzing(GeefLokaleIniNaam(), pad);
-  SchrijfNetwerkVerwijzing(GeefGedeeldeIniNaam(), pad);
-  SchrijfNetwerkVerwijzing(WindowsIniPad(), pad);
-  if (ookProgrammaIni) SchrijfNetwerkVerwijzing(GeefProgrammaIniNaam(), pad);
+// A central file chosen by the user (`gekozen`) keeps the reference it replaces.
+void SchrijfVerwijzingOveral(const std::string& pad, bool ookProgrammaIni, bool gekozen = false) {
+  SchrijfNetwerkVerwijzing(GeefLokaleIniNaam(), pad, gekozen);
+  SchrijfNetwerkVerwijzing(GeefGedeeldeIniNaam(), pad, gekozen);
+  SchrijfNetwerkVerwijzing(WindowsIniPad(), pad, gekozen);
+  if (ookProgrammaIni) SchrijfNetwerkVerwijzing(GeefProgrammaIniNaam(), pad, gekozen);
 }
 
 }  // namespace
@@ -126,7 +133,7 @@ void SetTressomaNetwerkIniNaam(const std::string& pad) {
     if (nieuw == NetwerkIniNaam || !BestaatOpslaggebied(MapVanPad(nieuw), true)) return;
     NetwerkIniNaam = nieuw;
     LeesCsidl();
-    SchrijfVerwijzingOveral(nieuw, true);
+    SchrijfVerwijzingOveral(nieuw, true, true);
   } catch (const std::exception& e) {
     MeldFout(std::string("Fout in SetTressomaNetwerkIniNaam: \r\n") + e.what());
   }

@@ -59,6 +59,8 @@ void LeegProgrammaHaken(TKorHoofdInstellingen& instellingen) {
 int main(int argc, char** argv) {
   auto& app = platform::Application();
   app.Initialize(argc, argv);
+  // Qt's own texts (the file dialogs) in the system's language, when installed.
+  app.LaadQtVertalingen();
   MaakKorImages();
 
   TKorHoofdInstellingen instellingen;

@@ -334,6 +334,10 @@ void TfrmPrIns::OpslaggebiedWijzigen() {
   if (!inst) return;
   const std::string oud = AfdrukMap;
   std::string map = AfdrukMap;
+  // KiesMap stores the folder at once; a cancelled choice puts the stored value back.
+  TTressomaINI& ini = inst->IniBestand();
+  const std::string sectie = inst->ProgrammaSectie();
+  const std::string bewaard = ini.EigenWaarde(sectie, "Afdrukinstellingen");
   if (!inst->KiesMap(map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) return;
   AfdrukMap = map;
   std::error_code ec;
@@ -353,6 +357,8 @@ void TfrmPrIns::OpslaggebiedWijzigen() {
       }
     } else {
       AfdrukMap = oud;
+      if (bewaard.empty()) ini.DeleteKey(sectie, "Afdrukinstellingen");
+      else ini.SchrijfEigen(sectie, "Afdrukinstellingen", bewaard);
       return;
     }
   }

@@ -54,6 +54,7 @@ TfrmSchermAf::TfrmSchermAf(TComponent* owner) : TKorDlgForm(owner) {
   spbVerkleinen = Knop(pOnder, 480, 7, 28, "", "Verkleinen");
   spbVergroten = Knop(pOnder, 510, 7, 28, "", "Vergroten");
   spbSchaal100 = Knop(pOnder, 540, 7, 28, "", "Defaultgrootte");
+  ZetZoomPlaatjes(*spbVerkleinen, *spbVergroten, *spbSchaal100);
   pBladeren = Maak<TKorPanel>(pOnder, 580, 4, 84, 32);
   pBladeren->SetBevelOuter(bvNone);
   spbVorige = Knop(pBladeren, 2, 3, 38, "<", "Vorige pagina (Pg Up)");

@@ -90,6 +90,7 @@ TfrmSchermPrtStrList::TfrmSchermPrtStrList(TComponent* owner) : TKorDlgForm(owne
   spbSchaal100 = Knop(pnlNummering, 310, 16, 28, "", "Originele grootte");
   spbVergroten = Knop(pnlNummering, 340, 16, 28, "", "Vergroten");
   spbVerkleinen = Knop(pnlNummering, 370, 16, 28, "", "Verkleinen");
+  ZetZoomPlaatjes(*spbVerkleinen, *spbVergroten, *spbSchaal100);
   vlak_ = std::make_unique<TVoorbeeldVlak>(*this, [this](int delta) { Scroll(delta); });
 
   btnPrinten->OnClick = [this](TObject*) { AfdrukkenHuidigDocument(uvPrinter); };

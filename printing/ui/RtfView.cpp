@@ -74,7 +74,14 @@ const std::pair<const char*, const char*> Hints[] = {
     {"FontSelection", "Lettertype"}, {"FontSizeSelection", "Punten"}, {"Find", "Zoek"},
     {"FontColorSelection", "Letterkleuren"}, {"ParColorSelection", "Paragraaf markeren"},
     {"ZoomOut", "Uitzoomen"}, {"ZoomIn", "Inzoomen"}, {"Print", "Afdruk"}, {"PrintSetup", "Afdruk instellingen"},
-    {"Cut", "Knippen"}, {"Copy", "Kopieren"}, {"Paste", "Plak"}, {"Replace", ""}};
+    {"Cut", "Knippen"}, {"Copy", "Kopieren"}, {"Paste", "Plak"}, {"Replace", ""},
+    // The other buttons of the bars: every hint the user sees is Dutch.
+    {"BKColorSelection", "Achtergrondkleur tekst"}, {"SuperScript", "Superschrift"}, {"SubScript", "Subschrift"},
+    {"StrikeOut", "Doorhalen"}, {"PriorPage", "Vorige pagina"}, {"NextPage", "Volgende pagina"},
+    {"SelectAll", "Alles selecteren"}, {"HideSelection", "Selectie verbergen"}, {"CreateTable", "Tabel invoegen"},
+    {"InsertRow", "Rij invoegen"}, {"DeleteRow", "Rij verwijderen"}, {"SelectRow", "Rij selecteren"},
+    {"SelectColumn", "Kolom selecteren"}, {"Bullets", "Opsommingstekens"}, {"Numbering", "Nummering"},
+    {"NextLevel", "Niveau lager"}, {"PriorLevel", "Niveau hoger"}};
 
 const std::pair<const char*, const char*> MenuTeksten[] = {{"Cut", "Knippen"},
                                                            {"Copy", "Kopieren"},

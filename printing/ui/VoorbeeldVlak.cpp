@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/KorPanel.h"
+#include "platform/Buttons.h"
 #include "platform/SchermMaten.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
@@ -32,7 +33,56 @@ TKorPanel* Paneel(TWinControl* ouder) {
   return p;
 }
 
+enum class TZoom { Uit, In, Origineel };
+
+// A magnifier with the zoom's sign in its glass, on fuchsia (the transparent colour).
+void TekenVergrootglas(platform::TBitmap& b, TZoom soort) {
+  using namespace platform;
+  TCanvas& c = b.Canvas();
+  c.Brush().Style = bsSolid;
+  c.Brush().Color = clFuchsia;
+  c.FillRect(Rect(0, 0, 16, 16));
+  c.Pen().Color = RGB(40, 40, 40);
+  c.Brush().Color = clWhite;
+  c.Ellipse(1, 1, 12, 12);
+  for (int d = 0; d < 2; ++d) {
+    c.MoveTo(10 + d, 11);
+    c.LineTo(15 + d, 16);
+  }
+  c.Pen().Color = RGB(0, 0, 160);
+  if (soort == TZoom::Origineel) {
+    for (int x : {4, 8}) {
+      c.MoveTo(x, 4);
+      c.LineTo(x, 9);
+    }
+    c.SetPixel(6, 5, RGB(0, 0, 160));
+    c.SetPixel(6, 7, RGB(0, 0, 160));
+  } else {
+    c.MoveTo(4, 6);
+    c.LineTo(9, 6);
+    if (soort == TZoom::In) {
+      c.MoveTo(6, 4);
+      c.LineTo(6, 9);
+    }
+  }
+  // The buttons take the lower left pixel as the transparent colour.
+  c.SetPixel(0, 15, clFuchsia);
+}
+
+void ZetZoomPlaatje(platform::TSpeedButton& knop, TZoom soort) {
+  platform::TBitmap b(16, 16);
+  TekenVergrootglas(b, soort);
+  knop.SetGlyph(b);
+}
+
 }  // namespace
+
+void ZetZoomPlaatjes(platform::TSpeedButton& verkleinen, platform::TSpeedButton& vergroten,
+                     platform::TSpeedButton& schaal100) {
+  ZetZoomPlaatje(verkleinen, TZoom::Uit);
+  ZetZoomPlaatje(vergroten, TZoom::In);
+  ZetZoomPlaatje(schaal100, TZoom::Origineel);
+}
 
 TVoorbeeldVlak::TVoorbeeldVlak(TCustomForm& form, std::function<void(int delta)> wiel) {
   auto* box = Create<TVoorbeeldScrollBox>(&form);

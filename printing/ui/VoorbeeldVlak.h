@@ -13,6 +13,14 @@
 #include "printing/ui/PaginaBeeld.h"
 
 class TKorPanel;
+namespace platform {
+class TSpeedButton;
+}
+
+// The pictures of the three zoom buttons: a magnifier with "-", "+" or "1:1"
+// in its glass, drawn alike on every desktop.
+void ZetZoomPlaatjes(platform::TSpeedButton& verkleinen, platform::TSpeedButton& vergroten,
+                     platform::TSpeedButton& schaal100);
 
 // AfdrukBezig while a preview draws or prints its pages outside a job, so
 // that the events handled meanwhile cannot move or close it.

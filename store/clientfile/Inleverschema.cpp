@@ -245,7 +245,10 @@ bool HeeftDoelenNaPeriode9() {
 }
 
 int32_t InleverschemaOplopend() {
-  for (int32_t i = 1; i <= 8; ++i)
+  // Blank periods after the last target are no targets: they are not compared.
+  int32_t laatste = 9;
+  while (laatste > 1 && Inleverschema.Slot(laatste).DoelCumulatief == 0) --laatste;
+  for (int32_t i = 1; i < laatste; ++i)
     if (Inleverschema.Slot(i + 1).DoelCumulatief < Inleverschema.Slot(i).DoelCumulatief) return 2 * i + 2;
   return 0;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "Formulier.h"
@@ -79,4 +82,49 @@ TEST(InfoBar, TheMainWindowSetsTheMessageThroughItsMessageLine) {
   EXPECT_EQ(bar->Melding(), "Bezig met opslaan");
   regel.ZetMelding("");
   EXPECT_EQ(bar->Melding(), "");
+}
+
+namespace {
+
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+double Contrast(TColor a, TColor b) {
+  auto lum = [](TColor k) {
+    const int32_t rgb = ColorToRGB(k);
+    auto kanaal = [](int v) {
+      const double c = v / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanaal(rgb & 0xFF) + 0.7152 * kanaal((rgb >> 8) & 0xFF) + 0.0722 * kanaal((rgb >> 16) & 0xFF);
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TEST(InfoBar, TheMessageTextsReadOnTheBackgroundTheyCoverTheBarWith) {
+  for (TColor tekst : {TColor{clWhite}, TColor{clBlack}, TColor{RGB(255, 255, 0)}}) {
+    Formulier f;
+    auto* bar = f.Maak<TInfoBar>(0, 0);
+    bar->SetAlign(alNone);
+    bar->SetBounds(0, 0, 400, 20);
+    bar->SetColor(clBtnFace);
+    bar->SetSpeciaalKleur(tekst);
+    bar->SetSpeciaal("Esc - sluit venster");
+    f.Toon();
+    auto b = f.Beeld();
+    // The band's own colour is the one most pixels have; the text reads on it.
+    std::map<TColor, int> tel;
+    for (int y = 2; y < 18; ++y)
+      for (int x = 0; x < 400; ++x) ++tel[b->Pixel(x, y)];
+    TColor achtergrond = 0;
+    int meest = 0;
+    for (const auto& [kleur, n] : tel)
+      if (n > meest) {
+        meest = n;
+        achtergrond = kleur;
+      }
+    EXPECT_GE(Contrast(achtergrond, tekst), 4.5) << std::hex << tekst;
+    EXPECT_GT(tel.size(), 2u) << "the text is drawn";
+  }
 }

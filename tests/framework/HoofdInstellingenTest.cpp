@@ -11,6 +11,7 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/ProgrammaIni.h"
+#include "framework/yxAlgAll.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/TestPrinter.h"
@@ -332,9 +333,13 @@ TEST_F(HoofdInstellingenTest, PreferencesOfThePrintSettingsDialog) {
   h_.PasKleurenToe = [&] { ++gekleurd; };
   h_.ZetValutaTeken();
   EXPECT_EQ(SchermValutaTeken, "\x80");
+  // The amount fields draw the euro sign, not the "e" they start with.
+  EXPECT_EQ(ValutaTekst, "\x80");
   h_.ZetEenvoudigValutaSymbool(true);
   h_.ZetEenvoudigValutaSymbool(true);
   EXPECT_EQ(SchermValutaTeken, " ");
+  EXPECT_EQ(ValutaTekst, " ");
+  ValutaTekst = "e";
   EXPECT_EQ(herbouwd, 1);
   h_.ZetKleurSchema('B');
   h_.ZetKleurSchema('R');

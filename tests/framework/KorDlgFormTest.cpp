@@ -134,7 +134,7 @@ TEST_F(KorDlgFormTest, ADialogIsNoHostUntilItIsActivated) {
   EXPECT_EQ(HuidigKorForm, hoofd);  // creation does not build a dialog
   EXPECT_EQ(d->UpdateStatus, usAangemaakt);
   EXPECT_EQ(d->titel->Caption(), "Aangifte 2021");  // tokens replaced when loaded
-  EXPECT_EQ(d->Position, platform::poScreenCenter);
+  EXPECT_EQ(d->Position, platform::poOwnerFormCenter);  // over the window it is opened from
   EXPECT_TRUE(d->ParentColor());
   EXPECT_EQ(logboek, (Log{"kleur en font"}));
   logboek.clear();

@@ -69,6 +69,7 @@ TEST(Programmas, BrowseStartsTheRegisteredBrowserWithTheAddressAsOneArgument) {
     EXPECT_FALSE(Browse(ander)) << ander;
   const std::string adres = "https://example.org/a b?c=1;d=$(x)";
   EXPECT_TRUE(Browse(adres));
+  WachtOpRegels(map + "/uit", 1);  // the browsers run apart: one at a time keeps their order
   EXPECT_TRUE(Browse("HTTP://example.org/"));
   WachtOpRegels(map + "/uit", 2);
   EXPECT_EQ(LeesBestand(map + "/uit"), adres + "\nHTTP://example.org/\n");  // the others started nothing

@@ -118,6 +118,11 @@ TEST_F(DlgConvTest, ADravikReturnPickedInTheNameBox) {
   dlg->cmbDravBestanden->SetItemIndex(1);
   dlg->cmbBestandenSelect(1);
   EXPECT_EQ(std::string(DravAangifteNaam), "Zeta");
+  // The same year again reads the same folder: the box keeps the pick, which is what is imported.
+  dlg->WelkJaarClick(1);
+  EXPECT_EQ(dlg->cmbDravBestanden->ItemIndex(), 1);
+  EXPECT_EQ(dlg->cmbDravBestanden->Text(), "Zeta");
+  EXPECT_EQ(std::string(DravAangifteNaam), "Zeta");
 
   Antwoord(platform::mrYes);  // the date question
   dlg->btnImportDRAVClick();
@@ -127,6 +132,14 @@ TEST_F(DlgConvTest, ADravikReturnPickedInTheNameBox) {
   EXPECT_EQ(dlg->lblTeller2[1]->Caption(), "Bestand: Zeta     ");
   // Typing in the box selects all returns again.
   dlg->cmbBestandenChange(1);
+  EXPECT_EQ(std::string(DravAangifteNaam), "");
+  // A pick that the other year's folder does not hold is no pick there.
+  dlg->cmbDravBestanden->SetItemIndex(1);
+  dlg->cmbBestandenSelect(1);
+  DravVorigJaarMap = testsupport::NieuweMap("dravvorig") + "/";
+  dlg->ergDRAVWelkJaar->SetItemIndex(0);
+  dlg->WelkJaarClick(1);
+  EXPECT_EQ(dlg->cmbDravBestanden->Items().Count(), 0);
   EXPECT_EQ(std::string(DravAangifteNaam), "");
 }
 

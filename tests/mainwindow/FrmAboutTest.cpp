@@ -9,6 +9,7 @@
 #include "mainwindow/HakenStart.h"
 #include "mainwindow/KlantLijstHoofd.h"
 #include "platform/Application.h"
+#include "platform/Simulatie.h"
 #include "platform/core/SpecialFolders.h"
 
 using namespace platform;
@@ -71,8 +72,34 @@ TEST_F(FrmAboutTest, ProgramInfoTogglesTheListAndRefillsIt) {
   EXPECT_EQ(r.Count(), 7);
 }
 
+TEST_F(FrmAboutTest, TheAboutBoxClosesByItsButtonEnterOrEsc) {
+  for (uint16_t toets : {uint16_t{0}, uint16_t{VK_RETURN}, uint16_t{VK_ESCAPE}}) {
+    ASSERT_NE(Maak(false), nullptr);
+    bool gesloten = false;
+    ModaalTest::Actie([&](TCustomForm& f) {
+      auto& a = dynamic_cast<TfrmAbout&>(f);
+      EXPECT_TRUE(a.btnSluiten->Visible());
+      EXPECT_EQ(a.btnSluiten->Caption(), "Sluiten");
+      EXPECT_LE(a.btnSluiten->Top() + a.btnSluiten->Height(), a.ClientHeight());
+      if (toets == 0) {
+        a.btnSluiten->Click();
+      } else {
+        Application().ProcessAlleBerichten();
+        Simulatie::Toets(toets);
+      }
+      gesloten = ModaalTest::Sluit(a);
+      if (!gesloten) a.SetModalResult(mrCancel);
+    });
+    info->ShowModal();
+    EXPECT_TRUE(gesloten) << toets;
+    Free(info);
+    info = nullptr;
+  }
+}
+
 TEST_F(FrmAboutTest, TheStartUpPictureHasNoInformationButton) {
   ASSERT_NE(Maak(true), nullptr);
+  EXPECT_FALSE(info->btnSluiten->Visible());
   EXPECT_FALSE(info->sbProgInfo->Visible());
   EXPECT_EQ(info->pnlRandje->BevelOuter(), bvRaised);
 }

@@ -59,6 +59,25 @@ TEST_F(ZoekInLijstTest, TheDialogSearchesFromTheFirstRowAndRemembersWhatWasAsked
   });
 }
 
+TEST_F(ZoekInLijstTest, OneEnterInTheTextCellSearches) {
+  bool open = true;
+  Zoek([&open](TfrmZoekInKLijst& d) {
+    d.ergZoekWat->SetItemIndex(2);
+    d.kgZoekTekst->GaNaarCel(0, 0);
+    d.kgZoekTekst->SetFocus();
+    Application().ProcessAlleBerichten();
+    Simulatie::Typ("klant2");
+    Simulatie::Toets(VK_RETURN);
+    Application().ProcessAlleBerichten();
+    open = d.ModalResult() == mrNone;
+    if (open) d.SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(open);
+  EXPECT_FALSE(ZoekGeannuleerd);
+  EXPECT_EQ(ZoekTekst, "klant2");
+  EXPECT_EQ(HuidigeRij, 2);
+}
+
 TEST_F(ZoekInLijstTest, CancelAnEmptyTextAndOtherScreensSearchNothing) {
   Zoek(Zoeken(2, "Klant2"));
   ASSERT_EQ(HuidigeRij, 2);

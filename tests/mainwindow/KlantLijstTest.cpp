@@ -206,6 +206,28 @@ TEST_F(KlantLijstTest, RowColoursByTypeOnWhiteAndTheSelectedRowOnSilver) {
   EXPECT_EQ(b->Pixel(grid->CellRect(12, 5).Left + 3, grid->CellRect(0, 5).Top + 1), RGB(192, 192, 192));
 }
 
+TEST_F(KlantLijstTest, AMarkedRowShowsOnlyTheMarkFromColumnTwoOnNotTheNameUnderIt) {
+  // Rows 1 and 2 are both marked, of one type; only row 1 has a name and a number.
+  Start(3, [](int32_t i, TKadRecord& r) {
+    r.KlantSoort() = "p";
+    if (i >= 1) r.VerwijderTeken() = "*";
+    if (i == 1) {
+      r.Achternaam() = "Wolkenkrabberstraat";
+      r.FiscaalNummer() = "123456782";
+      r.KlantNummer() = "4711";
+    }
+  });
+  KlikRij(0);
+  auto b = Beeld();
+  const int x0 = grid->ColWidths(0) + grid->ColWidths(1);
+  const TRect een = grid->CellRect(0, 1), twee = grid->CellRect(0, 2);
+  int verschil = 0;
+  for (int y = 0; y < een.Bottom - een.Top; ++y)
+    for (int x = x0; x < grid->ClientWidth(); ++x)
+      if (b->Pixel(x, een.Top + y) != b->Pixel(x, twee.Top + y)) ++verschil;
+  EXPECT_EQ(verschil, 0);
+}
+
 TEST_F(KlantLijstTest, AMarkedRecordShowsTheDeletionTextFromColumnTwoOn) {
   // Type "v" without number or name: red in columns 2 to 6 only from the overlay.
   Start(2, [](int32_t i, TKadRecord& r) {

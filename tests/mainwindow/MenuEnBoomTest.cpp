@@ -263,7 +263,11 @@ TEST_F(MenuTest, ShowXmlChoosesXbrlModeByTheFileName) {
     EXPECT_TRUE(gezien) << g.naam;
     ASSERT_EQ(BestandDialoogTest::Getoond().size(), 1u);
     const TOpenDialog& d = BestandDialoogTest::Getoond()[0];
-    EXPECT_EQ(d.Filter, "XML (*.xml)|*.xml|XBRL (*.xbrl)|*.xbrl|alles|*.*");
+    // The type proposed first shows both kinds of send file.
+    EXPECT_EQ(d.FilterIndex, 1);
+    EXPECT_EQ(d.Filter.substr(0, d.Filter.find('|', d.Filter.find('|') + 1)),
+              "XML en XBRL (*.xml;*.xbrl)|*.xml;*.xbrl");
+    EXPECT_NE(d.Filter.find("|XML (*.xml)|*.xml|XBRL (*.xbrl)|*.xbrl|alles|*.*"), std::string::npos);
     EXPECT_EQ(d.Title, "Kies een xml verzendbestand");
     EXPECT_TRUE(d.InitialDir.empty() || d.InitialDir.back() != '/');
   }

@@ -70,6 +70,20 @@ TEST_F(QhHoofdFormTest, AnEmptyClientFileFolderAsksThePickerAtOnce) {
   EXPECT_TRUE(fs::exists(uitstel_ + "/UitSchat.21"));
 }
 
+TEST_F(QhHoofdFormTest, ThePickerOfAFirstStartOpensInTheUsersDocumentsFolder) {
+  const std::string documenten = MetBackslash(GeefMijnDocumentenMap());
+  std::string getoond;
+  ModaalTest::Actie([&getoond](TCustomForm& f) {
+    auto& kiezer = dynamic_cast<TqhDirDlg&>(f);
+    getoond = MetBackslash(kiezer.DirListBox->Directory());
+    kiezer.SetModalResult(mrOk);
+  });
+  Start("", false);
+  EXPECT_EQ(getoond, documenten);
+  EXPECT_EQ(Ini("Quilor2022Veltra", "Dir_Uitstel"), documenten);
+  EXPECT_TRUE(fs::exists(documenten + "UitSchat.21"));
+}
+
 TEST_F(QhHoofdFormTest, TheProgramKeysAreReadAndABadWarningDayCountDoesNotStopTheStart) {
   MaakKlanten({"p", "v"});
   Start("AantWrschDagen=tien\r\nDir_Kantoor=" + uitstel_ + "/\r\n[Dravik2022Veltra]\r\nDir_DitJaar=/drav/22\r\n");

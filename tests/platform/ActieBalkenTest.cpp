@@ -77,6 +77,46 @@ TEST(ActionMainMenuBar, AMenuShowsItsItemsAndAChoiceRunsTheAction) {
   EXPECT_EQ(balk->MenuRegels().back(), "");
 }
 
+TEST(ActionMainMenuBar, AnItemShowsItsActionsShortcutInTheShortcutColumn) {
+  TTestFormulier f;
+  std::vector<std::string> log;
+  auto* m = Create<TActionManager>(f.form);
+  TAction* zoek = MaakActie(f.form, m, "Zoeken", log);
+  TAction* lijst = MaakActie(f.form, m, "Klantenlijst", log);
+  TAction* kaal = MaakActie(f.form, m, "Kaal", log);
+  zoek->SetShortCut(ShortCut('F', ssCtrl));
+  lijst->SetShortCut(ShortCut(VK_F2, ssCtrl));
+  auto* balk = f.Maak<TActionMainMenuBar>(0, 0);
+  balk->SetBounds(0, 0, 300, 24);
+  TActionClientItem* bestand = m->AddActionBar(balk)->Add();
+  bestand->Caption = "Bestand";
+  for (TAction* a : {zoek, lijst, kaal}) bestand->Add()->Action = a;
+  balk->RecreateControls();
+  f.Toon();
+  balk->OpenMenu(0);
+  EXPECT_EQ(balk->MenuRegels(), (std::vector<std::string>{"Zoeken", "Klantenlijst", "Kaal"}));
+  EXPECT_EQ(balk->MenuSneltoetsen(), (std::vector<std::string>{"Ctrl+F", "Ctrl+F2", ""}));
+  // A changed shortcut shows at the next opening.
+  lijst->SetShortCut(ShortCut(VK_ESCAPE, 0));
+  balk->OpenMenu(0);
+  EXPECT_EQ(balk->MenuSneltoetsen()[1], "Esc");
+}
+
+TEST(Sneltoets, TheTextOfAShortcutAsTheMenusShowIt) {
+  const struct {
+    TShortCut sc;
+    const char* tekst;
+  } gevallen[] = {{0, ""},
+                  {ShortCut('F', ssCtrl), "Ctrl+F"},
+                  {ShortCut(VK_F1, ssCtrl | ssShift), "Ctrl+Shift+F1"},
+                  {ShortCut(VK_F5, ssAlt), "Alt+F5"},
+                  {ShortCut(VK_UP, ssCtrl), "Ctrl+Pijl omhoog"},
+                  {ShortCut(VK_ESCAPE, 0), "Esc"},
+                  {ShortCut(VK_DELETE, 0), "Del"},
+                  {ShortCut(VK_NEXT, 0), "PgDn"}};
+  for (const auto& g : gevallen) EXPECT_EQ(SneltoetsTekst(g.sc), g.tekst) << g.sc;
+}
+
 TEST(ActionToolBar, AButtonRunsItsActionAndFollowsItsVisibility) {
   TTestFormulier f;
   std::vector<std::string> log;

@@ -238,3 +238,29 @@ TEST(KeyMessages, AKeyDownMessageRunsTheControlsKeyHandlingWithThePreviewFirst) 
   EXPECT_EQ(log, (std::vector<std::string>{"form 34 shift", "edit 34", "char q"}));
   EXPECT_EQ(e->Text(), "");  // the widget's own handling does not run
 }
+
+TEST(GroupBox, TheFrameLineStopsAtTheCaptionInsteadOfStrikingItThrough) {
+  auto* f = Create<TForm>(nullptr);
+  f->SetBounds(0, 0, 300, 200);
+  auto* g = Create<TGroupBox>(f);
+  g->SetParent(f);
+  g->SetBounds(10, 10, 260, 120);
+  g->SetCaption("Geslacht en burgerlijke staat");
+  f->Show();
+  Application().ProcessAlleBerichten();
+  TBitmap b(f->Width(), f->Height());
+  f->PaintTo(b.Canvas(), 0, 0);
+  TCanvas& c = g->Canvas();
+  c.SetFont(g->Font());
+  const int lijn = 10 + c.TextHeight("0") / 2 - 1;
+  const int tekstBreedte = c.TextWidth(g->Caption());
+  // Along the frame's top line: over the caption's span hardly any line pixel, beyond it the line.
+  auto lijnPixels = [&](int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += b.Pixel(x, lijn) == ColorToRGB(clBtnShadow);
+    return n;
+  };
+  EXPECT_LT(lijnPixels(10 + 8, 10 + 8 + tekstBreedte), tekstBreedte / 4);
+  EXPECT_GT(lijnPixels(10 + 8 + tekstBreedte + 6, 10 + 250), 200 - tekstBreedte);
+  f->Free();
+}

@@ -9,6 +9,7 @@
 
 #include "framework/core/StrTypes.h"
 #include "platform/MessageDlg.h"
+#include "platform/core/Files.h"
 #include "printing/AfdrukTaak.h"
 #include "printing/PaginaMotor.h"
 #include "printing/RapportRegels.h"
@@ -154,6 +155,20 @@ TEST_F(TekstUitvoerTest, BestaandBestandOverschrijven) {
   platform::MeldingTest::Antwoord(platform::mrYes);
   VoerAfdrukUit([] { PrintRegel("nieuw"); });
   EXPECT_EQ(LeesBestand(UitvoerBestand), "\r\n\r\n\r\n\r\nnieuw\r\n");
+}
+
+TEST_F(TekstUitvoerTest, EenMapMetAccentenKrijgtHetBestandEnEenBestaandWordtHerkend) {
+  // "Één" in Windows-1252; on disk the folder has the file system's own name.
+  const std::string map = testsupport::NieuweMap("tekst") + "/\xC9\xE9n";
+  std::filesystem::create_directories(platform::NativePad(map));
+  UitvoerBestand = map + "/rapport.txt";
+  VoerAfdrukUit([] { PrintRegel("nieuw"); });
+  EXPECT_TRUE(platform::MeldingTest::Getoond().empty());
+  EXPECT_EQ(LeesBestand(platform::NativePad(UitvoerBestand)), "\r\n\r\n\r\n\r\nnieuw\r\n");
+  // Again: the file there is seen and the question asked.
+  platform::MeldingTest::Antwoord(platform::mrNo);
+  VoerAfdrukUit([] { PrintRegel("anders"); });
+  EXPECT_EQ(platform::MeldingTest::Getoond().size(), 1u);
 }
 
 TEST_F(TekstUitvoerTest, BestandDatNietTeMakenIsWordtGemeld) {

@@ -120,6 +120,21 @@ TEST_F(TekstverwerkerTest, ModesZeroAndOneWriteNextToTheDocumentAndOpenAllInOneS
   EXPECT_EQ(Argumenten(3), (std::vector<std::string>{map_ + "/a.RTF", map_ + "/b.Rtf", map_ + "/c met spatie.RTF"}));
 }
 
+TEST_F(TekstverwerkerTest, ADocumentWithoutAFileNameIsSavedUnderItsOwnNameNotAsAHiddenFile) {
+  InstalleerTekstverwerker();
+  Document("VA 2022 / Jansen", "", "a");
+  Document("", map_ + "/", "b");
+  ASSERT_TRUE(WinRtf.OpenInTekstverwerker(1));
+  const std::string eerste = WinRtf.DocumentMap() + "/VA 2022 _ Jansen.RTF";
+  const std::string tweede = map_ + "/Document.RTF";
+  EXPECT_EQ(Argumenten(2), (std::vector<std::string>{eerste, tweede}));
+  EXPECT_TRUE(fs::exists(eerste));
+  EXPECT_TRUE(fs::exists(tweede));
+  EXPECT_FALSE(fs::exists(WinRtf.DocumentMap() + "/.RTF"));
+  EXPECT_FALSE(fs::exists(map_ + "/.RTF"));
+  EXPECT_FALSE(fs::exists(".RTF"));
+}
+
 TEST_F(TekstverwerkerTest, NoProgramOrAFailingStartIsReported) {
   Document("a", map_ + "/a.rtf", "a");
   Antwoord(platform::mrOk);

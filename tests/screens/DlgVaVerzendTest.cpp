@@ -279,7 +279,7 @@ TEST_F(DlgVaVerzendTest, ASendPlacesTheMessageAndKeepsTheCoverSheetChoice) {
 
 // The refusal reaches the application's error boundary; the dialog stays
 // usable and a second try uses the same id.
-TEST_F(DlgVaVerzendTest, ARefusedPlacementIsReportedAtTheErrorBoundaryAndTheDialogGoesOn) {
+TEST_F(DlgVaVerzendTest, ARefusedPlacementShowsItsCauseOnceAndTheDialogGoesOn) {
   MetNAWVoorblad = "j";
   platform::KlokTest::Herstel();
   fs::create_directories(StatusMap());
@@ -288,10 +288,10 @@ TEST_F(DlgVaVerzendTest, ARefusedPlacementIsReportedAtTheErrorBoundaryAndTheDial
   const std::string id = Kad.FiscaalNummer().Str() + "X2201";
   Open(VerzendSoortVaIb, [&](TdlgVaVerzend& d) {
     Antwoord(platform::mrAbort);  // the waiting list stays locked
-    Antwoord(platform::mrOk);     // "Fout in ZetInZendra"
-    Antwoord(platform::mrOk);     // the error boundary
+    Antwoord(platform::mrOk);     // "Fout in ZetInZendra" with the cause; nothing after it
     platform::Veilig([&] { d.sbVaMaken->Click(); });
-    EXPECT_EQ(Getoond().back().tekst, "Bericht niet in Zendra geplaatst");
+    ASSERT_EQ(Getoond().size(), 2u);
+    EXPECT_EQ(Getoond().back().tekst.rfind("Fout in ZetInZendra", 0), 0u) << Getoond().back().tekst;
     EXPECT_EQ(d.lblWatGebeurt->Caption(), "");
     EXPECT_EQ(MetNAWVoorblad.Str(), "j");
     EXPECT_EQ(Kad.VaTekst35(VaBerichtIdItem).Str(), id);

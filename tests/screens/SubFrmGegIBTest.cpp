@@ -24,6 +24,7 @@
 #include "screens/DlgVaVtVol.h"
 #include "screens/VaIbRegels.h"
 #include "store/va/BerekenVa.h"
+#include "tools/calculators/FBelastingPlan2019.h"
 #include "tests/screens/KlantSchermFixture.h"
 
 using namespace platform;
@@ -340,6 +341,18 @@ TEST_F(SubFrmGegIBTest, PageOwnComputationsAndViews) {
   });
   s.sbVol_CalcBelasting->Click();
   EXPECT_TRUE(aanslag);
+  // The tax-plan calculator from its button on the deductions page, with the client's figures.
+  ASSERT_TRUE(h->NaarScherm(TKlantScherm::VaIb, 4));
+  ASSERT_TRUE(s.bbBelastingplan->Visible());
+  EXPECT_EQ(s.bbBelastingplan->Caption(), "Belastingplan...");
+  std::string plan;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    if (dynamic_cast<TfBelastingPlan2019*>(&f)) plan = f.Caption();
+    f.SetModalResult(mrCancel);
+  });
+  Simulatie::Klik(*s.bbBelastingplan, 10, 10);
+  Application().ProcessAlleBerichten();
+  EXPECT_EQ(plan, "Belastingplan 2019 / 2020");
   Stop();
 }
 

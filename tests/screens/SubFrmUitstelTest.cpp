@@ -215,6 +215,8 @@ TEST_F(UitstelSchermTest, TheTaxOfficeListPreselectsPicksAndGivesTheShortcutsBac
   std::string kantoor96;
   InspectieTekst(96, kantoor96);
   TsubFrmUitstel* s = Open({[&](TKadRecord& r) { r.Inspectie() = kantoor96; }});
+  const TShortCut lijstToets = h->acHuidigeKlanten->ShortCut();
+  ASSERT_NE(lijstToets, 0);
   s->kgInspectie->SetFocus();
   uint16_t f9 = VK_F9;
   s->kgInspectieKeyDown(f9);
@@ -226,6 +228,7 @@ TEST_F(UitstelSchermTest, TheTaxOfficeListPreselectsPicksAndGivesTheShortcutsBac
   EXPECT_EQ(s->lbInspectie->Top(), s->kgInspectie->Top() - 150);
   EXPECT_EQ(s->lbInspectie->Height(), 200);
   EXPECT_EQ(h->acOverzichten->ShortCut(), 0);
+  EXPECT_EQ(h->acHuidigeKlanten->ShortCut(), 0);
   EXPECT_FALSE(h->AcVorigeKlant->Enabled());
   EXPECT_FALSE(h->acVolgendeklant->Enabled());
   // Type-ahead, then Enter takes the office.
@@ -240,6 +243,7 @@ TEST_F(UitstelSchermTest, TheTaxOfficeListPreselectsPicksAndGivesTheShortcutsBac
   EXPECT_FALSE(s->lbInspectie->Visible());
   EXPECT_EQ(Kad.Inspectie().Str(), s->lbInspectie->Items()[gekozen]);
   EXPECT_EQ(h->acOverzichten->ShortCut(), ShortCut(VK_ESCAPE, 0));
+  EXPECT_EQ(h->acHuidigeKlanten->ShortCut(), lijstToets);
   EXPECT_TRUE(h->AcVorigeKlant->Enabled());
   EXPECT_TRUE(h->acVolgendeklant->Enabled());
   std::string adres, postcode, naam, telefoon, plaats, bezoek;

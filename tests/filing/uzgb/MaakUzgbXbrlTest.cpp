@@ -187,11 +187,10 @@ TEST_F(MaakUzgbXbrlTest, ARefusedPlacementKeepsTheRecordAndTheStoredId) {
   testsupport::SchrijfBestand(data_ + "Verzenden", "geen map");
   for (int i = 0; i < 3; ++i) Antwoord(platform::mrOk);
   EXPECT_FALSE(MaakUZGBxbrl());
-  // The placement reports its own failure; this routine adds one report.
+  // The placement reports its own failure with its cause; nothing is added to it.
   const std::vector<std::string> t = Teksten();
-  ASSERT_EQ(t.size(), 3u);
+  ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[1].rfind("Fout in ZetInZendra", 0), 0u) << t[1];
-  EXPECT_EQ(t[2], "Fout in MaakUZGBxbrl: \r\nBericht niet in Zendra geplaatst");
   EXPECT_TRUE(Wachtend().empty());
   EXPECT_EQ(UzgbRunnummer(TKadConstView(Kad)), 3);
   EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 1);

@@ -135,20 +135,39 @@ TEST_F(VaVerzendenTest, AnInvalidBsnBuildsNothing) {
   EXPECT_EQ(Kad.VaIbBedrag(VaBerichtTellerItem), 4);
 }
 
+// A builder whose instance cannot be written, with its report.
+class TWeigerendeBuilder : public TXBuilder {
+ protected:
+  bool Header1() override {
+    Meldingen.AddMessage(1, "Kop van het bericht niet geschreven");
+    return false;
+  }
+};
+
+TEST_F(VaVerzendenTest, AFailedBuildShowsTheBuildersOwnReportAndPlacesNothing) {
+  Kad = VaKlant(false);
+  TWeigerendeBuilder builder;
+  Antwoord(platform::mrOk);
+  EXPECT_FALSE(MaakVaIbXbrl(builder));
+  ASSERT_EQ(Getoond().size(), 1u);
+  EXPECT_EQ(Laatste(), "Het XBRL-bericht kon niet worden gemaakt:\r\nKop van het bericht niet geschreven");
+  EXPECT_EQ(Getoond()[0].soort, platform::mtError);
+  EXPECT_EQ(Verzonden(), TTeksten{});
+  EXPECT_EQ(Kad.VaIbBedrag(VaStatusItem), VaStatusVerzonden);
+}
+
 // The new id is kept, the counter and status wait for a placement; the retry
 // places the message under that same id.
-TEST_F(VaVerzendenTest, ARefusedVaIbPlacementRaisesAndTheRetryUsesTheSameId) {
+TEST_F(VaVerzendenTest, ARefusedVaIbPlacementShowsItsCauseOnceAndTheRetryUsesTheSameId) {
   Kad = VaKlant(false);
   const std::string id = Kad.FiscaalNummer().Str() + "X2205";
   HoudWachtlijstVast();
   Antwoord(platform::mrAbort);
   Antwoord(platform::mrOk);
-  try {
-    MaakVaIbXbrl();
-    ADD_FAILURE() << "no error raised";
-  } catch (const platform::Exception& e) {
-    EXPECT_STREQ(e.what(), "Bericht niet in Zendra geplaatst");
-  }
+  EXPECT_FALSE(MaakVaIbXbrl());
+  // The wait for the locked list, then its cause: nothing more.
+  ASSERT_EQ(Getoond().size(), 2u);
+  EXPECT_EQ(Laatste().rfind("Fout in ZetInZendra", 0), 0u) << Laatste();
   EXPECT_EQ(Kad.VaTekst35(VaBerichtIdItem).Str(), id);
   EXPECT_EQ(Kad.VaIbBedrag(VaBerichtTellerItem), 4);
   EXPECT_EQ(Kad.VaIbBedrag(VaStatusItem), VaStatusVerzonden);
@@ -179,9 +198,10 @@ TEST_F(VaVerzendenTest, AVaVpbCompanyIsPlacedAndARefusalIsReportedHere) {
   HoudWachtlijstVast();
   Antwoord(platform::mrAbort);
   Antwoord(platform::mrOk);
-  Antwoord(platform::mrOk);
+  const size_t voor = Getoond().size();
   EXPECT_FALSE(MaakVpbVaXbrl());
-  EXPECT_EQ(Laatste(), "Fout in MaakVpbVaXbrl: \r\nBericht niet in Zendra geplaatst");
+  ASSERT_EQ(Getoond().size(), voor + 2);
+  EXPECT_EQ(Laatste().rfind("Fout in ZetInZendra", 0), 0u) << Laatste();
   EXPECT_EQ(Kad.VaTekst35(VaBerichtIdItem).Str(), Kad.FiscaalNummer().Str() + "X2203");
   EXPECT_EQ(Kad.VaIbBedrag(VaBerichtTellerItem), 2);
 }
@@ -260,10 +280,12 @@ TEST_F(VaVerzendenTest, AStoppingFailureKeepsTheStatusAndTheCounterAndAFailingIn
   const std::string edi = data_ + "Verzenden/EDIfact/";
   // A folder in the place of the rent figures' file: that placement is refused.
   fs::create_directories(edi + f + "T2203Hr.xbrl");
-  // The failed save, "Fout in ZetInZendra" and the builder's own report.
-  for (int i = 0; i < 3; ++i) Antwoord(platform::mrOk);
+  // The failed save and "Fout in ZetInZendra" with its cause, once.
+  for (int i = 0; i < 2; ++i) Antwoord(platform::mrOk);
+  const size_t voor = Getoond().size();
   EXPECT_FALSE(MaakToeslagBerichten());
-  EXPECT_EQ(Laatste(), "Fout in MaakToeslagXBRL:\r\nBericht niet in Zendra geplaatst");
+  EXPECT_EQ(Getoond().size(), voor + 2);
+  EXPECT_EQ(Laatste().rfind("Fout in ZetInZendra", 0), 0u) << Laatste();
   EXPECT_EQ(Kad.ToeslagKeuze(2).Str(), "n");
   EXPECT_EQ(Kad.ToeslagBedrag(ToeslagBerichtTellerItem), 2);
   ASSERT_EQ(Wachtend().size(), 1u);
@@ -272,7 +294,7 @@ TEST_F(VaVerzendenTest, AStoppingFailureKeepsTheStatusAndTheCounterAndAFailingIn
   // The retry, now with the partner's income refused.
   fs::remove(edi + f + "T2203Hr.xbrl");
   fs::create_directories(edi + NegenCijfers(Kad.BsnPartner()) + "T2203InPa.xbrl");
-  for (int i = 0; i < 3; ++i) Antwoord(platform::mrOk);
+  for (int i = 0; i < 2; ++i) Antwoord(platform::mrOk);
   EXPECT_TRUE(MaakToeslagBerichten());
   TTeksten ids;
   for (const TStatusRec& r : Wachtend()) ids.push_back(r.Tekst(BerichtID));

@@ -177,6 +177,9 @@ TEST_F(InstellingenBestanden, ANewCentralFileIsMadeAtOkAndEndsTheProgram) {
   EXPECT_EQ(Lees(nieuw, "Algemeen", "CSIDL"), "28");
   EXPECT_EQ(GetTressomaNetwerkIniNaam(), nieuw);
   EXPECT_EQ(Lees(programma_, "Algemeen", "TressomaNetwerk.ini"), nieuw);
+  // The replaced path is kept, in the program's file and in the local one.
+  EXPECT_EQ(Lees(programma_, "Algemeen", "Old.TressomaNetwerk.ini"), oud);
+  EXPECT_EQ(Lees(lokaal_, "Algemeen", "Old.TressomaNetwerk.ini"), oud);
   ASSERT_EQ(Getoond().size(), 1u);
   EXPECT_EQ(Getoond()[0].tekst,
             "Na een verandering van het centrale of lokale instellingenbestand\r\nwordt het programma afgesloten.");

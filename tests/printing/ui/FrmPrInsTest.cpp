@@ -11,6 +11,7 @@
 #include "framework/core/AfdrukOpslag.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
 #include "framework/VarList.h"
 #include "framework/core/Wijzigvlaggen.h"
@@ -138,13 +139,19 @@ TEST_F(FrmPrInsTest, AFontTheUserRefusesClosesTheDialog) {
 
 namespace {
 
-// Settings whose folder dialog answers with a fixed folder.
+// Settings whose folder dialog answers with a fixed folder; the choice is stored as ever.
 class TVasteMapInstellingen : public TKorHoofdInstellingen {
  public:
+  TVasteMapInstellingen() {
+    CreateIniBestanden();
+    VraagMap = [this](const std::string&, std::string& map, const std::string&) {
+      map = antwoord;
+      return true;
+    };
+  }
   bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) override {
     gevraagd = sleutel + "|" + titel;
-    map = antwoord + "/";
-    return true;
+    return TKorHoofdInstellingen::KiesMap(map, sleutel, titel);
   }
   std::string antwoord, gevraagd;
 };
@@ -160,8 +167,10 @@ TEST_F(FrmPrInsTest, AnotherStorageFolderWithASettingsFileIsOpenedOrTheOldFolder
     std::string map;
     int linkerM;
   } gevallen[] = {{-1, eerste, 8}, {0, instellingen.antwoord + "/", 3}};
+  const std::string sectie = instellingen.ProgrammaSectie();
   for (const Geval& g : gevallen) {
     AfdrukMap = eerste;
+    instellingen.IniBestand().SchrijfEigen(sectie, "Afdrukinstellingen", eerste);
     AfdrukinstellingenStandaard();
     Toon<TfrmPrIns>([&](TfrmPrIns& d) {
       ModaalTest::Actie([&](TCustomForm& keuze) {
@@ -178,6 +187,8 @@ TEST_F(FrmPrInsTest, AnotherStorageFolderWithASettingsFileIsOpenedOrTheOldFolder
       EXPECT_EQ(AfdrukInstellingen.LinkerM, g.linkerM);
     });
     EXPECT_EQ(instellingen.gevraagd, "Afdrukinstellingen|Opslaggebied afdrukinstellingen");
+    // A cancelled choice leaves the stored folder as it was; an accepted one stores the new.
+    EXPECT_EQ(MetBackslash(instellingen.IniBestand().EigenWaarde(sectie, "Afdrukinstellingen")), MetBackslash(g.map));
     // The old folder got the settings before the change.
     EXPECT_NE(testsupport::LeesBestand(eerste + "/Quilor2022.prs").find("LinkerM=8"), std::string::npos);
   }

@@ -102,6 +102,39 @@ TEST_F(PaginaVoorbeeldTest, AOnePageReportDisablesBothPageButtons) {
   }, 1);
 }
 
+// The glyph's pixels in reading order, as one text to compare pictures by.
+std::string Pixels(const TBitmap& b) {
+  std::string uit;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) uit += std::to_string(b.Pixel(x, y)) + ",";
+  return uit;
+}
+
+TEST_F(PaginaVoorbeeldTest, TheThreeZoomButtonsShowAPictureEachAndOnScreen) {
+  Toon([](TTestPaginaAf& f) {
+    std::vector<std::string> plaatjes;
+    for (TSpeedButton* k : {f.spbVerkleinen, f.spbVergroten, f.spbSchaal100}) {
+      ASSERT_FALSE(k->Glyph().Empty()) << k->Hint();
+      plaatjes.push_back(Pixels(k->Glyph()));
+      // Painted on the form: the button's place holds dark pixels of its picture.
+      TBitmap beeld(f.Width(), f.Height());
+      f.PaintTo(beeld.Canvas(), 0, 0);
+      const TPoint p = k->ClientToScreen(Point(0, 0)), o = f.ClientToScreen(Point(0, 0));
+      int donker = 0;
+      for (int y = p.Y - o.Y; y < p.Y - o.Y + k->Height(); ++y)
+        for (int x = p.X - o.X; x < p.X - o.X + k->Width(); ++x) {
+          const int32_t rgb = ColorToRGB(beeld.Pixel(x, y));
+          if ((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF) < 3 * 100) ++donker;
+        }
+      EXPECT_GT(donker, 10) << k->Hint();
+    }
+    EXPECT_NE(plaatjes[0], plaatjes[1]);
+    EXPECT_NE(plaatjes[1], plaatjes[2]);
+    EXPECT_NE(plaatjes[0], plaatjes[2]);
+    f.ButPrnAnnuleer->Click();
+  });
+}
+
 TEST_F(PaginaVoorbeeldTest, ZoomStepsRedrawThePage) {
   Toon([](TTestPaginaAf& f) {
     f.spbVergroten->Click();

@@ -471,6 +471,24 @@ TEST_F(RtfViewTest, VoorbeeldVerborgenTekensPopupEnHelp) {
 // "Overige mogelijkheden" shows the extra bar; it works on the current
 // editor (the header editor in header mode), and what it formats is saved
 // through the RTF writer and read again.
+TEST_F(RtfViewTest, GeenKnopVanDeBalkenHoudtEenEngelseHint) {
+  Document("Een", "Tekst een");
+  TRTFView& v = Venster();
+  for (TWPToolBar* balk : {v.WPToolBarOpmaak, v.WPToolBarBewerken, v.WPToolBarExtra}) {
+    // The platform's bar of the same kind names its buttons in English.
+    TWPToolBarSoort soort = balk == v.WPToolBarOpmaak ? wptOpmaak : balk == v.WPToolBarBewerken ? wptBewerken : wptExtra;
+    auto* kaal = Create<TWPToolBar>(nullptr, soort);
+    ASSERT_EQ(kaal->Knoppen().size(), balk->Knoppen().size());
+    for (size_t i = 0; i < balk->Knoppen().size(); ++i) {
+      const std::string engels = kaal->Knoppen()[i]->Hint(), getoond = balk->Knoppen()[i]->Hint();
+      EXPECT_TRUE(getoond != engels || engels.empty()) << engels;
+    }
+    kaal->Free();
+  }
+  EXPECT_TRUE(v.WPToolBarExtra->KnopMetHint("Superschrift"));
+  EXPECT_TRUE(v.WPToolBarExtra->KnopMetHint("Achtergrondkleur tekst"));
+}
+
 TEST_F(RtfViewTest, OverigeMogelijkhedenOpmaakBlijftBijOpslaanEnOpenen) {
   Document("Een", "Tekst een");
   Document("Twee", "Tekst twee");
@@ -492,11 +510,11 @@ TEST_F(RtfViewTest, OverigeMogelijkhedenOpmaakBlijftBijOpslaanEnOpenen) {
   EXPECT_EQ(balk.Editor(), v.HuidigeEditor);
 
   v.HuidigeEditor->SelectAll();
-  balk.KnopMetHint("Numbering")->Click();
+  balk.KnopMetHint("Nummering")->Click();
   balk.FontKleuren->SetItemIndex(balk.FontKleuren->Items().IndexOf("Blauw"));
   balk.FontKleuren->OnClick(balk.FontKleuren);
   v.HuidigeEditor->SetCursorPos(7);
-  balk.KnopMetHint("SuperScript")->Click();
+  balk.KnopMetHint("Superschrift")->Click();
   EXPECT_TRUE(v.HuidigeEditor->Modified());
   BestandDialoogTest::Antwoord(map_ + "/Twee.rtf");
   v.SaveDoc1Click(false);

@@ -214,6 +214,24 @@ TEST_F(InleverschemaTest, TargetsAfterPeriodNineAndAscendingTargets) {
   EXPECT_EQ(InleverschemaOplopend(), 0);
 }
 
+TEST_F(InleverschemaTest, BlankPeriodsAfterTheLastTargetAreNoDescent) {
+  struct Geval {
+    std::vector<int32_t> doelen;  // slots 1, 2, ...; the rest blank
+    int32_t verwacht;
+  } gevallen[] = {
+      {{10, 20, 30}, 0},      // blank after the last target
+      {{10}, 0},              // one target
+      {{10, 20, 0, 40}, 6},   // a blank between targets is still a descent
+      {{10, 8}, 4},           // a real descent
+      {{10, 20, 15}, 6},
+  };
+  for (const Geval& g : gevallen) {
+    WisInleverschema();
+    for (size_t i = 0; i < g.doelen.size(); ++i) Inleverschema.Slot(static_cast<int32_t>(i + 1)).DoelCumulatief = g.doelen[i];
+    EXPECT_EQ(InleverschemaOplopend(), g.verwacht) << g.doelen.size();
+  }
+}
+
 TEST_F(InleverschemaTest, TheTextBeforeASlash) {
   EXPECT_EQ(TekstVoorSlash(" Utrecht  "), " Utrecht  ");
   EXPECT_EQ(TekstVoorSlash(" Utrecht / kantoor"), "Utrecht");

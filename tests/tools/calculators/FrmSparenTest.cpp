@@ -3,6 +3,9 @@
 // item, and the greyed item that cannot be computed.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <QWindow>
+
 #include <functional>
 
 #include "controls/CalcLabel.h"
@@ -43,6 +46,23 @@ class FrmSparenTest : public testing::Test {
   static void Typ(TKolomGrid& grid, const char* tekst) { celinvoer::TypInCel(grid, 0, 0, tekst); }
   static bool Vet(TNewLabel* l) { return (l->Font().Style() & fsBold) != 0; }
 };
+
+TEST_F(FrmSparenTest, TheCalculatorOpensOverItsOwnerAndStaysAboveIt) {
+  auto* hoofd = Create<TForm>(nullptr);
+  hoofd->SetBounds(40, 30, 900, 640);
+  hoofd->Show();
+  QWindow* boven = nullptr;
+  int midden = 0;
+  ModaalTest::Actie([&](TCustomForm& f) {
+    boven = f.Widget()->windowHandle() ? f.Widget()->windowHandle()->transientParent() : nullptr;
+    midden = f.Left() + f.Width() / 2;
+    f.SetModalResult(mrOk);
+  });
+  ToonSpaarcalculator(hoofd);
+  EXPECT_EQ(boven, hoofd->Widget()->windowHandle());
+  EXPECT_NEAR(midden, 40 + 900 / 2, 8);
+  hoofd->Free();
+}
 
 TEST_F(FrmSparenTest, ActivationComputesTheEndCapitalApartBelowTheOthers) {
   Toon([](TfrmSparen& d) {
