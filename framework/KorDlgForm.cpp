@@ -1,5 +1,7 @@
 #include "framework/KorDlgForm.h"
 
+#include <algorithm>
+
 #include "platform/StdCtrls.h"
 
 #include "framework/GebondenControls.h"
@@ -33,16 +35,38 @@ struct Zandloper {
 
 void SchaalControls(platform::TWinControl& control, int m, int d) {
   if (m == d || d == 0) return;
+  const int cb = control.ClientWidth(), ch = control.ClientHeight();
   for (int i = 0; i < control.ControlCount(); ++i) {
     platform::TControl* c = control.Controls(i);
+    // The distances to the right and bottom edges that its anchors keep, as
+    // they are before anything of the child changes.
+    const int rechts = cb - (c->Left() + c->Width()), onder = ch - (c->Top() + c->Height());
     // A grid scales its rows and columns with it (and sizes itself to them).
-    if (auto* grid = dynamic_cast<platform::TCustomGrid*>(c)) {
+    auto* grid = dynamic_cast<platform::TCustomGrid*>(c);
+    if (grid) {
       grid->ChangeScale(m, d);
-      continue;
+    } else {
+      c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
+                   MulDiv(c->Height(), m, d));
+      if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
     }
-    c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
-                 MulDiv(c->Height(), m, d));
-    if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
+    // A control anchored at the right or bottom keeps its scaled distance to
+    // that edge of the parent as the parent is now; the parent's own later
+    // resize then moves it along.
+    const platform::TAnchors a = c->Anchors();
+    if (c->Align() == platform::alNone && (a & (platform::akRight | platform::akBottom))) {
+      int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+      if (a & platform::akRight) {
+        if (a & platform::akLeft) w = std::max(0, cb - MulDiv(rechts, m, d) - l);
+        else l = cb - MulDiv(rechts, m, d) - w;
+      }
+      if (a & platform::akBottom) {
+        if (a & platform::akTop) h = std::max(0, ch - MulDiv(onder, m, d) - t);
+        else t = ch - MulDiv(onder, m, d) - h;
+      }
+      c->SetBounds(l, t, w, h);
+    }
+    if (grid) continue;
     // A label sized to its text keeps its text's width: font sizes are whole
     // points, so the scaled width would cut the text.
     if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
