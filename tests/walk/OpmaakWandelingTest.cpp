@@ -1,0 +1,56 @@
+// The layout check over what the program shows: every page of every client
+// screen for a person, a person with a partner and a company, and every
+// dialog the menus and screens open, at the first start's window and font
+// size 9 and with the font scaled to 1.5 (size 14, as the preferences set it).
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/controls/Bijschriften.h"
+#include "tests/walk/OpmaakDialogen.h"
+#include "tests/walk/SchermRondgang.h"
+
+namespace wandeling {
+namespace {
+
+// Client-screen pages that still fail the check, as "screen \ page": each is
+// taken off the list when its page is mended. A listed page that passes
+// fails the test, so the list only shrinks.
+const std::set<std::string> BekendeSchermFouten = {
+#include "tests/walk/OpmaakBekendeFouten.inc"
+};
+
+class OpmaakRondgang : public Rondgang, public testing::WithParamInterface<int> {};
+
+TEST_P(OpmaakRondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
+  ASSERT_NO_FATAL_FAILURE(StartRondgang(GetParam()));
+  std::set<std::string> fout, goed;
+  std::vector<testcontrols::TOpmaakFout> alle;
+  LoopSchermen([&](const std::string& klant, TKlantScherm scherm, const std::string& pagina) {
+    const std::string naam = std::string(KlantSchermNaam(scherm)) + " \\ " + pagina;
+    const auto fouten = testcontrols::ToetsOpmaak(*h->HuidigeSubForm, naam, klant);
+    if (fouten.empty()) goed.insert(naam);
+    else fout.insert(naam);
+    if (!BekendeSchermFouten.count(naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
+  });
+  EXPECT_TRUE(alle.empty()) << "size " << GetParam() << testcontrols::OpmaakLijst(alle);
+  for (const std::string& naam : BekendeSchermFouten)
+    if (goed.count(naam) && !fout.count(naam))
+      ADD_FAILURE() << "\"" << naam << "\" passes at size " << GetParam() << " for every client: take it off the list";
+}
+
+TEST_P(OpmaakRondgang, EveryDialogPassesTheLayoutCheck) {
+  ASSERT_NO_FATAL_FAILURE(StartRondgang(GetParam()));
+  std::vector<testcontrols::TOpmaakFout> alle;
+  LoopDialogen([&](platform::TCustomForm& d) {
+    const auto fouten = testcontrols::ToetsOpmaak(d, d.ClassName(), "");
+    alle.insert(alle.end(), fouten.begin(), fouten.end());
+  });
+  EXPECT_TRUE(alle.empty()) << "size " << GetParam() << testcontrols::OpmaakLijst(alle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groottes, OpmaakRondgang, testing::ValuesIn(RondgangGroottes));
+
+}  // namespace
+}  // namespace wandeling
