@@ -362,8 +362,12 @@ inline bool Bijschrift(const TKorCustomRadioGroup* g, const std::vector<TGetoond
   for (const TGetoond& t : getoond) {
     if (!dynamic_cast<const platform::TCustomLabel*>(t.control) || Voorouder(g, t.control)) continue;
     const QRect& l = t.inhoud;
-    // Beside: ending left of the group, on its first row.
-    if (l.right() <= gr.left() + 4 && l.right() >= gr.left() - 60 && l.bottom() >= gr.top() && l.top() < eersteRij)
+    // Beside: its text ending left of the group, on the group's first row,
+    // the label (a caption column before the fields) at most six of its
+    // lines' heights away.
+    const int regel = platform::FontMeter().TextHeight(t.control->Font(), "Hg");
+    const int rechts = std::max(l.right(), Oorsprong(t.control).x() + t.control->Width() - 1);
+    if (l.right() <= gr.left() + 4 && rechts >= gr.left() - 6 * regel && l.bottom() >= gr.top() && l.top() < eersteRij)
       return true;
     // Above: just over the group, over its width.
     if (l.bottom() <= gr.top() + 4 && l.bottom() >= gr.top() - 24 && l.right() >= gr.left() && l.left() <= gr.right())

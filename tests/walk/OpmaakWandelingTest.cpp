@@ -29,18 +29,14 @@ const std::set<std::string> BekendeDialoogFouten = {
     "TdlgInlev",
     "TdlgInspAan",
     "TdlgKantoor",
-    "TdlgLijst",
     "TdlgMiddeling",
     "TdlgMultiUitstelAanvraag",
     "TdlgToonBelCalc",
     "TdlgToonHK",
-    "TdlgUitstelTot",
     "TfrmBapiOpslaggebieden",
-    "TfrmKlantNaam",
     "TfrmMultiSelect",
     "TfrmQhPrIns",
     "TfrmSparen",
-    "TfrmZoekInKLijst",
 };
 
 TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
