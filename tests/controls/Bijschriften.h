@@ -22,10 +22,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "controls/KorEtiket.h"
 #include "controls/KorRadioGroup.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -242,6 +244,23 @@ inline int Regels(const std::string& t) {
   return n;
 }
 
+// A label's text; a multi-line label's lines, one a line.
+inline std::string LabelTekst(const platform::TCustomLabel* l) {
+  if (const auto* e = dynamic_cast<const TKorCustomEtiket*>(l); e && l->Caption().empty()) {
+    std::string t;
+    for (int i = 0; i < e->Lines().Count(); ++i) t += (i ? "\n" : "") + e->Lines()[i];
+    return t;
+  }
+  return l->Caption();
+}
+
+// The height of a label's lines.
+inline int LabelHoogte(const platform::TCustomLabel* l, const std::string& tekst) {
+  if (const auto* e = dynamic_cast<const TKorCustomEtiket*>(l); e && l->Caption().empty())
+    return e->Lines().Count() * e->RegelHoogte() + std::max(0, e->Lines().Count() - 1) * e->Tussenruimte();
+  return platform::FontMeter().TextHeight(l->Font(), "Hg") * Regels(tekst);
+}
+
 inline bool IsInvoer(const platform::TControl* c) {
   return dynamic_cast<const platform::TCustomEdit*>(c) || dynamic_cast<const platform::TCustomComboBox*>(c) ||
          dynamic_cast<const platform::TCustomGrid*>(c) || dynamic_cast<const platform::TCustomListBox*>(c) ||
@@ -254,9 +273,10 @@ inline bool IsInvoer(const platform::TControl* c) {
 // control or button whole; an empty rectangle for anything else.
 inline QRect Inhoud(const platform::TControl* c) {
   if (const auto* l = dynamic_cast<const platform::TCustomLabel*>(c)) {
-    if (l->Caption().empty()) return {};
+    const std::string tekst = LabelTekst(l);
+    if (tekst.empty()) return {};
     if (l->WordWrap()) return QRect(0, 0, c->Width(), c->Height());
-    const int b = std::min(TekstBreedte(l->Font(), l->Caption()), c->Width());
+    const int b = std::min(TekstBreedte(l->Font(), tekst), c->Width());
     const int x = l->Alignment() == platform::taRightJustify ? c->Width() - b
                   : l->Alignment() == platform::taCenter   ? (c->Width() - b) / 2
                                                            : 0;
@@ -275,13 +295,14 @@ inline QRect Inhoud(const platform::TControl* c) {
 // A text that does not fit its control.
 inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<std::string>& fouten) {
   if (const auto* l = dynamic_cast<const platform::TCustomLabel*>(c)) {
-    if (l->Caption().empty() || l->WordWrap()) return;
-    const int b = TekstBreedte(l->Font(), l->Caption());
+    const std::string tekst = LabelTekst(l);
+    if (tekst.empty() || l->WordWrap()) return;
+    const int b = TekstBreedte(l->Font(), tekst);
     if (b > c->Width())
-      fouten.push_back("\"" + l->Caption() + "\" " + std::to_string(b) + " breed, ruimte " + std::to_string(c->Width()));
-    const int h = platform::FontMeter().TextHeight(l->Font(), "Hg") * Regels(l->Caption());
+      fouten.push_back("\"" + tekst + "\" " + std::to_string(b) + " breed, ruimte " + std::to_string(c->Width()));
+    const int h = LabelHoogte(l, tekst);
     if (h > c->Height())
-      fouten.push_back("\"" + l->Caption() + "\" " + std::to_string(h) + " hoog, ruimte " + std::to_string(c->Height()));
+      fouten.push_back("\"" + tekst + "\" " + std::to_string(h) + " hoog, ruimte " + std::to_string(c->Height()));
     return;
   }
   const bool rondje = dynamic_cast<const platform::TRadioButton*>(c) != nullptr;
@@ -359,23 +380,36 @@ inline bool Voorouder(const platform::TControl* a, const platform::TControl* b) 
 inline bool Bijschrift(const TKorCustomRadioGroup* g, const std::vector<TGetoond>& getoond) {
   const QRect gr = QRect(Oorsprong(g), QSize(g->Width(), g->Height()));
   const int eersteRij = gr.top() + std::min(gr.height(), 24);
+  // Nothing that shows text or takes input lies in the strip between.
+  auto vrij = [&](const QRect& tussen, const platform::TControl* label) {
+    for (const TGetoond& t : getoond)
+      if (t.control != label && t.control != g && !Voorouder(g, t.control) && t.inhoud.intersects(tussen)) return false;
+    return true;
+  };
   for (const TGetoond& t : getoond) {
     if (!dynamic_cast<const platform::TCustomLabel*>(t.control) || Voorouder(g, t.control)) continue;
     const QRect& l = t.inhoud;
-    // Beside: its text ending left of the group, on the group's first row,
-    // the label (a caption column before the fields) at most six of its
-    // lines' heights away.
-    const int regel = platform::FontMeter().TextHeight(t.control->Font(), "Hg");
-    const int rechts = std::max(l.right(), Oorsprong(t.control).x() + t.control->Width() - 1);
-    if (l.right() <= gr.left() + 4 && rechts >= gr.left() - 6 * regel && l.bottom() >= gr.top() && l.top() < eersteRij)
+    // Beside: ending left of the group on its first row, with nothing
+    // between them.
+    if (l.right() <= gr.left() + 4 && l.bottom() >= gr.top() && l.top() < eersteRij &&
+        vrij(QRect(QPoint(l.right() + 1, std::max(l.top(), gr.top())), QPoint(gr.left() - 1, std::min(l.bottom(), eersteRij - 1))), t.control))
       return true;
     // Above: just over the group, over its width.
     if (l.bottom() <= gr.top() + 4 && l.bottom() >= gr.top() - 24 && l.right() >= gr.left() && l.left() <= gr.right())
       return true;
   }
-  // A group box with a caption that holds the group.
+  // A group box with a caption, for the first shown group in it (topmost,
+  // then leftmost); any other group in it needs a caption of its own.
   const auto* kader = dynamic_cast<const platform::TCustomGroupBox*>(g->Parent());
-  return kader && !dynamic_cast<const TKorCustomRadioGroup*>(kader) && !kader->Caption().empty() && Getoond(kader);
+  if (!kader || dynamic_cast<const TKorCustomRadioGroup*>(kader) || kader->Caption().empty() || !Getoond(kader))
+    return false;
+  for (int i = 0; i < kader->ControlCount(); ++i) {
+    const auto* ander = dynamic_cast<const TKorCustomRadioGroup*>(kader->Controls(i));
+    if (ander && ander != g && Getoond(ander) &&
+        std::pair(ander->Top(), ander->Left()) < std::pair(g->Top(), g->Left()))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace opmaak

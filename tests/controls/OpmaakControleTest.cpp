@@ -36,8 +36,8 @@ TEdit* Veld(Formulier& f, const char* naam, int x, int y, int w, TWinControl* ou
   return e;
 }
 
-TKorRadioGroup* Groep(Formulier& f, const char* naam, int x, int y) {
-  auto* g = f.Maak<TKorRadioGroup>(x, y);
+TKorRadioGroup* Groep(Formulier& f, const char* naam, int x, int y, TWinControl* ouder = nullptr) {
+  auto* g = f.Maak<TKorRadioGroup>(x, y, ouder);
   g->SetName(naam);
   g->SetBounds(x, y, 160, 22);
   TStringList l;
@@ -86,6 +86,17 @@ TEST(OpmaakControle, ABrokenFormShowsEachKindOfOffence) {
   Veld(f, "edOver", 50, 40, 150);
   Veld(f, "edBuiten", 300, 240, 150);
   Groep(f, "rgZonder", 200, 120);
+  // A label on the row of a group, but a field between them: no caption.
+  Label(f, "lblVer", "Partner", 10, 94, 60);
+  Veld(f, "edTussen", 80, 90, 100);
+  Groep(f, "rgAchterVeld", 200, 90);
+  // A captioned group box names the first group in it, not the second.
+  auto* kader = f.Maak<TGroupBox>(200, 150);
+  kader->SetName("gbKader");
+  kader->SetCaption("Keuzes");
+  kader->SetBounds(200, 150, 190, 80);
+  Groep(f, "rgEerste", 8, 18, kader);
+  Groep(f, "rgTweede", 8, 46, kader);
   // A field in a box that scrolls, but not as far as the field.
   auto* doos = f.Maak<TScrollBox>(10, 150);
   doos->SetName("sbDoos");
@@ -95,7 +106,9 @@ TEST(OpmaakControle, ABrokenFormShowsEachKindOfOffence) {
   f.Toon();
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmFout", "pagina 1");
   EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmFout.edBuiten buiten beeld", "frmFout.edOver overlapt",
+                                                        "frmFout.gbKader.rgTweede groep zonder bijschrift",
                                                         "frmFout.lblLang afgesneden",
+                                                        "frmFout.rgAchterVeld groep zonder bijschrift",
                                                         "frmFout.rgZonder groep zonder bijschrift",
                                                         "frmFout.sbDoos.edTeVer buiten beeld"}))
       << testcontrols::OpmaakLijst(fouten);

@@ -2,6 +2,7 @@
 // screen for a person, a person with a partner and a company, and every
 // dialog the menus and screens open, at the first start's window and font
 // size 9 and with the font scaled to 1.5 (size 14, as the preferences set it).
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,21 +24,19 @@ const std::set<std::string> BekendeSchermFouten = {
 
 // Dialogs that still fail the check, by class; the same rule as for the pages.
 const std::set<std::string> BekendeDialoogFouten = {
-    "TdlgBelastingRente",
-    "TdlgConv",
-    "TdlgDisk",
     "TdlgInlev",
-    "TdlgInspAan",
     "TdlgKantoor",
     "TdlgMiddeling",
-    "TdlgMultiUitstelAanvraag",
-    "TdlgToonBelCalc",
-    "TdlgToonHK",
     "TfrmBapiOpslaggebieden",
-    "TfrmMultiSelect",
     "TfrmQhPrIns",
     "TfrmSparen",
 };
+
+// QUILOR_OPMAAK_ALLES=1 reports the offences of the listed pages and dialogs too.
+bool Gemeld(const std::set<std::string>& bekend, const std::string& naam) {
+  const char* alles = std::getenv("QUILOR_OPMAAK_ALLES");
+  return !bekend.count(naam) || (alles && *alles == '1');
+}
 
 TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
   std::set<std::string> fout, goed;
@@ -48,7 +47,7 @@ TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
       const std::string naam = std::string(KlantSchermNaam(scherm)) + " \\ " + pagina;
       const auto fouten = testcontrols::ToetsOpmaak(*h->HuidigeSubForm, naam, klant);
       (fouten.empty() ? goed : fout).insert(naam);
-      if (!BekendeSchermFouten.count(naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
+      if (Gemeld(BekendeSchermFouten, naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);
     Stop();
@@ -66,7 +65,7 @@ TEST_F(Rondgang, EveryDialogPassesTheLayoutCheck) {
     LoopDialogen([&](platform::TCustomForm& d) {
       const auto fouten = testcontrols::ToetsOpmaak(d, d.ClassName(), "");
       (fouten.empty() ? goed : fout).insert(d.ClassName());
-      if (!BekendeDialoogFouten.count(d.ClassName())) alle.insert(alle.end(), fouten.begin(), fouten.end());
+      if (Gemeld(BekendeDialoogFouten, d.ClassName())) alle.insert(alle.end(), fouten.begin(), fouten.end());
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);
     Stop();
