@@ -25,10 +25,7 @@ const std::set<std::string> BekendeSchermFouten = {
 // Dialogs that still fail the check, by class; the same rule as for the pages.
 const std::set<std::string> BekendeDialoogFouten = {
     "TdlgInlev",
-    "TdlgKantoor",
     "TdlgMiddeling",
-    "TfrmBapiOpslaggebieden",
-    "TfrmQhPrIns",
     "TfrmSparen",
 };
 
