@@ -130,6 +130,12 @@ void TKorDlgForm::PasAanHoofdForm() {
   h->ZetKleurEnFont(*this);
 }
 
+int TKorDlgForm::SchaalMaat(int n) const {
+  IDialoogHoofdvenster* h = HoofdvensterDialogen();
+  const int grootte = h ? h->FontGrootte() : 9;
+  return grootte != 9 && grootte > 0 ? MulDiv(n, grootte, 9) : n;
+}
+
 void TKorDlgForm::ZetGestart(TKorForm* ouder, bool modaal, void* data) {
   correctGestart_ = true;
   modaal_ = modaal;
