@@ -41,15 +41,10 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
     // The distances to the right and bottom edges that its anchors keep, as
     // they are before anything of the child changes.
     const int rechts = cb - (c->Left() + c->Width()), onder = ch - (c->Top() + c->Height());
-    // A grid scales its rows and columns with it (and sizes itself to them).
-    auto* grid = dynamic_cast<platform::TCustomGrid*>(c);
-    if (grid) {
-      grid->ChangeScale(m, d);
-    } else {
-      c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
-                   MulDiv(c->Height(), m, d));
-      if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
-    }
+    // Each control scales what it has (a grid its rows and columns, sizing
+    // itself to them; the page header its fonts).
+    c->ChangeScale(m, d);
+    const bool grid = dynamic_cast<platform::TCustomGrid*>(c) != nullptr;
     // A control anchored at the right or bottom keeps its scaled distance to
     // that edge of the parent as the parent is now; the parent's own later
     // resize then moves it along.
