@@ -1,5 +1,7 @@
 #include "framework/KorDlgForm.h"
 
+#include <algorithm>
+
 #include "platform/StdCtrls.h"
 
 #include "framework/GebondenControls.h"
@@ -33,16 +35,33 @@ struct Zandloper {
 
 void SchaalControls(platform::TWinControl& control, int m, int d) {
   if (m == d || d == 0) return;
+  const int cb = control.ClientWidth(), ch = control.ClientHeight();
   for (int i = 0; i < control.ControlCount(); ++i) {
     platform::TControl* c = control.Controls(i);
-    // A grid scales its rows and columns with it (and sizes itself to them).
-    if (auto* grid = dynamic_cast<platform::TCustomGrid*>(c)) {
-      grid->ChangeScale(m, d);
-      continue;
+    // The distances to the right and bottom edges that its anchors keep, as
+    // they are before anything of the child changes.
+    const int rechts = cb - (c->Left() + c->Width()), onder = ch - (c->Top() + c->Height());
+    // Each control scales what it has (a grid its rows and columns, sizing
+    // itself to them; the page header its fonts).
+    c->ChangeScale(m, d);
+    const bool grid = dynamic_cast<platform::TCustomGrid*>(c) != nullptr;
+    // A control anchored at the right or bottom keeps its scaled distance to
+    // that edge of the parent as the parent is now; the parent's own later
+    // resize then moves it along.
+    const platform::TAnchors a = c->Anchors();
+    if (c->Align() == platform::alNone && (a & (platform::akRight | platform::akBottom))) {
+      int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+      if (a & platform::akRight) {
+        if (a & platform::akLeft) w = std::max(0, cb - MulDiv(rechts, m, d) - l);
+        else l = cb - MulDiv(rechts, m, d) - w;
+      }
+      if (a & platform::akBottom) {
+        if (a & platform::akTop) h = std::max(0, ch - MulDiv(onder, m, d) - t);
+        else t = ch - MulDiv(onder, m, d) - h;
+      }
+      c->SetBounds(l, t, w, h);
     }
-    c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
-                 MulDiv(c->Height(), m, d));
-    if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
+    if (grid) continue;
     // A label sized to its text keeps its text's width: font sizes are whole
     // points, so the scaled width would cut the text.
     if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
@@ -105,6 +124,12 @@ void TKorDlgForm::PasAanHoofdForm() {
     SchaalControls(*this, grootte, 9);
   }
   h->ZetKleurEnFont(*this);
+}
+
+int TKorDlgForm::SchaalMaat(int n) const {
+  IDialoogHoofdvenster* h = HoofdvensterDialogen();
+  const int grootte = h ? h->FontGrootte() : 9;
+  return grootte != 9 && grootte > 0 ? MulDiv(n, grootte, 9) : n;
 }
 
 void TKorDlgForm::ZetGestart(TKorForm* ouder, bool modaal, void* data) {

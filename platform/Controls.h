@@ -95,6 +95,9 @@ class TControl : public TComponent {
   void SetWidth(int b) { SetBounds(links_, boven_, b, hoogte_); }
   void SetHeight(int h) { SetBounds(links_, boven_, breedte_, h); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Scaling with its form by m / d: the bounds and a font of its own; a
+  // control with measures of its own scales those too.
+  virtual void ChangeScale(int m, int d);
   TRect BoundsRect() const { return Bounds(links_, boven_, breedte_, hoogte_); }
   virtual int ClientWidth() const { return breedte_; }
   virtual int ClientHeight() const { return hoogte_; }

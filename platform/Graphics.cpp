@@ -145,7 +145,9 @@ namespace {
 
 // The Windows families the forms and printouts name, and the installed family
 // drawn for each: the metric-compatible Liberation fonts, or the nearest where
-// no installed font has the same metrics.
+// no installed font has the same metrics. A text measures here as it did on
+// Windows, so the forms keep these families and scale as a whole to their
+// font size (SchaalControls); no narrower family stands in.
 struct FontVervanging {
   std::string_view windows;
   const char* familie;

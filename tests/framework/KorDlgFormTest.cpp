@@ -166,6 +166,42 @@ TEST(SchaalControlsTest, ALabelSizedToItsTextStillShowsAllOfItAfterScaling) {
   }
 }
 
+// A form scaled as a whole keeps the controls anchored at its right and bottom
+// edges at their scaled distance from those edges: whether the parent took
+// its new size before the scaling (a dialog) or takes it after (the main
+// window).
+TEST(SchaalControlsTest, AnchoredControlsKeepTheirScaledDistanceToTheirEdges) {
+  for (bool ouderEerst : {true, false}) {
+    SCOPED_TRACE(ouderEerst ? "parent first" : "parent after");
+    platform::TForm f(nullptr);
+    auto* vlak = Create<platform::TPanel>(&f);
+    vlak->SetParent(&f);
+    vlak->SetBounds(0, 0, 360, 270);
+    auto* knop = Create<platform::TButton>(&f);
+    knop->SetParent(vlak);
+    knop->SetBounds(270, 236, 81, 27);  // 9 from the right, 7 from the bottom
+    knop->SetAnchors(platform::akRight | platform::akBottom);
+    auto* balk = Create<platform::TPanel>(&f);
+    balk->SetParent(vlak);
+    balk->SetBounds(18, 9, 324, 27);  // 18 from the right
+    balk->SetAnchors(platform::akLeft | platform::akTop | platform::akRight);
+    auto* vast = Create<platform::TButton>(&f);
+    vast->SetParent(vlak);
+    vast->SetBounds(90, 45, 45, 18);
+    if (ouderEerst) vlak->SetBounds(0, 0, 560, 420);
+    SchaalControls(*vlak, 14, 9);
+    if (!ouderEerst) vlak->SetBounds(0, 0, 560, 420);
+    EXPECT_EQ(knop->Width(), 126);
+    EXPECT_EQ(knop->Height(), 42);
+    EXPECT_EQ(vlak->ClientWidth() - knop->Left() - knop->Width(), 14);
+    EXPECT_EQ(vlak->ClientHeight() - knop->Top() - knop->Height(), 11);
+    EXPECT_EQ(balk->Left(), 28);
+    EXPECT_EQ(vlak->ClientWidth() - balk->Left() - balk->Width(), 28);
+    EXPECT_EQ(vast->Left(), 140);
+    EXPECT_EQ(vast->Top(), 70);
+  }
+}
+
 TEST_F(KorDlgFormTest, PasAanHoofdFormScalesToTheMainWindowsFontAndSkipsWithoutMainWindow) {
   hoofd->fontGrootte = 12;
   auto* d = Create<TTestDlg>(hoofd);
