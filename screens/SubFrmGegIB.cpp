@@ -58,6 +58,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   pnlBoven->SetName("pnlBoven");
   pnlBoven->SetParent(this);
   pnlBoven->SetBounds(0, 0, kBreedte, 28);
+  pnlBoven->SetAlign(alTop);
   Label(pnlBoven, "lblRecord", "Record", 8, 6, 50);
   clRecNoIB = Create<TCalcLabel>(this);
   clRecNoIB->SetName("clRecNoIB");
@@ -74,6 +75,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   nbVA_IB->SetName("nbVA_IB");
   nbVA_IB->SetParent(this);
   nbVA_IB->SetBounds(0, 30, kBreedte, kPaginaHoogte);
+  nbVA_IB->SetAlign(alClient);
   for (int p = 0; p < VaIbPaginas; ++p) {
     TPanel* blad = nbVA_IB->VoegPaginaToe(VaIbPaginaTitel(p));
     paginas_[static_cast<size_t>(p)] = std::make_unique<TVaIbPagina>(blad, p);

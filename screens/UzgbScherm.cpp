@@ -88,6 +88,7 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   nbUzgb = Create<TKorNb>(this);
   nbUzgb->SetParent(this);
   nbUzgb->SetBounds(0, 0, 800, 620);
+  nbUzgb->SetAlign(alClient);
   TPanel* p = nbUzgb->VoegPaginaToe("Uitsluitend zakelijk gebruik bestelauto");
 
   int y = 8;
