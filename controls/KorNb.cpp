@@ -13,15 +13,17 @@ TKorNbVlak::TKorNbVlak(TComponent* owner) : TScrollingWinControl(owner) {
 void TKorNbVlak::Pas() {
   if (!pagina_ || passen_) return;
   passen_ = true;
-  // Every control counts, shown or not: one shown later finds its room.
+  // Every control counts, shown or not: one shown later finds its room. One
+  // held only to the right (bottom) edge follows that edge and needs none.
   int breedte = 0, hoogte = 0;
   for (int i = 0; i < pagina_->ControlCount(); ++i) {
     const TControl* c = pagina_->Controls(i);
-    breedte = std::max(breedte, c->Left() + c->Width());
-    hoogte = std::max(hoogte, c->Top() + c->Height());
+    const TAnchors a = c->Anchors();
+    if ((a & akLeft) || !(a & akRight)) breedte = std::max(breedte, c->Left() + c->Width());
+    if ((a & akTop) || !(a & akBottom)) hoogte = std::max(hoogte, c->Top() + c->Height());
   }
-  if (breedte > 0) breedte += 4;
-  if (hoogte > 0) hoogte += 4;
+  if (breedte > 0) breedte += 2;
+  if (hoogte > 0) hoogte += 2;
   HorzScrollBar().SetRange(breedte);
   VertScrollBar().SetRange(hoogte);
   pagina_->SetBounds(-HorzScrollBar().Position(), -VertScrollBar().Position(), std::max(ClientWidth(), breedte),

@@ -68,7 +68,7 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, std::initia
 }
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
-                      std::vector<std::string> items, const std::string& letters) {
+                      std::vector<std::string> items, const std::string& letters, int veldX = kVeldX) {
   auto* g = Create<TKorRadioGroup>(ouder);
   g->SetName(naam);
   g->SetParent(ouder);
@@ -76,8 +76,14 @@ TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& t
   g->SetSoortgroep(sgGeen);
   g->ReturnedChars = letters;
   g->SetArrangement(baHorizontal);
-  g->SetBounds(x, y, 520, 40);
+  // Beside its caption, a label of its own; the items side by side, each as
+  // wide as its text.
+  g->OldHorzSizingMethod = false;
+  g->SetBounds(veldX, y, 100, 22);
   g->Items().Assign(items);
+  g->ArrangeButtons(true);
+  Label(ouder, ("lbl" + std::string(naam)).c_str(), titel, x, g->Top() + (g->Height() - 16) / 2 - 3,
+        veldX - x - 4);
   return g;
 }
 
@@ -100,14 +106,14 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblKlant = Label(p, "lblKlant", "", kVeldX + 140, y, 400);
   y += kRegel;
   ErgGebruiker = Groep(p, "ErgGebruiker", "Gebruiker bestelauto", kLabelX, y, {"1 Werknemer", "2 Ondernemer zelf"}, "12");
-  y += 46;
+  y += kRegel;
   lblTelefoonOndernemer = Label(p, "lblTelefoonOndernemer", "Telefoonnummer ondernemer", kLabelX, y);
   cLTelefoonOndernemer = Toon(p, "cLTelefoonOndernemer", kVeldX, y, 300);
   y += kRegel;
   ergWelkeTelefoon = Groep(p, "ergWelkeTelefoon", "Telefoon", kLabelX, y, {"Thuis", "Werk", "Mobiel", "Geen"}, "twmg");
-  y += 46;
+  y += kRegel;
   ErgIndienen = Groep(p, "ErgIndienen", "Soort verklaring ", kLabelX, y, {"1 Indienen     ", "2 Intrekken"}, "12");
-  y += 46;
+  y += kRegel;
   Label(p, "lblKenteken", "Kenteken / land", kLabelX, y);
   KgKenteken = Grid(p, "KgKenteken", kVeldX, y, {10});
   KgLandKenteken = Grid(p, "KgLandKenteken", kVeldX + 120, y, {2});
@@ -120,10 +126,10 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   ErgRedenIntrekking = Groep(p, "ErgRedenIntrekking", "Reden intrekking ", kLabelX, y,
                              {"1 Einde gebruik", "2 Mag niet meer privé rijden", "3 Gaat privé rijden (tot 500 km)",
                               "4 Gaat privé rijden (boven 500 km)", "5 Ten onrechte ingediend "},
-                             "12345");
+                             "12345", kLabelX + 112);
   ErgRedenIntrekking->SetArrangement(baTwoCols);
-  ErgRedenIntrekking->SetBounds(kLabelX, y, 620, 70);
-  y += 76;
+  ErgRedenIntrekking->ArrangeButtons(true);
+  y += ErgRedenIntrekking->Height() + 6;
   lblInhoudingsplichtige = Label(p, "lblInhoudingsplichtige", "Inhoudingsplichtige ", kLabelX, y);
   y += kRegel;
   lblNaamIhp = Label(p, "lblNaamIhp", "Naam", kLabelX, y);
@@ -136,10 +142,12 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblTelihp = Label(p, "lblTelihp", "Telefoonnummer", kLabelX, y);
   KgTelihp = Grid(p, "KgTelihp", kVeldX, y, {12});
   y += kRegel + 6;
-  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y);
-  KgVoorletter = Grid(p, "KgVoorletter", kVeldX, y, {10});
-  KgToevoeging = Grid(p, "KgToevoeging", kVeldX + 110, y, {10});
-  KgNaam = Grid(p, "KgNaam", kVeldX + 220, y, {35});
+  // The caption over its three cells.
+  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y, 300);
+  y += 20;
+  KgVoorletter = Grid(p, "KgVoorletter", kLabelX, y, {10});
+  KgToevoeging = Grid(p, "KgToevoeging", KgVoorletter->Left() + KgVoorletter->Width() + 4, y, {10});
+  KgNaam = Grid(p, "KgNaam", KgToevoeging->Left() + KgToevoeging->Width() + 4, y, {35});
   y += kRegel;
   Label(p, "lblFunctie", "Functie", kLabelX, y);
   KgFunctie = Grid(p, "KgFunctie", kVeldX, y, {35});

@@ -50,6 +50,11 @@ TEST(KorNb, APageLargerThanItsRoomScrolls) {
   auto* onder = Create<TButton>(f);
   onder->SetParent(groot);
   onder->SetBounds(10, 350, 100, 24);
+  // A button held to the right edge follows it and widens nothing.
+  auto* rechts = Create<TButton>(f);
+  rechts->SetParent(klein);
+  rechts->SetBounds(280, 0, 24, 24);
+  rechts->SetAnchors(akTop | akRight);
   f->Show();
   const struct {
     int pagina;
