@@ -49,8 +49,8 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblVABoekJaar = Label(v, "lblVABoekJaar", "Boekjaar VA (begin / einde)", kX, 92, 220);
   kgVABoekJaar = Grid(v, "kgVABoekJaar", 240, 90, 90, 2, valDatumEE, 8);
   lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 296, 44);
-  cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 420);
-  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 120, 142, 196, 36);
+  cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
+  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 20, 142, 296, 36);
   // The two questions, each caption a label beside its Nee/Ja.
   ergBuitBelPlicht_VpB =
       GroepNaast(v, "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"}, "nj", kX, 300, kX2, 190);

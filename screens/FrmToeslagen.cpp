@@ -34,6 +34,16 @@ TKolomGrid* Datum(TWinControl* ouder, const char* naam, int x, int y) {
   return Grid(ouder, naam, x, y, 90, 1, valDatumEE, 8);
 }
 
+// Shows `getoond` characters of a text column; its length stays the length
+// typed and held.
+void ToonKars(TKolomGrid* g, int kol, int getoond) {
+  TColObject& k = g->Kolom(kol);
+  const int16_t lengte = k.MaxKars();
+  k.SetMaxKars(static_cast<int16_t>(getoond));
+  k.SetMaxIntikLengte(lengte);
+  g->SetSizeGridGoed();
+}
+
 void Vermogensvraag(TNewLabel* l, const TVermogensVraag& v) {
   l->SetCaption(v.Tekst);
   l->SetLabelOpmaak(v.Kop ? loSubKop : loNormaal);
@@ -80,8 +90,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   kgVoornaam = GridKolommen(a, "kgVoornaam", kVeld, 192, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
   Label(a, "lblAchternaam", "Achternaam", kX, 220, kLabel);
   // 35 characters shown of the 86 taken.
-  kgAchternaam = Grid(a, "kgAchternaam", kVeld, 218, 300, 1, valTekstMetAcc, 35);
-  kgAchternaam->Kolom(0).SetMaxIntikLengte(86);
+  kgAchternaam = Grid(a, "kgAchternaam", kVeld, 218, 300, 1, valTekstMetAcc, 86);
+  ToonKars(kgAchternaam, 0, 35);
   Label(a, "lblAdres", "Straat / huisnummer / toev.", kX, 246, kLabel);
   kgAdres = GridKolommen(a, "kgAdres", kVeld, 244, 380, 1,
                          {{valTekstMetAcc, 40}, {valTekst, 10}, {valTekstMetAcc, 10}});
@@ -188,27 +198,30 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
                                  {valJN, 1, "Kind"}},
                                 true);
   Kgmedebewoners->Kolom(4).SetSpecStr(JaMutatieTekens);
+  ToonKars(Kgmedebewoners, 0, 16);
+  ToonKars(Kgmedebewoners, 6, 10);
 
   // ---- "Kinderopvangtoeslag" ----
   TWinControl* k = p[static_cast<size_t>(TToeslagPagina::Kinderopvangtoeslag)];
   ERgKindStatus = StatusGroep(k, "ERgKindStatus", "Status kinderopvangtoeslag", kX, 8);
   ErgKOVraagaan = GroepNaast(k, "ErgKOVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
-                             kTitelW, kGroepX, 56);
-  lblKoPer = Label(k, "lblKoPer", "Per wanneer", kX, 110, 120);
-  KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 108);
-  lblKoNieuw = Label(k, "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 110, 320);
-  lblKoWijzig = Label(k, "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 110, 320);
-  KgKinderen = GridKolommen(k, "KgKinderen", kX, 140, 300, 5,
+                             kTitelW, kGroepX, 30);
+  lblKoPer = Label(k, "lblKoPer", "Per wanneer", kX, 58, 120);
+  KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 56);
+  lblKoNieuw = Label(k, "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 58, 320);
+  lblKoWijzig = Label(k, "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 58, 320);
+  KgKinderen = GridKolommen(k, "KgKinderen", kX, 82, 300, 5,
                             {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
   KgInstellingen = GridKolommen(
-      k, "KgInstellingen", 330, 140, 560, 5,
+      k, "KgInstellingen", KgKinderen->Left() + KgKinderen->Width() + 8, 82, 560, 5,
       {{valTekst, 2, "", true}, {valTekst, 12, "LRK-id", true}, {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
       true);
+  ToonKars(KgInstellingen, 2, 30);
   for (int r = 0; r < 5; ++r) {
     KgKinderen->ZetTekst(0, r, " " + std::to_string(r + 1));
     KgInstellingen->ZetTekst(0, r, " " + std::to_string(r + 1));
   }
-  kgOpvang = GridKolommen(k, "kgOpvang", kX, 272, 880, ToonbareOpvangRijen,
+  kgOpvang = GridKolommen(k, "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
                           {{valPosInt, 1, "Nr"},
                            {valTekst, 10, "naam kind", true},
                            {valPosInt, 1, "Nr"},
@@ -226,6 +239,11 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   kgOpvang->Kolom(4).SetSpecStr("BbDd");
   kgOpvang->Kolom(5).SetSpecStr("GgCc");
   kgOpvang->Kolom(8).SetSpecStr("JjNnXx");
+  ToonKars(kgOpvang, 1, 8);
+  ToonKars(kgOpvang, 3, 8);
+  // Thirteen columns in the page's width: narrow margins in the cells.
+  kgOpvang->SetTextMarge(1);
+  ToonKars(kgOpvang, 11, 8);
   kgOpvang->OnCelKleur = [this](TObject*, int col, int row, TColor& kleur) {
     if (col != 11 || row < kgOpvang->FixedRows()) return;
     const int32_t rij = row - kgOpvang->FixedRows() + 1;
@@ -235,16 +253,17 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
       case TOpvangKleur::Normaal: break;
     }
   };
-  Label(k, "lblMaand", "Maand", kX, 470, 60);
-  kgMaand = Grid(k, "kgMaand", 80, 468, 40, 1, valPosInt, 2);
+  const int maandY = kgOpvang->Top() + kgOpvang->Height() + 6;
+  Label(k, "lblMaand", "Maand", kX, maandY + 2, 60);
+  kgMaand = Grid(k, "kgMaand", 80, maandY, 40, 1, valPosInt, 2);
   kgMaand->Kolom(0).SetMinValueStr("1");
   kgMaand->Kolom(0).SetMaxValueStr("13");
-  Label(k, "lblKOTmaand", "Toeslag gekozen maand", 140, 470, 160);
-  clKOTmaand = Bedrag(k, "clKOTmaand", 300, 470, 90, valInt);
-  Label(k, "lblKOtotaal", "Toeslag andere maand", 400, 470, 160);
-  ClKOtotaal = Bedrag(k, "ClKOtotaal", 560, 470, 90, valInt);
-  lblKoWaarschuwing = Label(k, "lblKoWaarschuwing", "", kX, 496, 600);
-  BBVerzendKO = Knop(k, "BBVerzendKO", "Verzend/Print...", kX, 520, 120, [this] { BBVerzendKOClick(); });
+  Label(k, "lblKOTmaand", "Toeslag gekozen maand", 140, maandY + 2, 150);
+  clKOTmaand = Bedrag(k, "clKOTmaand", 290, maandY + 2, 90, valInt);
+  Label(k, "lblKOtotaal", "Toeslag andere maand", 390, maandY + 2, 150);
+  ClKOtotaal = Bedrag(k, "ClKOtotaal", 540, maandY + 2, 90, valInt);
+  BBVerzendKO = Knop(k, "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
+  lblKoWaarschuwing = Label(k, "lblKoWaarschuwing", "", kX + 130, maandY + 29, 500);
 
   // ---- "Kinderopvanginstellingen" ----
   TWinControl* i = p[static_cast<size_t>(TToeslagPagina::Kinderopvanginstellingen)];

@@ -23,7 +23,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* kStartZendra = "StartZendra";
-constexpr int kLabelX = 16, kVeldX = 240, kRegel = 26;
+constexpr int kLabelX = 16, kVeldX = 200, kRegel = 22;
 
 TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()); }
 
@@ -99,11 +99,11 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
 
   int y = 8;
   Label(p, "lblNaamGebruiker", "Naam gebruiker bestelauto", kLabelX, y);
-  clAchternaam = Toon(p, "clAchternaam", kVeldX, y, 500);
+  clAchternaam = Toon(p, "clAchternaam", kVeldX, y, 440);
   y += kRegel;
   Label(p, "lblBSNGebruiker", "BSN", kLabelX, y);
   clBSNGebruikerBest = Toon(p, "clBSNGebruikerBest", kVeldX, y, 120);
-  lblKlant = Label(p, "lblKlant", "", kVeldX + 140, y, 400);
+  lblKlant = Label(p, "lblKlant", "", kVeldX + 140, y, 300);
   y += kRegel;
   ErgGebruiker = Groep(p, "ErgGebruiker", "Gebruiker bestelauto", kLabelX, y, {"1 Werknemer", "2 Ondernemer zelf"}, "12");
   y += kRegel;
@@ -117,11 +117,11 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   Label(p, "lblKenteken", "Kenteken / land", kLabelX, y);
   KgKenteken = Grid(p, "KgKenteken", kVeldX, y, {10});
   KgLandKenteken = Grid(p, "KgLandKenteken", kVeldX + 120, y, {2});
-  lblKenteken = Label(p, "lblKentekenMelding", "", kVeldX + 180, y, 360);
+  lblKenteken = Label(p, "lblKentekenMelding", "", kVeldX + 180, y, 260);
   y += kRegel;
   Label(p, "lblIngangsdatum", "Ingangsdatum", kLabelX, y);
   KgIngangsdatum = Grid(p, "KgIngangsdatum", kVeldX, y, {10}, valDatumEE);
-  lblDatum = Label(p, "lblDatumMelding", "", kVeldX + 140, y, 400);
+  lblDatum = Label(p, "lblDatumMelding", "", kVeldX + 140, y, 300);
   y += kRegel;
   ErgRedenIntrekking = Groep(p, "ErgRedenIntrekking", "Reden intrekking ", kLabelX, y,
                              {"1 Einde gebruik", "2 Mag niet meer privé rijden", "3 Gaat privé rijden (tot 500 km)",
@@ -129,7 +129,7 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
                              "12345", kLabelX + 112);
   ErgRedenIntrekking->SetArrangement(baTwoCols);
   ErgRedenIntrekking->ArrangeButtons(true);
-  y += ErgRedenIntrekking->Height() + 6;
+  y += ErgRedenIntrekking->Height() + 2;
   lblInhoudingsplichtige = Label(p, "lblInhoudingsplichtige", "Inhoudingsplichtige ", kLabelX, y);
   y += kRegel;
   lblNaamIhp = Label(p, "lblNaamIhp", "Naam", kLabelX, y);
@@ -141,22 +141,25 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   y += kRegel;
   lblTelihp = Label(p, "lblTelihp", "Telefoonnummer", kLabelX, y);
   KgTelihp = Grid(p, "KgTelihp", kVeldX, y, {12});
-  y += kRegel + 6;
-  // The caption over its three cells.
-  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y, 300);
-  y += 20;
-  KgVoorletter = Grid(p, "KgVoorletter", kLabelX, y, {10});
+  y += kRegel;
+  // A caption wider than the others: its cells after it.
+  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y, 244);
+  KgVoorletter = Grid(p, "KgVoorletter", kLabelX + 248, y, {10});
   KgToevoeging = Grid(p, "KgToevoeging", KgVoorletter->Left() + KgVoorletter->Width() + 4, y, {10});
   KgNaam = Grid(p, "KgNaam", KgToevoeging->Left() + KgToevoeging->Width() + 4, y, {35});
+  // 28 characters shown of the 35 typed.
+  KgNaam->Kolom(0).SetMaxKars(28);
+  KgNaam->Kolom(0).SetMaxIntikLengte(35);
+  KgNaam->SetSizeGridGoed();
   y += kRegel;
   Label(p, "lblFunctie", "Functie", kLabelX, y);
   KgFunctie = Grid(p, "KgFunctie", kVeldX, y, {35});
-  y += kRegel + 6;
+  y += kRegel + 2;
   lblVerzending = Label(p, "lblVerzending", "", kLabelX, y, 600);
   y += 20;
   lblVerzendDatum = Label(p, "lblVerzendDatum", "", kLabelX, y, 600);
-  lblControlecijfer = Label(p, "lblControlecijfer", "", kLabelX + 610, y, 40);
-  y += kRegel;
+  lblControlecijfer = Label(p, "lblControlecijfer", "", kLabelX + 590, y, 40);
+  y += 20;
 
   sbVerzenden = Create<TKorSpeedButton>(p);
   sbVerzenden->SetName("sbVerzenden");
@@ -170,12 +173,12 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   bbPrint->SetCaption("&Afdrukken");
   bbPrint->SetBounds(kLabelX + 200, y, 110, 26);
   bbPrint->OnClick = [this](TObject*) { bbPrintClick(); };
-  lblZendrakeuze = Label(p, "lblZendrakeuze", "", kLabelX + 330, y + 2, 300);
-  y += 32;
   cbxStartZendra = Create<TKorCheckBox>(p);
   cbxStartZendra->SetName("cbxStartZendra");
   cbxStartZendra->SetParent(p);
-  cbxStartZendra->SetBounds(kLabelX, y, 400, 20);
+  cbxStartZendra->SetBounds(kLabelX + 324, y + 3, 306, 20);
+  y += 28;
+  lblZendrakeuze = Label(p, "lblZendrakeuze", "", kLabelX, y - 3, 300);
   cbxStartZendra->SetChecked(true);
   cbxStartZendra->OnClick = [this](TObject*) { cbxStartZendraClick(); };
 }
