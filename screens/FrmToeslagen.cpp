@@ -119,8 +119,10 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   KGGebdatpartner = Datum(t, "KGGebdatpartner", 180, 122);
   lblInkomenPartner = Label(t, "lblInkomenPartner", "Jaarinkomen partner", kX, 150, 160);
   KgJaarInkomenPartner = Grid(t, "KgJaarInkomenPartner", 180, 148, 100, 1, valInt, 11);
-  SPPartnerinkomen =
-      SnelKnop(t, "SPPartnerinkomen", "Haalt inkomen op uit VA ", 286, 148, 170, [this] { SPPartnerinkomenClick(); });
+  // Beside the income cell, not over it.
+  SPPartnerinkomen = SnelKnop(t, "SPPartnerinkomen", "Haalt inkomen op uit VA ",
+                              KgJaarInkomenPartner->Left() + KgJaarInkomenPartner->Width() + 6, 148, 160,
+                              [this] { SPPartnerinkomenClick(); });
   lblVanafPartner = Label(t, "lblVanafPartner", "Vanaf (voor eigen gebruik) ", kX, 176, 160);
   KgDatumPartner = Datum(t, "KgDatumPartner", 180, 174);
   BBVerzendPartner = Knop(t, "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });

@@ -130,10 +130,11 @@ inline TKorRadioGroup* GroepNaast(platform::TWinControl* ouder, const char* naam
   return g;
 }
 
-// "Nee" / "Ja", storing "n" and "j".
+// "Nee" / "Ja", storing "n" and "j", beside a question whose label stands at
+// y + 10: the buttons in step with it.
 inline TKorRadioGroup* JaNee(platform::TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
                              int w) {
-  return Groep(ouder, naam, titel, {"Nee", "Ja"}, "nj", x, y, w);
+  return Groep(ouder, naam, titel, {"Nee", "Ja"}, "nj", x, y + 7, w, 22);
 }
 
 inline TKorComboBox* Keuze(platform::TWinControl* ouder, const char* naam, int x, int y, int w) {

@@ -319,6 +319,7 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
   const int p = HuidigePagina();
   if (p < 0 || p >= VaIbPaginas) return;
   PlaatsVerzendKnop(p);
+  Pagina(p).SchikItemTeksten();
   if (p == 0 || p == 1) lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
   L_VolgJaar->SetVisible(p > 0);
   if (p > 0) {

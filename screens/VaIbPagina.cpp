@@ -179,9 +179,24 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
     for (size_t i = 0; i < b.Items.size(); ++i)
       NieuwLabel("lbl" + naam + "_" + std::to_string(i), b.Items[i], kControlX + 44,
                  y_ + 2 + kRijHoogte * static_cast<int>(i), 360);
+    SchikItemTeksten();
     y_ += kRijHoogte * static_cast<int>(b.Items.size()) + 8;
   } else {
     y_ += 28;
+  }
+}
+
+void TVaIbPagina::SchikItemTeksten() {
+  for (const auto& [naam, control] : controls_) {
+    auto* g = dynamic_cast<TKorRadioGroup*>(control);
+    if (!g || !HeeftItemLabels(naam) || g->ButtonCount() == 0) continue;
+    g->SetGapVert(std::max(1, kRijHoogte - g->Buttons(0)->Height()));
+    g->ArrangeButtons(false);
+    for (int i = 0; i < g->ButtonCount(); ++i)
+      if (TNewLabel* l = ItemTitel(naam, i)) {
+        const TGroupButton* knop = g->Buttons(i);
+        l->SetTop(g->Top() + knop->Top() + (knop->Height() - l->Height()) / 2);
+      }
   }
 }
 

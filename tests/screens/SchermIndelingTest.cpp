@@ -14,6 +14,8 @@
 #include "screens/SubFrmGegIB.h"
 #include "screens/SubFrmUitstel.h"
 #include "screens/UzgbScherm.h"
+#include "store/OpslagHaken.h"
+#include "store/va/BerekenVa.h"
 #include "tests/screens/SchermFixture.h"
 
 using namespace platform;
@@ -59,6 +61,14 @@ class SchermIndeling : public EchtSchermTest {
     KlantSchermKlassen()[static_cast<size_t>(TKlantScherm::Uitstel)] = [](TComponent* o) -> TKorSubForm* {
       return Create<TsubFrmUitstel>(o);
     };
+    KlantSchermKlassen()[static_cast<size_t>(TKlantScherm::VaIb)] = [](TComponent* o) -> TKorSubForm* {
+      return Create<TsubFrmGegIB>(o);
+    };
+    BerekenVaHaak = BerekenVa;
+  }
+  void TearDown() override {
+    EchtSchermTest::TearDown();
+    HerstelOpslagHaken();
   }
   // Every page of the screen for the row's client, each run with the page shown.
   template <class F>
@@ -167,6 +177,42 @@ TEST_F(SchermIndeling, TheMultiRowGridsShowEveryRowWithItsCaptionBesideIt) {
           << g.Labels[i] << " at " << midden << ", row " << cel.Top << ".." << cel.Bottom;
     }
   }
+  Stop();
+}
+
+// The groups whose items are labels beside letter buttons ("Partnersituatie"):
+// every button in step with its text, one a row.
+TEST_F(SchermIndeling, ItemLabelsStandInStepWithTheirButtons) {
+  MaakRecords({Record("p", "Een")});
+  Start();
+  int groepen = 0;
+  ElkePagina(TKlantScherm::VaIb, 0, [&](TWinControl& pagina, const std::string& waar) {
+    std::vector<TControl*> controls;
+    Alle(pagina, controls);
+    auto opNaam = [&](const std::string& naam) -> TControl* {
+      for (TControl* c : controls)
+        if (c->Name() == naam) return c;
+      return nullptr;
+    };
+    for (TControl* c : controls) {
+      auto* groep = dynamic_cast<TKorCustomRadioGroup*>(c);
+      if (!groep || !opNaam("lbl" + groep->Name() + "_0")) continue;
+      ++groepen;
+      for (int i = 0; i < groep->ButtonCount(); ++i) {
+        TControl* l = opNaam("lbl" + groep->Name() + "_" + std::to_string(i));
+        ASSERT_NE(l, nullptr) << waar << ": " << groep->Name() << " " << i;
+        const TRect knop = In(*groep->Buttons(i), pagina);
+        const TRect tekst = In(*l, pagina);
+        const int midden = (tekst.Top + tekst.Bottom) / 2;
+        EXPECT_TRUE(midden >= knop.Top && midden <= knop.Bottom)
+            << waar << ": " << l->Name() << " at " << midden << ", button " << knop.Top << ".." << knop.Bottom;
+        if (i > 0) {
+          EXPECT_LE(In(*groep->Buttons(i - 1), pagina).Bottom, knop.Top) << waar << ": " << groep->Name();
+        }
+      }
+    }
+  });
+  EXPECT_GE(groepen, 1);
   Stop();
 }
 
