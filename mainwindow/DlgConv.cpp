@@ -111,10 +111,14 @@ TdlgConv::TdlgConv(TComponent* owner) : TKorDlgForm(owner) {
   lblConvRegel = Label(pagina[0], "lblConvRegel", "", 8, 20, 420);
   Label(pagina[0], "lblConvNoot", "Controleer de opslaggebieden. ", 8, 40, 300);
   Label(pagina[0], "lblConvNoot2", "VA- en toeslaggegevens worden ook overgenomen", 8, 56, 400);
+  // The note on the duplicate check takes two lines of the page's width.
   lblConvDubbel = Label(pagina[0], "lblConvDubbel", "", 8, 76, 420);
+  lblConvDubbel->SetAutoSize(false);
+  lblConvDubbel->SetWordWrap(true);
+  lblConvDubbel->SetBounds(8, 76, 420, 30);
   for (int p = 0; p < 3; ++p) {
-    lblBronKop[p] = Label(pagina[p], "lblBronKop", "", 8, p == 0 ? 100 : 368, 420);
-    lblBronWaarde[p] = Label(pagina[p], "lblBronWaarde", "", 8, p == 0 ? 116 : 384, 420);
+    lblBronKop[p] = Label(pagina[p], "lblBronKop", "", 8, p == 0 ? 110 : 368, 420);
+    lblBronWaarde[p] = Label(pagina[p], "lblBronWaarde", "", 8, p == 0 ? 126 : 384, 420);
   }
   btnConverteer = Knop(pagina[0], "btnConverteer", "Converteer", 8, 430);
   btnConverteer->SetHint(

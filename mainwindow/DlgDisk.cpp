@@ -88,7 +88,8 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   SetName("dlgDisk");
   SetCaption("Uitstel/Schatting verzenden/terugkoppeling");
   SetBorderStyle(bsDialog);
-  SetClientWidth(600);
+  // Wide enough for the notes on the left and the explanation beside them.
+  SetClientWidth(800);
   SetClientHeight(560);
 
   const char* paginaNamen[] = {"tsUitstel", "tsTerugkUitstel", "tsAanwijsposten"};
@@ -97,19 +98,19 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
     KorNb1[i]->SetName(paginaNamen[i]);
     KorNb1[i]->SetParent(this);
     KorNb1[i]->SetCaption("");
-    KorNb1[i]->SetBounds(0, 0, 600, 516);
+    KorNb1[i]->SetBounds(0, 0, 800, 516);
     KorNb1[i]->SetVisible(false);
   }
   etiUitlegBijDisk = Create<TKorEtiket>(this);
   etiUitlegBijDisk->SetName("etiUitlegBijDisk");
   etiUitlegBijDisk->SetParent(KorNb1[dpUitstel]);
-  etiUitlegBijDisk->SetBounds(300, 36, 290, 140);
+  etiUitlegBijDisk->SetBounds(390, 36, 400, 140);
 
   // Page "Uitstel".
   TKorPanel* p0 = KorNb1[dpUitstel];
   MaakDlgLabel(p0, "lblKopUitstel", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  MaakDlgLabel(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36, 290);
-  MaakDlgLabel(p0, "lblNoot2", "NIET voor Individueel, Aanvullend of Afmelden uitstel.", 8, 52, 290);
+  MaakDlgLabel(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36, 376);
+  MaakDlgLabel(p0, "lblNoot2", "NIET voor Individueel, Aanvullend of Afmelden uitstel.", 8, 52, 376);
   sbMaakUitstel = MaakDlgKnop(p0, "sbMaakUitstel", "Verzendbestand maken", 8, 80, 180, [this] { sbMaakUitstelClick(false); });
   Lvoortgang = Create<TLabel>(p0);
   Lvoortgang->SetName("Lvoortgang");
@@ -124,13 +125,16 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   pnlRadios->SetName("pnlRadios");
   pnlRadios->SetParent(p0);
   pnlRadios->SetCaption("");
-  pnlRadios->SetBounds(8, 156, 580, 110);
+  pnlRadios->SetBounds(8, 156, 780, 110);
+  // The groups paint no caption: each has its label, above or beside it.
+  MaakDlgLabel(pnlRadios, "lblRappUitvoer", "Rapport afdrukken op", 4, 4, 150);
   ergRappUitvoer = Groep(pnlRadios, "ergRappUitvoer", "Rapport afdrukken op", {"Printer  ", "Scherm ", "Bestand"},
-                         "psb", 4, 4, 150, 76);
+                         "psb", 4, 22, 150, 60);
   lblRapportNaam = MaakDlgLabel(pnlRadios, "lblRapportNaam", "Naam van het rapport", 164, 8, 140);
   kgRapportNaam = Cellen(pnlRadios, "kgRapportNaam", 310, 4, 160, 1, 50);
   lblDirectoryNaam = MaakDlgLabel(pnlRadios, "lblDirectoryNaam", "In directory:", 164, 34, 410);
-  ergTerugkopUitstel = Groep(pnlRadios, "ergTerugkopUitstel", "Terugkoppeling", {"Cd-rom"}, "c", 164, 56, 150, 44);
+  MaakDlgLabel(pnlRadios, "lblTerugkopUitstel", "Terugkoppeling", 164, 62, 120);
+  ergTerugkopUitstel = Groep(pnlRadios, "ergTerugkopUitstel", "Terugkoppeling", {"Cd-rom"}, "c", 290, 58, 150, 24);
   Kantoor.Maak(p0, 8, 276, [this] { bbUitInstHuidiGebrClick(); });
 
   // Page "Terugk. uitstel".
@@ -193,7 +197,7 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   lblHelpGebrBoek->OnClick = [this](TObject*) { lblHelpGebrBoekClick(); };
 
   bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 524, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 502, 524, 90, [this] { SetModalResult(mrCancel); });
+  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 702, 524, 90, [this] { SetModalResult(mrCancel); });
 }
 
 void TdlgDisk::initialiseer(void* data) {

@@ -35,15 +35,15 @@ TdlgInspAan::TdlgInspAan(TComponent* owner) : TKorDlgForm(owner) {
   lblToelichting = MaakDlgLabel(this, "lblToelichting",
                                 "Indien het belastingkantoor niet conform het kantoor uit de lijst is, wordt deze aangepast",
                                 16, 52, 528);
-  MaakDlgLabel(this, "lblTxtAangepast", "Aangepast (in lijst voorkomend) ", 16, 84, 220);
-  lblAangepast = MaakDlgLabel(this, "lblAangepast", ": 0", 240, 84, 200);
-  MaakDlgLabel(this, "lblTxtNietAangepast", "Niet aangepast", 16, 108, 220);
-  MaakDlgLabel(this, "lblTxtKeuze", "ivm Keuzemogelijkheid", 32, 128, 204);
-  lblKeuzeMog = MaakDlgLabel(this, "lblKeuzeMog", ": 0", 240, 128, 200);
-  MaakDlgLabel(this, "lblTxtOnbekend", "ivm Onbekend belastingkantoor", 32, 148, 204);
-  lblOnbekend = MaakDlgLabel(this, "lblOnbekend", ": 0", 240, 148, 200);
-  MaakDlgLabel(this, "lblTxtNietKlop", "ivm Nummer klopt niet met kantoornaam", 32, 168, 204);
-  lblNietKlop = MaakDlgLabel(this, "lblNietKlop", ": 0", 240, 168, 200);
+  MaakDlgLabel(this, "lblTxtAangepast", "Aangepast (in lijst voorkomend) ", 16, 84, 240);
+  lblAangepast = MaakDlgLabel(this, "lblAangepast", ": 0", 260, 84, 200);
+  MaakDlgLabel(this, "lblTxtNietAangepast", "Niet aangepast", 16, 108, 240);
+  MaakDlgLabel(this, "lblTxtKeuze", "ivm Keuzemogelijkheid", 32, 128, 224);
+  lblKeuzeMog = MaakDlgLabel(this, "lblKeuzeMog", ": 0", 260, 128, 200);
+  MaakDlgLabel(this, "lblTxtOnbekend", "ivm Onbekend belastingkantoor", 32, 148, 224);
+  lblOnbekend = MaakDlgLabel(this, "lblOnbekend", ": 0", 260, 148, 200);
+  MaakDlgLabel(this, "lblTxtNietKlop", "ivm Nummer klopt niet met kantoornaam", 32, 168, 224);
+  lblNietKlop = MaakDlgLabel(this, "lblNietKlop", ": 0", 260, 168, 200);
   lblVerlaatNiet = MaakDlgLabel(this, "lblVerlaatNiet", "Tijdens het aanpassen kunt u deze pagina niet verlaten", 16,
                                 196, 528);
   lblVerlaatNiet->SetVisible(false);

@@ -84,6 +84,23 @@ TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& t
   return g;
 }
 
+// A caption of the fixed width of the caption column.
+TNewLabel* KopLabel(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
+  auto* l = Maak<TNewLabel>(ouder, naam, x, y, w, 16);
+  l->SetAutoSize(false);
+  l->SetCaption(tekst);
+  l->SetBounds(x, y, w, 16);
+  return l;
+}
+
+// A group in the area x, y, w, h with its caption as a label on top (the
+// group paints none).
+TKorRadioGroup* GroepMetKop(TWinControl* ouder, const char* naam, const std::string& titel,
+                            std::initializer_list<const char*> items, const char* letters, int x, int y, int w, int h) {
+  Label(ouder, (std::string("lbl") + naam).c_str(), titel, x, y, w);
+  return Groep(ouder, naam, titel, items, letters, x, y + 18, w, h - 18);
+}
+
 TKorCheckBox* Box(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y, int w) {
   auto* b = Maak<TKorCheckBox>(ouder, naam, x, y, w, 20);
   b->SetCaption(titel);
@@ -155,24 +172,27 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   kgPlanMaand = MaakDlgCel(criteria, "kgPlanMaand", 130, 80, 40, valPosInt, 2);
   Label(criteria, "lblUitstelMaand", "Uitstel tot maand", 4, 110, 120);
   kgUitstelMaand = MaakDlgCel(criteria, "kgUitstelMaand", 130, 106, 40, valPosInt, 2);
+  // The groups with their captions beside them, like the cells above.
+  KopLabel(criteria, "lblUitstelOfAlles", "Uitstelregeling", 4, 136, 120);
   ergUitstelOfAlles = Groep(criteria, "ergUitstelOfAlles", "Uitstelregeling", {"In uitstelregeling", "Alle klanten"},
-                            nullptr, 4, 134, 250, 50);
+                            nullptr, 130, 134, 176, 40);
+  KopLabel(criteria, "lblVerzonden", "Aangifte", 4, 182, 120);
   ergVerzonden = Groep(criteria, "ergVerzonden", "Aangifte",
-                       {"Verzonden deze maand", "Verzonden tot nu toe", "Nog te verzenden"}, nullptr, 4, 186, 250, 54);
-  chkbxParticulier = Box(criteria, "chkbxParticulier", "Particulier", 290, 134, 220);
-  chkbxOndernemer = Box(criteria, "chkbxOndernemer", "Ondernemer met winst", 290, 154, 220);
-  chkbxDga = Box(criteria, "chkbxDga", "Dga of partner ondernemer", 290, 174, 220);
-  chkbxVennootschap = Box(criteria, "chkbxVennootschap", "Vennootschap/Bedrijf", 290, 194, 220);
+                       {"Verzonden deze maand", "Verzonden tot nu toe", "Nog te verzenden"}, nullptr, 130, 180, 176, 56);
+  chkbxParticulier = Box(criteria, "chkbxParticulier", "Particulier", 316, 132, 200);
+  chkbxOndernemer = Box(criteria, "chkbxOndernemer", "Ondernemer met winst", 316, 154, 200);
+  chkbxDga = Box(criteria, "chkbxDga", "Dga of partner ondernemer", 316, 176, 200);
+  chkbxVennootschap = Box(criteria, "chkbxVennootschap", "Vennootschap/Bedrijf", 316, 198, 200);
 
   lblKantoor = Label(Paginas[lsLijsten], "lblKantoor", "Kantoor:", 8, 30, 60);
   lblKantoorNaam = Label(Paginas[lsLijsten], "lblKantoorNaam", "", 70, 30, 500);
 
   // Lists.
   TKorPanel* lijst = Paginas[lsLijsten];
-  ergLijstPrBest = Groep(lijst, "ergLijstPrBest", "Uitvoer", {"printer", "bestand", "scherm"}, "pbs", 8, 312, 140, 80);
-  rgVolgOrde = Groep(lijst, "rgVolgOrde", "Volgorde", {"&gesorteerd", "o&ngesorteerd"}, "gn", 156, 312, 140, 60);
-  rgAfdrukRichting = Groep(lijst, "rgAfdrukRichting", "Afdrukrichting", {"staand", "liggend"}, "sl", 304, 312, 140, 60);
-  rgLetterGrootte = Groep(lijst, "rgLetterGrootte", "Lettergrootte", {"normaal", "klein"}, "nk", 452, 312, 140, 60);
+  ergLijstPrBest = GroepMetKop(lijst, "ergLijstPrBest", "Uitvoer", {"printer", "bestand", "scherm"}, "pbs", 8, 312, 140, 80);
+  rgVolgOrde = GroepMetKop(lijst, "rgVolgOrde", "Volgorde", {"&gesorteerd", "o&ngesorteerd"}, "gn", 156, 312, 140, 60);
+  rgAfdrukRichting = GroepMetKop(lijst, "rgAfdrukRichting", "Afdrukrichting", {"staand", "liggend"}, "sl", 304, 312, 140, 60);
+  rgLetterGrootte = GroepMetKop(lijst, "rgLetterGrootte", "Lettergrootte", {"normaal", "klein"}, "nk", 452, 312, 140, 60);
   lblBestandsNaam = Label(lijst, "lblBestandsNaam", "Bestandsnaam", 8, 402, 100);
   kgBestandsNaam = MaakDlgCel(lijst, "kgBestandsNaam", 110, 398, 170, valTekst, 20);
   lblOpslagLijstBestand = Label(lijst, "lblOpslagLijstBestand", "", 290, 402, 470);
@@ -194,7 +214,7 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
 
   // Exports: the format and the storage folder.
   TKorPanel* exp = Paginas[lsExporteren];
-  rgSelMergeType = Groep(exp, "rgSelMergeType", "Export formaat",
+  rgSelMergeType = GroepMetKop(exp, "rgSelMergeType", "Export formaat",
                          {"&Word-Perfect", "&Vaste lengte", "Met &komma's gescheiden", "Met &tabs gescheiden"},
                          nullptr, 8, 312, 220, 96);
   rgSelMergeType->ZerobasedOffset = 0;
@@ -215,7 +235,7 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   Label(werk, "lblWerkUitleg2", "en klantscherm VA, pagina 'Vragen vooraf 1'  ", 8, 72, 600);
   for (int i = 0; i < WerkCriteria; ++i) {
     const TWerkCriterium& c = WerkCriteriaTabel[static_cast<size_t>(i)];
-    WerkGroepen[static_cast<size_t>(i)] = Groep(werk, c.Groep, c.Label, {c.Items[0], c.Items[1], c.Items[2]}, nullptr,
+    WerkGroepen[static_cast<size_t>(i)] = GroepMetKop(werk, c.Groep, c.Label, {c.Items[0], c.Items[1], c.Items[2]}, nullptr,
                                                 8 + 192 * (i % 4), 96 + 88 * (i / 4), 184, 80);
     WerkGroepen[static_cast<size_t>(i)]->ZerobasedOffset = 0;
   }

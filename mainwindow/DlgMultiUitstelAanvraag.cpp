@@ -40,7 +40,8 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   SetName("dlgMultiUitstelAanvraag");
   SetCaption("Uitstel verzenden voor de geselecteerde klant(en)");
   SetBorderStyle(bsDialog);
-  SetClientWidth(600);
+  // Wide enough for the notes on the left and the explanation beside them.
+  SetClientWidth(840);
   SetClientHeight(560);
 
   lblKop = MaakDlgLabel(this, "lblKop", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400);
@@ -70,11 +71,13 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   etiUitlegBijDisk = Create<TKorEtiket>(this);
   etiUitlegBijDisk->SetName("etiUitlegBijDisk");
   etiUitlegBijDisk->SetParent(this);
-  etiUitlegBijDisk->SetBounds(300, 56, 290, 140);
+  etiUitlegBijDisk->SetBounds(396, 56, 436, 140);
+  // The group paints no caption: its label stands above it.
+  MaakDlgLabel(this, "lblTerugkopUitstel", "Terugkoppeling", 8, 204, 150);
   ergTerugkopUitstel = Create<TKorRadioGroup>(this);
   ergTerugkopUitstel->SetName("ergTerugkopUitstel");
   ergTerugkopUitstel->SetParent(this);
-  ergTerugkopUitstel->SetBounds(8, 204, 150, 60);
+  ergTerugkopUitstel->SetBounds(8, 222, 150, 48);
   ergTerugkopUitstel->SetCaption("Terugkoppeling");
   ergTerugkopUitstel->SetArrangement(baVertical);
   ergTerugkopUitstel->ReturnedChars = "cl";
@@ -84,7 +87,7 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   ergTerugkopUitstel->SetItems(items);
   Kantoor.Maak(this, 8, 276, [this] { bbUitInstHuidiGebrClick(); });
   bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 524, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 502, 524, 90, [this] { SetModalResult(mrCancel); });
+  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 742, 524, 90, [this] { SetModalResult(mrCancel); });
 }
 
 void TdlgMultiUitstelAanvraag::initialiseer(void* data) {

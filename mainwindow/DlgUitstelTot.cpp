@@ -16,13 +16,20 @@ TdlgUitstelTot::TdlgUitstelTot(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Datum Uitstel tot (voor eigen gebruik)");
   SetBorderStyle(bsDialog);
   SetClientWidth(520);
-  SetClientHeight(214);
+  SetClientHeight(228);
+
+  // The group paints no caption: its label, after the dialog's title, stands above it.
+  auto* kop = Create<TNewLabel>(this);
+  kop->SetName("lblUitstelDatumPerBiljet");
+  kop->SetParent(this);
+  kop->SetCaption("Datum Uitstel tot");
+  kop->SetBounds(16, 8, 300, 16);
 
   rgUitstelDatumPerBiljet = Create<TKorRadioGroup>(this);
   rgUitstelDatumPerBiljet->SetName("rgUitstelDatumPerBiljet");
   rgUitstelDatumPerBiljet->SetParent(this);
   rgUitstelDatumPerBiljet->SetArrangement(baVertical);
-  rgUitstelDatumPerBiljet->SetBounds(16, 12, 488, 56);
+  rgUitstelDatumPerBiljet->SetBounds(16, 26, 488, 56);
   TStringList items;
   // The runs of blanks align the remarks in brackets.
   items.Add("2023: 1 mei                                                  (datum MET uitstel)");
@@ -33,12 +40,12 @@ TdlgUitstelTot::TdlgUitstelTot(TComponent* owner) : TKorDlgForm(owner) {
   lblLetOp->SetName("lblLetOp");
   lblLetOp->SetParent(this);
   lblLetOp->SetCaption("Let op!");
-  lblLetOp->SetBounds(16, 84, 60, 16);
+  lblLetOp->SetBounds(16, 98, 60, 16);
 
   lblUitleg = Create<TKorEtiket>(this);
   lblUitleg->SetName("lblUitleg");
   lblUitleg->SetParent(this);
-  lblUitleg->SetBounds(16, 104, 488, 54);
+  lblUitleg->SetBounds(16, 118, 488, 54);
   TStringList regels;
   regels.Add("- Deze datum is voor EIGEN gebruik.");
   regels.Add("- De Belastingdienst meldt u de definitieve datum via de terugkoppeling.");
@@ -49,7 +56,7 @@ TdlgUitstelTot::TdlgUitstelTot(TComponent* owner) : TKorDlgForm(owner) {
   bbOK->SetName("bbOK");
   bbOK->SetParent(this);
   bbOK->SetKind(bkOK);
-  bbOK->SetBounds(16, 176, 90, 26);
+  bbOK->SetBounds(16, 190, 90, 26);
   bbOK->OnClick = [this](TObject*) { bbOKClick(); };
 
   btnAnnuleren = Create<TKorBitBtn>(this);
@@ -57,13 +64,13 @@ TdlgUitstelTot::TdlgUitstelTot(TComponent* owner) : TKorDlgForm(owner) {
   btnAnnuleren->SetParent(this);
   btnAnnuleren->SetKind(bkCancel);
   btnAnnuleren->SetCaption("Annuleren");
-  btnAnnuleren->SetBounds(114, 176, 90, 26);
+  btnAnnuleren->SetBounds(114, 190, 90, 26);
 
   bbHelp = Create<TKorBitBtn>(this);
   bbHelp->SetName("bbHelp");
   bbHelp->SetParent(this);
   bbHelp->SetCaption("&Help");
-  bbHelp->SetBounds(414, 176, 90, 26);
+  bbHelp->SetBounds(414, 190, 90, 26);
   bbHelp->OnClick = [this](TObject*) { bbHelpClick(); };
 }
 

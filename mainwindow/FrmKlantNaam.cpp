@@ -18,11 +18,18 @@ TfrmKlantNaam::TfrmKlantNaam(TComponent* owner) : TForm(owner) {
   SetClientWidth(360);
   SetClientHeight(210);
 
+  // The group paints no caption: its label stands above it.
+  auto* kop = Create<TNewLabel>(this);
+  kop->SetName("lblTypeKlant");
+  kop->SetParent(this);
+  kop->SetCaption("Type klant");
+  kop->SetBounds(12, 8, 200, 16);
+
   ergTypeKlant = Create<TKorRadioGroup>(this);
   ergTypeKlant->SetName("ergTypeKlant");
   ergTypeKlant->SetParent(this);
   ergTypeKlant->SetCaption("Type klant");
-  ergTypeKlant->SetBounds(12, 8, 336, 100);
+  ergTypeKlant->SetBounds(12, 26, 336, 84);
   ergTypeKlant->SetArrangement(baVertical);
   TStringList items;
   items.Add("&Particulier");

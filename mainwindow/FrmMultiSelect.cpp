@@ -1,5 +1,6 @@
 #include "mainwindow/FrmMultiSelect.h"
 
+#include "framework/KleurEnFont.h"
 #include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
@@ -50,10 +51,12 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgWijzigKlantGegs->SetItemIndex(0);
   rgWijzigKlantGegs->OnClick = [this](TObject*) { rgWijzigKlantGegsClick(); };
 
+  // The operations are the group box's; the scheme's group has a caption of its own.
+  lblUitsRegeling = MaakDlgLabel(gbWijzigen, "lblUitsRegeling", "Uitstelregeling", 348, 16, 150);
   rgUitsRegeling = Create<TKorRadioGroup>(this);
   rgUitsRegeling->SetName("rgUitsRegeling");
   rgUitsRegeling->SetParent(gbWijzigen);
-  rgUitsRegeling->SetBounds(348, 16, 150, 96);
+  rgUitsRegeling->SetBounds(348, 34, 150, 80);
   rgUitsRegeling->SetArrangement(baVertical);
   TStringList regelingen;
   for (const char* t : {"&Niet", "&Papier", "&Elektronisch", "&Apart"}) regelingen.Add(t);
@@ -97,7 +100,9 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
 }
 
 void TfrmMultiSelect::DoShow() {
-  if (IDialoogHoofdvenster* h = HoofdvensterDialogen()) h->ZetKleurEnFont(*this);
+  // The scheme's colours in Arial 9 whatever the main window's size: the
+  // form is not scaled, so its controls keep the size it is laid out for.
+  ::ZetKleurEnFont(*this, 9, "Arial");
   TFont f = Font();
   f.SetName("Arial");
   f.SetSize(9);
@@ -124,6 +129,7 @@ void TfrmMultiSelect::VulVarList() {
 void TfrmMultiSelect::rgWijzigKlantGegsClick() {
   const int item = rgWijzigKlantGegs->ItemIndex();
   rgUitsRegeling->SetVisible(item == gwOpnemenInRegeling);
+  lblUitsRegeling->SetVisible(item == gwOpnemenInRegeling);
   lblPlanMaand->SetVisible(item == gwPlanmaandInvullen);
   kgPlanMaand->SetVisible(item == gwPlanmaandInvullen);
   lblLegeUitDats->SetVisible(item == gwUitstelTotVullen);

@@ -21,6 +21,7 @@ class TfrmMultiSelect : public TKorBasisForm {
   platform::TGroupBox* gbWijzigen = nullptr;
   TKorRadioGroup* rgWijzigKlantGegs = nullptr;
   TKorRadioGroup* rgUitsRegeling = nullptr;
+  TNewLabel* lblUitsRegeling = nullptr;
   TNewLabel* lblPlanMaand = nullptr;
   TKolomGrid* kgPlanMaand = nullptr;
   TNewLabel* lblUitstelTotZet = nullptr;

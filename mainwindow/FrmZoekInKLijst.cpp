@@ -12,13 +12,15 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Zoek in de klantenlijst");
   SetBorderStyle(bsDialog);
   SetClientWidth(330);
-  SetClientHeight(134);
+  SetClientHeight(152);
 
+  // The group paints no caption: its label stands above it.
+  MaakDlgLabel(this, "lblZoekWat", "Zoeken op", 12, 8, 200);
   ergZoekWat = Create<TKorRadioGroup>(this);
   ergZoekWat->SetName("ergZoekWat");
   ergZoekWat->SetParent(this);
   ergZoekWat->SetCaption("Zoeken op");
-  ergZoekWat->SetBounds(12, 8, 306, 96);
+  ergZoekWat->SetBounds(12, 26, 306, 50);
   ergZoekWat->SetArrangement(baVertical);
   TStringList items;
   // The accelerators are the keys "(", b and a.
@@ -27,14 +29,14 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   items.Add("&Achternaam (-deel)");
   ergZoekWat->SetItems(items);
 
-  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 60, 306, valTekst, 15);
+  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 80, 306, valTekst, 15);
 
   bbZoeken = Create<TKorBitBtn>(this);
   bbZoeken->SetName("bbZoeken");
   bbZoeken->SetParent(this);
   bbZoeken->SetCaption("&Zoeken");
   bbZoeken->SetDefault(true);
-  bbZoeken->SetBounds(12, 96, 96, 26);
+  bbZoeken->SetBounds(12, 114, 96, 26);
   bbZoeken->OnClick = [this](TObject*) { bbZoekenClick(); };
 
   bbAnnuleren = Create<TKorBitBtn>(this);
@@ -42,7 +44,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   bbAnnuleren->SetParent(this);
   bbAnnuleren->SetKind(bkCancel);
   bbAnnuleren->SetCaption("&Annuleren");
-  bbAnnuleren->SetBounds(116, 96, 96, 26);
+  bbAnnuleren->SetBounds(116, 114, 96, 26);
 }
 
 void TfrmZoekInKLijst::initialiseer(void*) {

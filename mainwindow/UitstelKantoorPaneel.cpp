@@ -18,8 +18,11 @@ using namespace platform;
 
 namespace {
 
+// A cell sizes itself to its longest text: the number cells take a BECON
+// number (6 digits) or a BSN/Fi-number (9) with room to spare, so the note
+// beside them stays clear.
 TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte) {
-  return MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 50);
+  return MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 12);
 }
 
 }  // namespace
@@ -38,23 +41,23 @@ void TUitstelKantoorPaneel::Maak(TWinControl* ouder, int x, int y, std::function
   clUitstelKantoornaam->SetParent(p);
   clUitstelKantoornaam->SetHetType(valTekst);
   clUitstelKantoornaam->SetMaxLength(50);
-  clUitstelKantoornaam->SetBounds(170, 28, 300, 16);
+  clUitstelKantoornaam->SetBounds(200, 28, 300, 16);
   MaakDlgLabel(p, "lblBeconnummer", "Beconnummer ", 8, 54, 150);
-  kgUitstelBeconNrInzender = Cel(p, "kgUitstelBeconNrInzender", 170, 50, 100);
-  lblBeconNietCorrect = MaakDlgLabel(p, "lblBeconNietCorrect", "<< BECON nummer niet correct ", 276, 54, 200);
+  kgUitstelBeconNrInzender = Cel(p, "kgUitstelBeconNrInzender", 200, 50, 100);
+  lblBeconNietCorrect = MaakDlgLabel(p, "lblBeconNietCorrect", "<< BECON nummer niet correct ", 316, 54, 200);
   lblBeconNietCorrect->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p, "lblBsnInzender1", "BSN of Fi-nummer van de contact-", 8, 80, 160);
-  MaakDlgLabel(p, "lblBsnInzender2", "persoon OF van uw bedrijf", 8, 96, 160);
-  kgUitstelBSNInzender = Cel(p, "kgUitstelBSNInzender", 170, 80, 100);
-  lblBsnNietCorrect = MaakDlgLabel(p, "lblBsnNietCorrect", "<< BSN of Fi-nummer niet correct ", 276, 84, 200);
+  MaakDlgLabel(p, "lblBsnInzender1", "BSN of Fi-nummer van de contact-", 8, 80, 186);
+  MaakDlgLabel(p, "lblBsnInzender2", "persoon OF van uw bedrijf", 8, 96, 186);
+  kgUitstelBSNInzender = Cel(p, "kgUitstelBSNInzender", 200, 80, 100);
+  lblBsnNietCorrect = MaakDlgLabel(p, "lblBsnNietCorrect", "<< BSN of Fi-nummer niet correct ", 316, 84, 200);
   lblBsnNietCorrect->SetLabelOpmaak(loAlarm);
   MaakDlgLabel(p, "lblContact", "Contactpersoon", 8, 120, 150);
-  lblContactNaam = MaakDlgLabel(p, "lblContactNaam", "", 170, 120, 380);
+  lblContactNaam = MaakDlgLabel(p, "lblContactNaam", "", 200, 120, 350);
   MaakDlgLabel(p, "lblTelefoon", "Telefoon", 8, 140, 150);
-  lblContactTelefoon = MaakDlgLabel(p, "lblContactTelefoon", "", 170, 140, 200);
+  lblContactTelefoon = MaakDlgLabel(p, "lblContactTelefoon", "", 200, 140, 170);
   bbUitInstHuidiGebr = MaakDlgKnop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
   MaakDlgLabel(p, "lblVerzendenVia", "Verzenden via", 8, 168, 150);
-  MaakDlgLabel(p, "lblDigipoort", "DIGIPOORT", 170, 168, 150);
+  MaakDlgLabel(p, "lblDigipoort", "DIGIPOORT", 200, 168, 150);
 }
 
 void TUitstelKantoorPaneel::Koppel() {

@@ -62,9 +62,11 @@ void TdlgToonVaBerekening::ToonRegels(std::vector<TToonRegel> regels) {
   const int rechts = etiTxt->Left() + etiTxt->Width() + 24 + etiBed->Width();
   etiBed->SetEind(rechts);
   const int onder = std::max(etiTxt->Top() + etiTxt->Height(), etiBed->Top() + etiBed->Height()) + 16;
-  SetClientWidth(std::max(rechts + 16, 2 * 96 + 40));
-  bbSluiten->SetBounds(ClientWidth() - 96 - 16, onder, 96, 26);
-  btnAfdrukken->SetBounds(bbSluiten->Left() - 96 - 8, onder, 96, 26);
+  // A button holds its picture and caption.
+  constexpr int knop = 104;
+  SetClientWidth(std::max(rechts + 16, 2 * knop + 40));
+  bbSluiten->SetBounds(ClientWidth() - knop - 16, onder, knop, 26);
+  btnAfdrukken->SetBounds(bbSluiten->Left() - knop - 8, onder, knop, 26);
   SetClientHeight(onder + 26 + 12);
 }
 

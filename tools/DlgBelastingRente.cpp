@@ -83,8 +83,12 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   lblDagTekening = Label(this, this, "lblDagTekening", "Dagtekening aanslag", 12, y + 4, 210);
   kgDagTekening = EenCel(this, "kgDagTekening", x, y, valDatumEE, 0, 0, false);
   y += 30;
+  // Wider than the caption column: on two lines beside its cell.
   lblBelastingBedrag =
-      Label(this, this, "lblBelastingBedrag", "Bedrag van de te betalen/ontvangen (-/-) aanslag ", 12, y + 4, 215);
+      Label(this, this, "lblBelastingBedrag", "Bedrag van de te betalen/ontvangen (-/-) aanslag ", 12, y - 2, 215);
+  lblBelastingBedrag->SetAutoSize(false);
+  lblBelastingBedrag->SetWordWrap(true);
+  lblBelastingBedrag->SetBounds(12, y - 2, x - 20, 30);
   kgBelastingBedrag = EenCel(this, "kgBelastingBedrag", x, y, valInt64, 0, 12, false);
   y += 30;
   NlDatumIndieningString = Label(this, this, "NlDatumIndieningString", "", 12, y + 4, 210);

@@ -3,6 +3,13 @@
 // by the ink of the caption drawn at a pixel ratio), a radio button that
 // reaches outside its group or overlaps another, and a fixed-size label whose
 // one line is wider than the label. Each fault is one line naming the control.
+//
+// The layout check (ToetsOpmaak) walks the shown controls of a form or page
+// as the user sees them and lists the offences by form, page, control and
+// kind: a text cut by its room (with the room its mark or frame needs), two
+// controls that show text or take input overlapping, a control outside the
+// visible area with nothing to scroll it in, a radio group without a visible
+// caption.
 #pragma once
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -13,15 +20,21 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "controls/KorEtiket.h"
 #include "controls/KorRadioGroup.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Buttons.h"
 #include "platform/Graphics.h"
+#include "platform/Grids.h"
+#include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
 
 namespace testcontrols {
@@ -168,6 +181,290 @@ inline std::vector<std::string> AfgesnedenBijschriften(const platform::TControl&
                                                        bool overige = true) {
   std::vector<std::string> fouten;
   bijschrift::Loop(&wortel, schaal, overige, fouten);
+  return fouten;
+}
+
+// ---- The layout check ----------------------------------------------------------------
+
+namespace opmaak {
+
+inline constexpr const char* Afgesneden = "afgesneden";
+inline constexpr const char* Overlapt = "overlapt";
+inline constexpr const char* BuitenBeeld = "buiten beeld";
+inline constexpr const char* ZonderBijschrift = "groep zonder bijschrift";
+
+}  // namespace opmaak
+
+struct TOpmaakFout {
+  std::string Form, Pagina, Control, Soort, Uitleg;
+};
+
+// One offence a line: "form | page | control | kind: explanation".
+inline std::string OpmaakLijst(const std::vector<TOpmaakFout>& fouten) {
+  std::string r;
+  for (const TOpmaakFout& f : fouten)
+    r += "\n  " + f.Form + " | " + f.Pagina + " | " + f.Control + " | " + f.Soort + ": " + f.Uitleg;
+  return r;
+}
+
+namespace opmaak {
+
+inline QRect Rechthoek(const platform::TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
+
+// The control's top left in the coordinates of the outermost parent.
+inline QPoint Oorsprong(const platform::TControl* c) {
+  QPoint p;
+  for (const platform::TControl* d = c; d && d->Parent(); d = d->Parent()) p += QPoint(d->Left(), d->Top());
+  return p;
+}
+
+inline bool Getoond(const platform::TControl* c) {
+  for (const platform::TControl* d = c; d; d = d->Parent())
+    if (!d->Visible()) return false;
+  return c->Width() > 0 && c->Height() > 0;
+}
+
+inline int TekstBreedte(const platform::TFont& font, const std::string& t) {
+  int breedste = 0;
+  size_t begin = 0;
+  while (begin <= t.size()) {
+    size_t eind = t.find_first_of("\r\n", begin);
+    if (eind == std::string::npos) eind = t.size();
+    breedste = std::max(breedste, platform::FontMeter().TextWidth(font, bijschrift::Getoond(t.substr(begin, eind - begin))));
+    begin = t.find_first_not_of("\r\n", eind);
+    if (begin == std::string::npos) break;
+  }
+  return breedste;
+}
+
+inline int Regels(const std::string& t) {
+  int n = 1;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (t[i] == '\n' || (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n'))) ++n;
+  return n;
+}
+
+// A label's text; a multi-line label's lines, one a line.
+inline std::string LabelTekst(const platform::TCustomLabel* l) {
+  if (const auto* e = dynamic_cast<const TKorCustomEtiket*>(l); e && l->Caption().empty()) {
+    std::string t;
+    for (int i = 0; i < e->Lines().Count(); ++i) t += (i ? "\n" : "") + e->Lines()[i];
+    return t;
+  }
+  return l->Caption();
+}
+
+// The height of a label's lines.
+inline int LabelHoogte(const platform::TCustomLabel* l, const std::string& tekst) {
+  if (const auto* e = dynamic_cast<const TKorCustomEtiket*>(l); e && l->Caption().empty())
+    return e->Lines().Count() * e->RegelHoogte() + std::max(0, e->Lines().Count() - 1) * e->Tussenruimte();
+  return platform::FontMeter().TextHeight(l->Font(), "Hg") * Regels(tekst);
+}
+
+inline bool IsInvoer(const platform::TControl* c) {
+  return dynamic_cast<const platform::TCustomEdit*>(c) || dynamic_cast<const platform::TCustomComboBox*>(c) ||
+         dynamic_cast<const platform::TCustomGrid*>(c) || dynamic_cast<const platform::TCustomListBox*>(c) ||
+         dynamic_cast<const platform::TCustomMemo*>(c) || dynamic_cast<const platform::TButton*>(c) ||
+         dynamic_cast<const platform::TSpeedButton*>(c);
+}
+
+// What of the control shows text or takes input, in its own coordinates: a
+// label's text, a check box's or radio button's mark and caption, an input
+// control or button whole; an empty rectangle for anything else.
+inline QRect Inhoud(const platform::TControl* c) {
+  if (const auto* l = dynamic_cast<const platform::TCustomLabel*>(c)) {
+    const std::string tekst = LabelTekst(l);
+    if (tekst.empty()) return {};
+    if (l->WordWrap()) return QRect(0, 0, c->Width(), c->Height());
+    const int b = std::min(TekstBreedte(l->Font(), tekst), c->Width());
+    const int x = l->Alignment() == platform::taRightJustify ? c->Width() - b
+                  : l->Alignment() == platform::taCenter   ? (c->Width() - b) / 2
+                                                           : 0;
+    return QRect(x, 0, b, c->Height());
+  }
+  const bool rondje = dynamic_cast<const platform::TRadioButton*>(c) != nullptr;
+  if (rondje || dynamic_cast<const platform::TCustomCheckBox*>(c)) {
+    const bijschrift::Ruimte r = bijschrift::RuimteVan(c, rondje);
+    const int rechts = c->Caption().empty() ? r.mark.right() + 1 : std::min(c->Width(), r.inhoud.left() + r.tekst);
+    return QRect(r.mark.left(), 0, rechts - r.mark.left(), c->Height());
+  }
+  if (IsInvoer(c)) return QRect(0, 0, c->Width(), c->Height());
+  return {};
+}
+
+// A text that does not fit its control.
+inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<std::string>& fouten) {
+  if (const auto* l = dynamic_cast<const platform::TCustomLabel*>(c)) {
+    const std::string tekst = LabelTekst(l);
+    if (tekst.empty() || l->WordWrap()) return;
+    const int b = TekstBreedte(l->Font(), tekst);
+    if (b > c->Width())
+      fouten.push_back("\"" + tekst + "\" " + std::to_string(b) + " breed, ruimte " + std::to_string(c->Width()));
+    const int h = LabelHoogte(l, tekst);
+    if (h > c->Height())
+      fouten.push_back("\"" + tekst + "\" " + std::to_string(h) + " hoog, ruimte " + std::to_string(c->Height()));
+    return;
+  }
+  const bool rondje = dynamic_cast<const platform::TRadioButton*>(c) != nullptr;
+  if (rondje || dynamic_cast<const platform::TCustomCheckBox*>(c)) {
+    bijschrift::ToetsBijschrift(c, rondje, schaal, fouten);
+    return;
+  }
+  // A button's caption with its frame (4 pixels a side) and its picture.
+  int beeld = 0;
+  if (const auto* bit = dynamic_cast<const platform::TBitBtn*>(c))
+    beeld = bit->Glyph().Empty() ? 0 : bit->Glyph().Width() + 4;
+  else if (const auto* snel = dynamic_cast<const platform::TSpeedButton*>(c))
+    beeld = snel->Glyph().Empty() ? 0 : snel->Glyph().Width() + 4;
+  else if (!dynamic_cast<const platform::TButton*>(c)) beeld = -1;
+  if (beeld >= 0 && !c->Caption().empty()) {
+    const int b = TekstBreedte(c->Font(), c->Caption()) + beeld + 8;
+    if (b > c->Width())
+      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, knop " + std::to_string(c->Width()));
+    return;
+  }
+  // A group box's caption within its frame (8 pixels a side).
+  if (dynamic_cast<const platform::TCustomGroupBox*>(c) && !dynamic_cast<const TKorCustomRadioGroup*>(c) &&
+      !c->Caption().empty()) {
+    const int b = TekstBreedte(c->Font(), c->Caption()) + 16;
+    if (b > c->Width())
+      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, kader " + std::to_string(c->Width()));
+  }
+}
+
+// The part of the rectangle (in the outermost parent's coordinates) that the
+// user can see or scroll to: each parent cuts it to its client area, a
+// scrolling parent to the range it scrolls over.
+inline QRect Bereikbaar(const platform::TControl* c, QRect r) {
+  for (const platform::TWinControl* o = c->Parent(); o; o = o->Parent()) {
+    const QPoint p = Oorsprong(o);
+    QRect gebied(p.x(), p.y(), o->ClientWidth(), o->ClientHeight());
+    if (const auto* s = dynamic_cast<const platform::TScrollingWinControl*>(o)) {
+      auto& sc = const_cast<platform::TScrollingWinControl&>(*s);
+      if (sc.HorzScrollBar().Visible())
+        gebied.setWidth(std::max(gebied.width(), sc.HorzScrollBar().Range())), gebied.translate(-sc.HorzScrollBar().Position(), 0);
+      if (sc.VertScrollBar().Visible())
+        gebied.setHeight(std::max(gebied.height(), sc.VertScrollBar().Range())), gebied.translate(0, -sc.VertScrollBar().Position());
+    }
+    r &= gebied;
+  }
+  return r;
+}
+
+struct TGetoond {
+  const platform::TControl* control;
+  QRect inhoud;  // in the outermost parent's coordinates
+};
+
+inline void Verzamel(const platform::TControl* c, std::vector<TGetoond>& getoond, std::vector<const TKorCustomRadioGroup*>& groepen) {
+  if (!Getoond(c)) return;
+  const QRect i = Inhoud(c);
+  if (!i.isEmpty()) getoond.push_back({c, i.translated(Oorsprong(c))});
+  if (const auto* g = dynamic_cast<const TKorCustomRadioGroup*>(c)) {
+    groepen.push_back(g);
+    for (int b = 0; b < g->ButtonCount(); ++b) Verzamel(g->Buttons(b), getoond, groepen);
+    return;
+  }
+  // A grid's cells and editors are the grid's own.
+  if (dynamic_cast<const platform::TCustomGrid*>(c)) return;
+  if (const auto* w = dynamic_cast<const platform::TWinControl*>(c))
+    for (int k = 0; k < w->ControlCount(); ++k) Verzamel(w->Controls(k), getoond, groepen);
+}
+
+inline bool Voorouder(const platform::TControl* a, const platform::TControl* b) {
+  for (const platform::TControl* d = b->Parent(); d; d = d->Parent())
+    if (d == a) return true;
+  return false;
+}
+
+inline bool Bijschrift(const TKorCustomRadioGroup* g, const std::vector<TGetoond>& getoond) {
+  const QRect gr = QRect(Oorsprong(g), QSize(g->Width(), g->Height()));
+  const int eersteRij = gr.top() + std::min(gr.height(), 24);
+  // Nothing that shows text or takes input lies in the strip between.
+  auto vrij = [&](const QRect& tussen, const platform::TControl* label) {
+    for (const TGetoond& t : getoond)
+      if (t.control != label && t.control != g && !Voorouder(g, t.control) && t.inhoud.intersects(tussen)) return false;
+    return true;
+  };
+  for (const TGetoond& t : getoond) {
+    if (!dynamic_cast<const platform::TCustomLabel*>(t.control) || Voorouder(g, t.control)) continue;
+    const QRect& l = t.inhoud;
+    // Beside: ending left of the group on its first row, with nothing
+    // between them.
+    if (l.right() <= gr.left() + 4 && l.bottom() >= gr.top() && l.top() < eersteRij &&
+        vrij(QRect(QPoint(l.right() + 1, std::max(l.top(), gr.top())), QPoint(gr.left() - 1, std::min(l.bottom(), eersteRij - 1))), t.control))
+      return true;
+    // Above: just over the group, over its width.
+    if (l.bottom() <= gr.top() + 4 && l.bottom() >= gr.top() - 24 && l.right() >= gr.left() && l.left() <= gr.right())
+      return true;
+  }
+  // A group box with a caption, for the first shown group in it (topmost,
+  // then leftmost); any other group in it needs a caption of its own.
+  const auto* kader = dynamic_cast<const platform::TCustomGroupBox*>(g->Parent());
+  if (!kader || dynamic_cast<const TKorCustomRadioGroup*>(kader) || kader->Caption().empty() || !Getoond(kader))
+    return false;
+  for (int i = 0; i < kader->ControlCount(); ++i) {
+    const auto* ander = dynamic_cast<const TKorCustomRadioGroup*>(kader->Controls(i));
+    if (ander && ander != g && Getoond(ander) &&
+        std::pair(ander->Top(), ander->Left()) < std::pair(g->Top(), g->Left()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace opmaak
+
+// The layout check of the control and everything it holds as shown now,
+// positions and the visible area taken up to the outermost window; `form` and
+// `pagina` name the offences. `schaal` is the pixel ratio the captions' ink is
+// measured at.
+inline std::vector<TOpmaakFout> ToetsOpmaak(const platform::TControl& wortel, const std::string& form,
+                                           const std::string& pagina, double schaal = 1.0) {
+  using namespace opmaak;
+  std::vector<TOpmaakFout> fouten;
+  auto fout = [&](const platform::TControl* c, const char* soort, const std::string& uitleg) {
+    fouten.push_back({form, pagina, bijschrift::Pad(c), soort, uitleg});
+  };
+  std::vector<TGetoond> getoond;
+  std::vector<const TKorCustomRadioGroup*> groepen;
+  Verzamel(&wortel, getoond, groepen);
+  for (const TGetoond& t : getoond) {
+    std::vector<std::string> te;
+    ToetsRuimte(t.control, schaal, te);
+    for (const std::string& u : te) fout(t.control, Afgesneden, u);
+    const QRect zicht = Bereikbaar(t.control, t.inhoud);
+    if (zicht != t.inhoud) {
+      std::ostringstream u;
+      u << "op " << t.inhoud.x() << "," << t.inhoud.y() << " " << t.inhoud.width() << "x" << t.inhoud.height()
+        << ", te zien " << zicht.width() << "x" << zicht.height();
+      fout(t.control, BuitenBeeld, u.str());
+    }
+  }
+  // Groups lay out their own buttons: a group's buttons among themselves are
+  // checked by the caption walk (in ToetsGroep), here against everything else.
+  auto zelfdeGroep = [](const platform::TControl* a, const platform::TControl* b) {
+    return dynamic_cast<const TGroupButton*>(a) && dynamic_cast<const TGroupButton*>(b) && a->Parent() == b->Parent();
+  };
+  for (size_t i = 0; i < getoond.size(); ++i)
+    for (size_t j = i + 1; j < getoond.size(); ++j) {
+      const TGetoond &a = getoond[i], &b = getoond[j];
+      if (Voorouder(a.control, b.control) || Voorouder(b.control, a.control) || zelfdeGroep(a.control, b.control))
+        continue;
+      const QRect samen = Bereikbaar(a.control, a.inhoud) & Bereikbaar(b.control, b.inhoud);
+      if (samen.isEmpty()) continue;
+      fout(b.control, Overlapt, bijschrift::Pad(a.control) + " over " + std::to_string(samen.width()) + "x" +
+                                    std::to_string(samen.height()));
+    }
+  for (const TKorCustomRadioGroup* g : groepen) {
+    std::vector<std::string> te;
+    bijschrift::ToetsGroep(g, schaal, te);
+    for (const std::string& u : te)
+      if (u.find("overlapt") != std::string::npos || u.find("valt buiten") != std::string::npos) fout(g, Overlapt, u);
+    bool knop = false;
+    for (int k = 0; k < g->ButtonCount(); ++k) knop = knop || g->Buttons(k)->Visible();
+    if (knop && !Bijschrift(g, getoond))
+      fout(g, ZonderBijschrift, "\"" + g->Caption() + "\" heeft geen zichtbaar label ernaast of erboven");
+  }
   return fouten;
 }
 

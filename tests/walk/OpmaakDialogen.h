@@ -1,0 +1,90 @@
+// The dialogs the menus and client screens open, each made over the running
+// main window (so it takes the window's font size and colours), shown, handed
+// to `bezoek` and closed again.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "controls/DlgZoeken.h"
+#include "controls/DlgWaarschuwingen.h"
+#include "framework/frame/FrmInstellingen.h"
+#include "mainwindow/BapiOpslaggebieden.h"
+#include "mainwindow/DlgAlleInspecties.h"
+#include "mainwindow/DlgChkUitTot.h"
+#include "mainwindow/DlgContrInlev.h"
+#include "mainwindow/DlgConv.h"
+#include "mainwindow/DlgDisk.h"
+#include "mainwindow/DlgIniInstellingen.h"
+#include "mainwindow/DlgInspAan.h"
+#include "mainwindow/DlgKantoor.h"
+#include "mainwindow/DlgLijst.h"
+#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/DlgMultiUitstelAanvraag.h"
+#include "mainwindow/DlgOpties.h"
+#include "mainwindow/DlgRepVeltra.h"
+#include "mainwindow/DlgSofiVeltra.h"
+#include "mainwindow/DlgUitstelTot.h"
+#include "mainwindow/DlgVeltraMappen.h"
+#include "mainwindow/FrmAbout.h"
+#include "mainwindow/FrmKlantNaam.h"
+#include "mainwindow/FrmMultiSelect.h"
+#include "mainwindow/FrmZoekInKLijst.h"
+#include "platform/Application.h"
+#include "platform/MessageDlg.h"
+#include "printing/ui/FrmPrIns.h"
+#include "screens/DlgInlev.h"
+#include "screens/DlgToonBerekening.h"
+#include "screens/DlgUitstel.h"
+#include "screens/DlgVaVtExtra.h"
+#include "screens/DlgVaVtVol.h"
+#include "tools/DlgBelastingRente.h"
+#include "tools/DlgHefRente.h"
+#include "tools/calculators/DlgMiddeling.h"
+#include "tools/calculators/FrmSparen.h"
+
+namespace wandeling {
+
+inline const std::vector<std::function<platform::TCustomForm*()>>& OpmaakDialogMakers() {
+  using platform::Create;
+  static const std::vector<std::function<platform::TCustomForm*()>> makers = {
+      [] { return Create<TdlgLijst>(nullptr); },          [] { return Create<TdlgConv>(nullptr); },
+      [] { return Create<TfrmMultiSelect>(nullptr); },    [] { return Create<TdlgUitstelTot>(nullptr); },
+      [] { return Create<TfrmKlantNaam>(nullptr); },      [] { return Create<TfrmZoekInKLijst>(nullptr); },
+      [] { return Create<TdlgBelastingRente>(nullptr); }, [] { return Create<TdlgMiddeling>(nullptr); },
+      [] { return Create<TdlgUitstel>(nullptr); },        [] { return Create<TdlgAlleInspecties>(nullptr); },
+      [] { return Create<TdlgChkUitTot>(nullptr); },      [] { return Create<TdlgContrInlev>(nullptr); },
+      [] { return Create<TdlgDisk>(nullptr); },           [] { return Create<TdlgInspAan>(nullptr); },
+      [] { return Create<TdlgKantoor>(nullptr); },        [] { return Create<TdlgLookUpVeltra>(nullptr); },
+      [] { return Create<TdlgMultiUitstelAanvraag>(nullptr); },
+      [] { return Create<TdlgOpties>(nullptr); },         [] { return Create<TdlgRepVeltra>(nullptr); },
+      [] { return Create<TdlgSofiVeltra>(nullptr); },     [] { return Create<TdlgVeltraMappen>(nullptr); },
+      [] { return Create<TfrmAbout>(nullptr); },          [] { return Create<TdlgInlev>(nullptr); },
+      [] { return Create<TdlgToonHK>(nullptr); },         [] { return Create<TdlgToonBelCalc>(nullptr); },
+      [] { return Create<TdlgVaVtExtra>(nullptr); },
+      [] { return Create<TdlgVaVtVol>(nullptr); },        [] { return Create<TdlgHefRente>(nullptr); },
+      [] { return Create<TfrmSparen>(nullptr); },         [] { return Create<TfrmQhPrIns>(nullptr); },
+      [] { return Create<TdlgIniInstellingen>(nullptr); },
+      // Without the sending module's storage area it tells so on opening.
+      [] {
+        platform::MeldingTest::Antwoord(platform::mrOk);
+        return Create<TfrmBapiOpslaggebieden>(nullptr);
+      },
+      [] { return Create<TdlgZoeken>(nullptr); },         [] { return Create<TdlgWaarschuwingen>(nullptr); },
+  };
+  return makers;
+}
+
+// Each dialog shown over the main window, visited, and freed.
+inline void LoopDialogen(const std::function<void(platform::TCustomForm&)>& bezoek) {
+  for (const auto& maak : OpmaakDialogMakers()) {
+    platform::TCustomForm* d = maak();
+    d->Show();
+    platform::Application().ProcessAlleBerichten();
+    bezoek(*d);
+    d->Hide();
+    platform::Application().ProcessAlleBerichten();
+    d->Free();
+  }
+}
+
+}  // namespace wandeling
