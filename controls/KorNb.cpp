@@ -10,14 +10,20 @@ TKorNbVlak::TKorNbVlak(TComponent* owner) : TScrollingWinControl(owner) {
   HorzScrollBar().Increment = 20;
 }
 
+void TKorNbPagina::KindVerplaatst(TControl& kind) {
+  TPanel::KindVerplaatst(kind);
+  if (Vlak && kind.Parent() == this) Vlak->Pas();
+}
+
 void TKorNbVlak::Pas() {
   if (!pagina_ || passen_) return;
   passen_ = true;
-  // Every control counts, shown or not: one shown later finds its room. One
-  // held only to the right (bottom) edge follows that edge and needs none.
+  // The controls shown count; one held only to the right (bottom) edge
+  // follows that edge and needs none.
   int breedte = 0, hoogte = 0;
   for (int i = 0; i < pagina_->ControlCount(); ++i) {
     const TControl* c = pagina_->Controls(i);
+    if (!c->Visible()) continue;
     const TAnchors a = c->Anchors();
     if ((a & akLeft) || !(a & akRight)) breedte = std::max(breedte, c->Left() + c->Width());
     if ((a & akTop) || !(a & akBottom)) hoogte = std::max(hoogte, c->Top() + c->Height());
@@ -63,7 +69,7 @@ TPanel* TKorNb::VoegPaginaToe(const std::string& naam) {
   vlak->SetParent(this);
   vlak->SetAlign(alClient);
   vlak->SetVisible(false);
-  auto* p = Create<TPanel>(Owner() ? Owner() : this);
+  auto* p = Create<TKorNbPagina>(Owner() ? Owner() : this);
   p->SetParent(vlak);
   p->SetBevelOuter(bvNone);
   p->SetCaption("");

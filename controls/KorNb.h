@@ -10,13 +10,26 @@
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
 
+class TKorNbVlak;
+
+// A page: a control placed on it or moved later finds its room in the holder.
+class TKorNbPagina : public platform::TPanel {
+ public:
+  explicit TKorNbPagina(platform::TComponent* owner) : TPanel(owner) {}
+  void KindVerplaatst(platform::TControl& kind) override;
+  TKorNbVlak* Vlak = nullptr;
+};
+
 // The scrolling holder of one page: the page takes the holder's room or the
 // room its controls reach, whichever is larger, and the holder's bars scroll it.
 class TKorNbVlak : public platform::TScrollingWinControl, public IControlHouder {
  public:
   explicit TKorNbVlak(platform::TComponent* owner);
   Soort HouderSoort() const override { return Soort::Pagina; }
-  void SetPagina(platform::TPanel* pagina) { pagina_ = pagina; }
+  void SetPagina(TKorNbPagina* pagina) {
+    pagina_ = pagina;
+    pagina->Vlak = this;
+  }
   // The page resized to its controls' reach and the bars' ranges set.
   void Pas();
   // Scrolls so that the control (on the page) is in view.
@@ -26,7 +39,7 @@ class TKorNbVlak : public platform::TScrollingWinControl, public IControlHouder 
   void Resize() override;
 
  private:
-  platform::TPanel* pagina_ = nullptr;
+  TKorNbPagina* pagina_ = nullptr;
   bool passen_ = false;
 };
 

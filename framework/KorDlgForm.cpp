@@ -48,7 +48,6 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
     } else {
       c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
                    MulDiv(c->Height(), m, d));
-      if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
     }
     // A control anchored at the right or bottom keeps its scaled distance to
     // that edge of the parent as the parent is now; the parent's own later
@@ -67,10 +66,13 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
       c->SetBounds(l, t, w, h);
     }
     if (grid) continue;
+    if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
+    // The font after the parts: a control that lays out its own parts for its
+    // font (a radio group its buttons) does so over the scaled parts.
+    if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
     // A label sized to its text keeps its text's width: font sizes are whole
     // points, so the scaled width would cut the text.
     if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
-    if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
   }
 }
 

@@ -288,6 +288,8 @@ class TWinControl : public TControl {
 
   // Align the children (alTop ... alClient) and follow their anchors.
   virtual void AlignControls();
+  // A child's place, size or visibility changed (or a child came).
+  virtual void KindVerplaatst(TControl& /*kind*/) {}
 
  protected:
   TWinControl(TComponent* owner, KorWidgetBasis* widget);

@@ -32,6 +32,7 @@ void VulLijst(TKorListBox* lijst, const std::vector<std::string>& regels) {
 TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
   clRecNo_VpB = Bedrag(kop, "clRecNo_VpB", 8, 6, 60, valInt);
+  clRecNo_VpB->SetMaxLength(6);
   lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
   lblTypeKlant = Label(kop, "lblTypeKlant", "Vennootschap ", 490, 6, 120);
   lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 620, 6, 160);
@@ -45,12 +46,12 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblAangiften = Label(v, "lblAangiften", "", 390, 8, 200);
   lblUitstelBoekJaar = Label(v, "lblUitstelBoekJaar", "Boekjaar uitstel (begin / einde)", kX, 36, 220);
   kgUitstelBoekJaar = Grid(v, "kgUitstelBoekJaar", 240, 34, 90, 2, valDatumEE, 8);
-  lbUitstelFouten = Lijst(v, "lbUitstelFouten", kX2 + 20, 34, 296, 44);
+  lbUitstelFouten = Lijst(v, "lbUitstelFouten", kX2 + 20, 34, 286, 44);
   lblVABoekJaar = Label(v, "lblVABoekJaar", "Boekjaar VA (begin / einde)", kX, 92, 220);
   kgVABoekJaar = Grid(v, "kgVABoekJaar", 240, 90, 90, 2, valDatumEE, 8);
-  lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 296, 44);
+  lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 286, 44);
   cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
-  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 20, 142, 296, 36);
+  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 20, 142, 286, 36);
   // The two questions, each caption a label beside its Nee/Ja.
   ergBuitBelPlicht_VpB =
       GroepNaast(v, "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"}, "nj", kX, 300, kX2, 190);

@@ -57,6 +57,7 @@ constexpr const char* kHuurLabels[6] = {"Kale huur",         "Standplaats woonwa
 TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
   clRecNoIB = Bedrag(kop, "clRecNoIB", 8, 6, 60, valInt);
+  clRecNoIB->SetMaxLength(6);
   lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
   lblTypeKlant = Label(kop, "lblTypeKlant", "", 490, 6, 160);
   lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 660, 6, 160);
@@ -82,7 +83,7 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   const int naInkomen = KgToeslagInkomen->Left() + KgToeslagInkomen->Width() + 8;
   ErgNieuwInkomenAanvrager = GroepNaast(a, "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"}, "12",
                                         kX, 0, naInkomen, 138);
-  BBVerzendInkomen = Knop(a, "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 8, 134,
+  BBVerzendInkomen = Knop(a, "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134,
                           100, [this] { BBVerzendInkomenClick(); });
   sbVolVulLoonhVeld =
       SnelKnop(a, "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160, [this] { sbVolVulLoonhVeldClick(); });
@@ -172,9 +173,11 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   Label(h, "lblHuurTotaal", "Totale huur per maand", kX, 290, 200);
   ClHuuRtot = Bedrag(h, "ClHuuRtot", 240, 290, 100, valExt);
   ClHuuRtot->SetDecimalen(2);
+  ClHuuRtot->SetMaxLength(7);
   Label(h, "lblHuurtoeslag", "Huurtoeslag per maand", kX, 312, 200);
   ClHuurtoeslag = Bedrag(h, "ClHuurtoeslag", 240, 312, 100, valExt);
   ClHuurtoeslag->SetDecimalen(2);
+  ClHuurtoeslag->SetMaxLength(7);
   Label(h, "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", kNieuwX, 214, 300);
   KgHuurNieuwAdres = Grid(h, "KgHuurNieuwAdres", kNieuwX, 234, 200, 1, valTekstMetAcc, 24);
   KgHuurNieuwNummer =

@@ -86,7 +86,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
 
   // The screen's own texts and buttons, page by page.
   TVaIbPagina& p0 = Pagina(0);
-  Label(&p0.Ouder(), "lblGeenType", "Geen klanttype ingevuld", 620, 8, 200)->SetLabelOpmaak(loAttentie);
+  Label(&p0.Ouder(), "lblGeenType", "Geen klanttype ingevuld", 480, 8, 150)->SetLabelOpmaak(loAttentie);
   lblVerstuurBankRekToeli = p0.VoegTekstToe("lblVerstuurBankRekToeli", " ");
   lblGekozenTelNummer = p0.VoegTekstToe("lblGekozenTelNummer", "");
   p0.VoegTekstToe("lblVerzondenAls", "Wordt verzonden als 00-00-jaar ");
@@ -183,7 +183,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   bbVerzendVaVtVol->SetName("bbVerzendVaVtVol");
   bbVerzendVaVtVol->SetParent(&p0.Ouder());
   bbVerzendVaVtVol->SetCaption("Verzend/Print...");
-  bbVerzendVaVtVol->SetBounds(0, 0, 110, 25);
+  bbVerzendVaVtVol->SetBounds(0, 0, 124, 25);
   bbVerzendVaVtVol->OnClick = [this](TObject*) { bbVerzendVaVtVolClick(); };
 
   // The light-blue cells.
@@ -299,19 +299,30 @@ void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
   if (pagina < 0 || pagina >= VaIbPaginas) return;
   TWinControl* blad = &Pagina(pagina).Ouder();
   bbVerzendVaVtVol->SetParent(blad);
+  // The sizes as the form's scale made them.
+  const int bw = bbVerzendVaVtVol->Width(), bh = bbVerzendVaVtVol->Height();
+  const int lw = lblVolgJaar_CM->Width(), lh = lblVolgJaar_CM->Height();
   if (pagina == 0) {
-    bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, 110, 25);
+    bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, bw, bh);
   } else {
-    bbVerzendVaVtVol->SetBounds(kBreedte - 130, kPaginaHoogte - 40, 110, 25);
+    // Under the page's rows, at their left.
+    int onder = 0, links = blad->ClientWidth();
+    for (int i = 0; i < blad->ControlCount(); ++i) {
+      TControl* c = blad->Controls(i);
+      if (!c->Visible() || c == bbVerzendVaVtVol || c == lblVolgJaar_CM || c == L_VolgJaar) continue;
+      onder = std::max(onder, c->Top() + c->Height());
+      links = std::min(links, c->Left());
+    }
+    bbVerzendVaVtVol->SetBounds(links, onder + bh / 3, bw, bh);
   }
   if (pagina > 1) {
     lblVolgJaar_CM->SetParent(blad);
-    lblVolgJaar_CM->SetBounds(bbVerzendVaVtVol->Left() - 370, bbVerzendVaVtVol->Top() + 4, 360, 16);
+    lblVolgJaar_CM->SetBounds(bbVerzendVaVtVol->Left() + bw + 10, bbVerzendVaVtVol->Top() + (bh - lh) / 2, lw, lh);
   } else {
     lblVolgJaar_CM->SetParent(&Pagina(pagina).Ouder());
-    lblVolgJaar_CM->SetBounds(620, 28, 360, 16);
+    lblVolgJaar_CM->SetBounds(620, 28, lw, lh);
   }
-  lblVolgJaar_CM->SetAlignment(pagina > 1 ? taRightJustify : taLeftJustify);
+  lblVolgJaar_CM->SetAlignment(taLeftJustify);
 }
 
 void TsubFrmGegIB::ZetZichtbaarheid() {
@@ -328,8 +339,17 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
     L_VolgJaar->SetCaption(" VA 2022");
     // Above the amounts: the residence grid on page 1, the profit grid on page 3.
     TControl* onder = p == 1 ? pag.Control("kgVol_Woonland") : p == 3 ? pag.Control("kgVol_WinstVoorAftrek") : nullptr;
-    if (onder) L_VolgJaar->SetBounds(onder->Left() + onder->Width() - 100, onder->Top() - 18, 100, 16);
-    else L_VolgJaar->SetBounds(kBreedte - 130, 8, 100, 16);
+    const int w = L_VolgJaar->Width(), h = L_VolgJaar->Height();
+    // Without room above the grid, beside it.
+    if (onder && onder->Top() - h - 2 >= 0)
+      L_VolgJaar->SetBounds(onder->Left() + onder->Width() - w, onder->Top() - h - 2, w, h);
+    else if (onder)
+      L_VolgJaar->SetBounds(onder->Left() + onder->Width() + 6, onder->Top() + 2, w, h);
+    // Else beside the send button under the rows.
+    else {
+      L_VolgJaar->SetBounds(bbVerzendVaVtVol->Left() + bbVerzendVaVtVol->Width() + 10, bbVerzendVaVtVol->Top() + 4, w, h);
+      if (p > 1) lblVolgJaar_CM->SetLeft(L_VolgJaar->Left() + w + 10);
+    }
   }
   if (p == 10) {
     const TPremieGegevens& g = VaIbRekenVariabelen.Premie;

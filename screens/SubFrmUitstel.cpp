@@ -167,6 +167,12 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   kgPCWoonpl = Grid(vast, "kgPCWoonpl", "Postcode / woonplaats", 6, y += kStap, {Tekst(7, 60), Tekst(29, 200)});
   kgLocatie = Grid(vast, "kgLocatie", "Locatie", 6, y += kStap, {Tekst(50, 250)});
   kgLand = Grid(vast, "kgLand", "Land", 6, y += kStap, {Tekst(50, 250)});
+  // 40 characters shown of the 50 typed: the warnings list beside them.
+  for (TKolomGrid* g : {kgLocatie, kgLand}) {
+    g->Kolom(0).SetMaxKars(40);
+    g->Kolom(0).SetMaxIntikLengte(50);
+    g->SetSizeGridGoed();
+  }
   kgEmail = Grid(vast, "kgEmail", "E-mailadres", 6, y += kStap, {Tekst(35, 250)});
   kgPerAdres = Grid(vast, "kgPerAdres", "Per adres", 6, y += kStap, {Tekst(35, 250)});
   kgInspectie = Grid(vast, "kgInspectie", "Belastingkantoor", 6, y += kStap, {Tekst(30, 180)});
@@ -238,7 +244,7 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   bbMotivatie->SetCaption("=");
   bbMotivatie->SetHint("Motivatie Aanvullend uitstel");
   bbMotivatie->ShowHint = true;
-  bbMotivatie->SetBounds(ergOverigUitstel->Left() + ergOverigUitstel->Width() + 6, ergOverigUitstel->Top(), 24, 22);
+  bbMotivatie->SetBounds(ergOverigUitstel->Left() + ergOverigUitstel->Width() + 20, ergOverigUitstel->Top(), 24, 22);
   TFont rood = bbMotivatie->Font();
   rood.SetColor(clRed);
   bbMotivatie->SetFont(rood);

@@ -75,6 +75,13 @@ TEST(KorNb, APageLargerThanItsRoomScrolls) {
   const int top = groot->Top() + onder->Top();
   EXPECT_GE(top, 0);
   EXPECT_LE(top + onder->Height(), vlak->ClientHeight());
+  // A control moved below the room of the page shown brings the bar.
+  nb->SetPageIndex(0);
+  binnen->SetTop(300);
+  EXPECT_TRUE(nb->Vlak(0)->VertScrollBar().IsScrollBarVisible());
+  binnen->SetTop(10);
+  EXPECT_FALSE(nb->Vlak(0)->VertScrollBar().IsScrollBarVisible());
+  nb->SetPageIndex(1);
   // Widened past the page's reach the bar goes.
   nb->SetBounds(0, 0, 300, 400);
   EXPECT_FALSE(vlak->VertScrollBar().IsScrollBarVisible());
