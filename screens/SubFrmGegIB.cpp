@@ -329,6 +329,8 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
   TKlantSchermBasis::ZetZichtbaarheid();
   const int p = HuidigePagina();
   if (p < 0 || p >= VaIbPaginas) return;
+  // The rows shown first: the send button goes under them.
+  ZetRegels(p);
   PlaatsVerzendKnop(p);
   Pagina(p).SchikItemTeksten();
   if (p == 0 || p == 1) lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
@@ -356,7 +358,6 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
     lblDagenAowAnw->SetCaption(VaIbAowDagenTekst(g.AowAnwDagen, Kad.VaIbBedrag(1268), g.AowAnwDagenVoorAow));
     lblDagenWlzZvw->SetCaption(VaIbDagenTekst(g.WlzDagen));
   }
-  ZetRegels(p);
 }
 
 void TsubFrmGegIB::CelKleur(TObject* grid, int /*kol*/, int /*rij*/, TColor& kleur) {
