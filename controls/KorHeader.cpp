@@ -235,6 +235,7 @@ void TKorHeader::ChangeScale(int m, int d) {
   fontGrootte_ = static_cast<uint8_t>(MulDiv(fontGrootte_, m, d));
   for (TFont* f : {&captionFont_, &kruimelFont_, &tabFont_, &tabGekozenFont_, &tabUitFont_})
     f->SetSize(fontGrootte_);
+  TCustomPanel::ChangeScale(m, d);
 }
 
 void TKorHeader::Layout() {

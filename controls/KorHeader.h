@@ -161,8 +161,8 @@ class TKorHeader : public platform::TCustomPanel, public IPaginaKop {
   TGetStrProc OnKruimelClick;
   TCheckAdressProc OnCheckAdress;
 
-  // The font size scaled by m / d; all five fonts take it.
-  void ChangeScale(int m, int d);
+  // The font size scaled by m / d; all five fonts take it; then the bounds.
+  void ChangeScale(int m, int d) override;
 
   // The boxes, as measured and placed at the last layout.
   const TCaptionBox& CaptionBox() const { return *captionBox_; }

@@ -41,14 +41,10 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
     // The distances to the right and bottom edges that its anchors keep, as
     // they are before anything of the child changes.
     const int rechts = cb - (c->Left() + c->Width()), onder = ch - (c->Top() + c->Height());
-    // A grid scales its rows and columns with it (and sizes itself to them).
-    auto* grid = dynamic_cast<platform::TCustomGrid*>(c);
-    if (grid) {
-      grid->ChangeScale(m, d);
-    } else {
-      c->SetBounds(MulDiv(c->Left(), m, d), MulDiv(c->Top(), m, d), MulDiv(c->Width(), m, d),
-                   MulDiv(c->Height(), m, d));
-    }
+    // Each control scales what it has (a grid its rows and columns, sizing
+    // itself to them; the page header its fonts).
+    c->ChangeScale(m, d);
+    const bool grid = dynamic_cast<platform::TCustomGrid*>(c) != nullptr;
     // A control anchored at the right or bottom keeps its scaled distance to
     // that edge of the parent as the parent is now; the parent's own later
     // resize then moves it along.
@@ -66,13 +62,13 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
       c->SetBounds(l, t, w, h);
     }
     if (grid) continue;
-    if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
-    // The font after the parts: a control that lays out its own parts for its
-    // font (a radio group its buttons) does so over the scaled parts.
-    if (!c->ParentFont()) c->Font().SetSize(MulDiv(c->Font().Size(), m, d));
     // A label sized to its text keeps its text's width: font sizes are whole
     // points, so the scaled width would cut the text.
     if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
+    // Parts a control lays out itself (a radio group's buttons, for its new
+    // font) are its own.
+    if (c->IsWindowed() && !static_cast<platform::TWinControl*>(c)->SchiktEigenKinderen())
+      SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
   }
 }
 
@@ -130,6 +126,12 @@ void TKorDlgForm::PasAanHoofdForm() {
     SchaalControls(*this, grootte, 9);
   }
   h->ZetKleurEnFont(*this);
+}
+
+int TKorDlgForm::SchaalMaat(int n) const {
+  IDialoogHoofdvenster* h = HoofdvensterDialogen();
+  const int grootte = h ? h->FontGrootte() : 9;
+  return grootte != 9 && grootte > 0 ? MulDiv(n, grootte, 9) : n;
 }
 
 void TKorDlgForm::ZetGestart(TKorForm* ouder, bool modaal, void* data) {

@@ -99,6 +99,9 @@ class TKorDlgForm : public TKorBasisForm {
   // Scales the dialog to the main window's font size and gives it the main
   // window's colours and font; nothing without a main window.
   void PasAanHoofdForm();
+  // A measure of the layout at font size 9 as the dialog is scaled
+  // (PasAanHoofdForm): for controls placed after loading.
+  int SchaalMaat(int n) const;
   // Commits a grid cell being edited: InvoerGeldig when the active control is
   // a grid, else true.
   bool InvoerOk();

@@ -67,7 +67,7 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(TComponent* owner) : TKorDlgForm(
   SetName("frmBapiOpslaggebieden");
   SetCaption("Opslaggebieden Zendra");
   SetBorderStyle(bsDialog);
-  SetClientWidth(640);
+  SetClientWidth(680);
   SetClientHeight(560);
 
   struct TOntwerp {
@@ -95,7 +95,7 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(TComponent* owner) : TKorDlgForm(
     c.Kop = Label(this, o.kop, o.kopTekst, 12, y, 400);
     c.Kop->SetLabelOpmaak(loKleineKop);
     c.Map = Label(this, o.map, "", 12, y + 20, 440);
-    c.Wijzig = Knop(this, o.knop, "wijzigen...", 460, y + 16, wijzig[g]);
+    c.Wijzig = Knop(this, o.knop, "wijzigen...", 500, y + 16, wijzig[g]);
     c.VoorAlle = Vak(this, o.vak, kVoorAlle, 12, y + 40, 390, [this, g] {
       if (g == gData) cbxZendraClick();
       else cbxVoorAlleClick(static_cast<Gebied>(g));
@@ -117,14 +117,15 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(TComponent* owner) : TKorDlgForm(
   LkopVerzVers = Gebieden[gVerslag].Kop, LDirVerzVers = Gebieden[gVerslag].Map, sbVerzVers = Gebieden[gVerslag].Wijzig;
   cbxVerzVers = Gebieden[gVerslag].VoorAlle, LprivateDirVerzVers = Gebieden[gVerslag].Prive;
 
-  cbxZendralocal = Vak(this, "cbxZendralocal", "Uitsluitend voor huidige gebruiker (negeer  TressomaNetwerk.ini)", 410,
-                       8, 220, [this] { cbxUitDirClick(); });
-  sbZoekDirZendra = Knop(this, "sbZoekDirZendra", "Zoeken", 548, 24, [this] { sbZoekDirZendraClick(); });
-  cbxUitDir = Vak(this, "cbxUitDir", "Apart opslaggebied voor te verzenden bestanden gebruiken", 410, 82, 220,
-                  [this] { cbxUitDirClick(); });
-  sbZoekDirProg = Knop(this, "sbZoekDirProg", "Zoeken", 548, 8 + 3 * 74 + 16, [this] { sbZoekDirProgClick(); });
-  cbxWebDir = Vak(this, "cbxWebDir", "Apart opslaggebied voor verzenden via Webservice gebruiken", 410, 8 + 4 * 74, 220,
-                  [this] { cbxWebDirClick(); });
+  cbxZendralocal = Vak(this, "cbxZendralocal", "Uitsluitend voor huidige gebruiker (negeer  TressomaNetwerk.ini)", 240,
+                       5, 430, [this] { cbxUitDirClick(); });
+  sbZoekDirZendra = Knop(this, "sbZoekDirZendra", "Zoeken", 588, 24, [this] { sbZoekDirZendraClick(); });
+  // The two switches stand on their area's heading row, right of the heading.
+  cbxUitDir = Vak(this, "cbxUitDir", "Apart opslaggebied voor te verzenden bestanden gebruiken", 310, 8 + 1 * 74 - 3,
+                  362, [this] { cbxUitDirClick(); });
+  sbZoekDirProg = Knop(this, "sbZoekDirProg", "Zoeken", 588, 8 + 3 * 74 + 16, [this] { sbZoekDirProgClick(); });
+  cbxWebDir = Vak(this, "cbxWebDir", "Apart opslaggebied voor verzenden via Webservice gebruiken", 310, 8 + 4 * 74 - 3,
+                  362, [this] { cbxWebDirClick(); });
   cbxOpstarten = Vak(this, "cbxOpstarten", "Zendra kan worden gestart vanuit het huidige programma ", 12, 456, 400,
                      [this] { cbxUitDirClick(); });
   LGeenRechten = Label(this, "LGeenRechten", "Geen rechten op TressomaNetwerk.ini", 12, 480, 400);
@@ -137,20 +138,20 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(TComponent* owner) : TKorDlgForm(
   bbOk->SetParent(this);
   bbOk->SetCaption("OK");
   bbOk->SetDefault(true);
-  bbOk->SetBounds(340, 524, 90, 26);
+  bbOk->SetBounds(380, 524, 90, 26);
   bbOk->OnClick = [this](TObject*) { bbOkClick(); };
   bbCancel = Create<TKorBitBtn>(this);
   bbCancel->SetName("bbCancel");
   bbCancel->SetParent(this);
   bbCancel->SetCaption("Annuleren");
   bbCancel->Cancel = true;
-  bbCancel->SetBounds(438, 524, 90, 26);
+  bbCancel->SetBounds(478, 524, 90, 26);
   bbCancel->OnClick = [this](TObject*) { bbCancelClick(); };
   bbHelp = Create<TKorBitBtn>(this);
   bbHelp->SetName("bbHelp");
   bbHelp->SetParent(this);
   bbHelp->SetCaption("Help");
-  bbHelp->SetBounds(536, 524, 90, 26);
+  bbHelp->SetBounds(576, 524, 90, 26);
   bbHelp->OnClick = [this](TObject*) { bbHelpClick(); };
 }
 

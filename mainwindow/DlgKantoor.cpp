@@ -1,5 +1,6 @@
 #include "mainwindow/DlgKantoor.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/DirDialg.h"
@@ -29,7 +30,10 @@ TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst,
   return l;
 }
 
-TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte, int rijen, int maxKars) {
+// A cell shows `tekens` characters (it sizes itself to them) and holds the
+// 50 of the office data, or `maxKars` when more.
+TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte, int rijen, int tekens,
+                 int maxKars = 50) {
   auto* g = Create<TKolomGrid>(ouder);
   g->SetName(naam);
   g->SetParent(ouder);
@@ -38,10 +42,14 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte
   g->SetFixedRows(0);
   g->SetRijen(rijen, rijen);
   g->Kolom(0).SetValidatie(valTekstMetAcc);
-  g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
+  g->Kolom(0).SetMaxKars(static_cast<int16_t>(tekens));
+  g->Kolom(0).SetMaxIntikLengte(static_cast<int16_t>(std::max(tekens, maxKars)));
   g->Loaded();
   return g;
 }
+
+// The left edge just right of a cell.
+int Naast(const TControl* c) { return c->Left() + c->Width() + 4; }
 
 // A number that is filled but fails its check.
 bool Fout(const std::string& nummer, bool (*geldig)(const std::string&)) {
@@ -77,32 +85,32 @@ TdlgKantoor::TdlgKantoor(TComponent* owner) : TKorDlgForm(owner) {
   kgKantoorNaam = Grid(this, "kgKantoorNaam", 180, y, 300, 2, 50);
   y += 50;
   Label(this, "lblBezoek", "Bezoekadres", 16, y + 2, 150);
-  kgStraat = Grid(this, "kgStraat", 180, y, 220, 1, 50);
-  kgHuisNr = Grid(this, "kgHuisNr", 404, y, 60, 1, 50);
-  kgHuisNrExt = Grid(this, "kgHuisNrExt", 468, y, 60, 1, 50);
+  kgStraat = Grid(this, "kgStraat", 180, y, 220, 1, 30);
+  kgHuisNr = Grid(this, "kgHuisNr", Naast(kgStraat), y, 60, 1, 6);
+  kgHuisNrExt = Grid(this, "kgHuisNrExt", Naast(kgHuisNr), y, 60, 1, 6);
   y += kRij + 4;
-  kgPostCode = Grid(this, "kgPostCode", 180, y, 80, 1, 50);
-  kgPlaats = Grid(this, "kgPlaats", 264, y, 264, 1, 50);
+  kgPostCode = Grid(this, "kgPostCode", 180, y, 80, 1, 8);
+  kgPlaats = Grid(this, "kgPlaats", Naast(kgPostCode), y, 264, 1, 32);
   y += kRij + 4;
   kgLocBezoek = Grid(this, "kgLocBezoek", 180, y, 348, 2, 50);
   y += 50;
   Label(this, "lblPost", "Postadres", 16, y + 2, 150);
-  kgStraat2 = Grid(this, "kgStraat2", 180, y, 220, 1, 50);
-  kgHuisNr2 = Grid(this, "kgHuisNr2", 404, y, 60, 1, 50);
-  kgHuisNrExt2 = Grid(this, "kgHuisNrExt2", 468, y, 60, 1, 50);
+  kgStraat2 = Grid(this, "kgStraat2", 180, y, 220, 1, 30);
+  kgHuisNr2 = Grid(this, "kgHuisNr2", Naast(kgStraat2), y, 60, 1, 6);
+  kgHuisNrExt2 = Grid(this, "kgHuisNrExt2", Naast(kgHuisNr2), y, 60, 1, 6);
   y += kRij + 4;
-  kgPostcode2 = Grid(this, "kgPostcode2", 180, y, 80, 1, 50);
-  kgPlaats2 = Grid(this, "kgPlaats2", 264, y, 264, 1, 50);
+  kgPostcode2 = Grid(this, "kgPostcode2", 180, y, 80, 1, 8);
+  kgPlaats2 = Grid(this, "kgPlaats2", Naast(kgPostcode2), y, 264, 1, 32);
   y += kRij + 4;
   kgLocPost = Grid(this, "kgLocPost", 180, y, 348, 2, 50);
   y += 50;
   Label(this, "lblBecon", "BECONnummer", 16, y + 2, 150);
-  kgKantoorBecon = Grid(this, "kgKantoorBecon", 180, y, 100, 1, 50);
-  lblBeconKantoorFout = Label(this, "lblBeconKantoorFout", "BECONnummer ??", 290, y + 2, 200);
+  kgKantoorBecon = Grid(this, "kgKantoorBecon", 180, y, 100, 1, 10);
+  lblBeconKantoorFout = Label(this, "lblBeconKantoorFout", "BECONnummer ??", Naast(kgKantoorBecon) + 6, y + 2, 200);
   y += kRij + 4;
   Label(this, "lblTelFax", "Telefoon / fax", 16, y + 2, 150);
-  kgTelFax = Grid(this, "kgTelFax", 180, y, 140, 1, 50);
-  Kgfax = Grid(this, "Kgfax", 324, y, 140, 1, 50);
+  kgTelFax = Grid(this, "kgTelFax", 180, y, 140, 1, 20);
+  Kgfax = Grid(this, "Kgfax", Naast(kgTelFax), y, 140, 1, 20);
   y += kRij + 4;
   Label(this, "lblEmail", "E-mail", 16, y + 2, 150);
   kgEmail = Grid(this, "kgEmail", 180, y, 300, 1, 50);
@@ -111,10 +119,10 @@ TdlgKantoor::TdlgKantoor(TComponent* owner) : TKorDlgForm(owner) {
   kgKoepelOrganisatie = Grid(this, "kgKoepelOrganisatie", 180, y, 300, 1, 50);
   y += kRij + 4;
   lblKantoorNummerExtra = Label(this, "lblKantoorNummerExtra", "Kantoornummer", 16, y + 2, 150);
-  kgKantoorNummerExtra = Grid(this, "kgKantoorNummerExtra", 180, y, 140, 1, 50);
+  kgKantoorNummerExtra = Grid(this, "kgKantoorNummerExtra", 180, y, 140, 1, 20);
   y += kRij + 4;
   NlNotarisProtocol = Label(this, "NlNotarisProtocol", "Protocolnummer notaris", 16, y + 2, 150);
-  KgNotarisnummer = Grid(this, "KgNotarisnummer", 180, y, 300, 1, 79);
+  KgNotarisnummer = Grid(this, "KgNotarisnummer", 180, y, 300, 1, 50, 79);
   y += kRij + 8;
 
   pnlVerzend = Create<TKorPanel>(this);
@@ -122,14 +130,19 @@ TdlgKantoor::TdlgKantoor(TComponent* owner) : TKorDlgForm(owner) {
   pnlVerzend->SetParent(this);
   pnlVerzend->SetBounds(8, y, 624, 110);
   Label(pnlVerzend, "lblVerzend", "Contactpersoon verzending", 8, 4, 300);
-  kgVerzend_VoorVoegsels = Grid(pnlVerzend, "kgVerzend_VoorVoegsels", 172, 24, 80, 1, 50);
-  kgVerzend_Tussenvoegsels = Grid(pnlVerzend, "kgVerzend_Tussenvoegsels", 256, 24, 80, 1, 50);
-  kgVerzend_Achternaam = Grid(pnlVerzend, "kgVerzend_Achternaam", 340, 24, 180, 1, 50);
-  KgVerzend_Telefoon = Grid(pnlVerzend, "KgVerzend_Telefoon", 172, 50, 140, 1, 50);
-  KgVerzend_Becon = Grid(pnlVerzend, "KgVerzend_Becon", 316, 50, 100, 1, 50);
-  lblBeconVerzendFout = Label(pnlVerzend, "lblBeconVerzendFout", "BECON nummer niet correct", 420, 52, 200);
-  kgBSNofFIvoorUitstel = Grid(pnlVerzend, "kgBSNofFIvoorUitstel", 172, 76, 140, 1, 50);
-  lblBsnFiUit_notOK = Label(pnlVerzend, "lblBsnFiUit_notOK", "BSN of Fi-nr niet correct ", 316, 78, 200);
+  // The rows named as the extension dialogs name them.
+  Label(pnlVerzend, "lblVerzendNaam", "Contactpersoon", 8, 26, 160);
+  Label(pnlVerzend, "lblVerzendTelefoon", "Telefoon / Beconnummer", 8, 52, 160);
+  Label(pnlVerzend, "lblVerzendBsn", "BSN of Fi-nummer", 8, 78, 160);
+  kgVerzend_VoorVoegsels = Grid(pnlVerzend, "kgVerzend_VoorVoegsels", 172, 24, 80, 1, 10);
+  kgVerzend_Tussenvoegsels =
+      Grid(pnlVerzend, "kgVerzend_Tussenvoegsels", Naast(kgVerzend_VoorVoegsels), 24, 80, 1, 10);
+  kgVerzend_Achternaam = Grid(pnlVerzend, "kgVerzend_Achternaam", Naast(kgVerzend_Tussenvoegsels), 24, 180, 1, 32);
+  KgVerzend_Telefoon = Grid(pnlVerzend, "KgVerzend_Telefoon", 172, 50, 140, 1, 20);
+  KgVerzend_Becon = Grid(pnlVerzend, "KgVerzend_Becon", Naast(KgVerzend_Telefoon), 50, 100, 1, 10);
+  lblBeconVerzendFout = Label(pnlVerzend, "lblBeconVerzendFout", "BECON nummer niet correct", Naast(KgVerzend_Becon) + 6, 52, 200);
+  kgBSNofFIvoorUitstel = Grid(pnlVerzend, "kgBSNofFIvoorUitstel", 172, 76, 140, 1, 12);
+  lblBsnFiUit_notOK = Label(pnlVerzend, "lblBsnFiUit_notOK", "BSN of Fi-nr niet correct ", Naast(kgBSNofFIvoorUitstel) + 6, 78, 200);
   y += 116;
 
   lbldir_Kantoor = Label(this, "lbldir_Kantoor", "", 16, y + 4, 480);

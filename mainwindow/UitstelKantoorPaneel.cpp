@@ -18,11 +18,14 @@ using namespace platform;
 
 namespace {
 
-// A cell sizes itself to its longest text: the number cells take a BECON
-// number (6 digits) or a BSN/Fi-number (9) with room to spare, so the note
-// beside them stays clear.
+// A cell sizes itself to the characters it shows: the number cells show a
+// BECON number (6 digits) or a BSN/Fi-number (9) with room to spare, so the
+// note beside them stays clear.
 TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte) {
-  return MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 12);
+  TKolomGrid* g = MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 12);
+  // It holds the 50 characters of the office data.
+  g->Kolom(0).SetMaxIntikLengte(50);
+  return g;
 }
 
 }  // namespace

@@ -308,6 +308,12 @@ void TControl::SetParent(TWinControl* parent) {
   }
 }
 
+void TControl::ChangeScale(int m, int d) {
+  if (m == d || d == 0) return;
+  SetBounds(MulDiv(links_, m, d), MulDiv(boven_, m, d), MulDiv(breedte_, m, d), MulDiv(hoogte_, m, d));
+  if (!ParentFont()) Font().SetSize(MulDiv(Font().Size(), m, d));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (grenzen_.MaxWidth > 0) width = std::min(width, grenzen_.MaxWidth);
   if (grenzen_.MaxHeight > 0) height = std::min(height, grenzen_.MaxHeight);

@@ -95,6 +95,9 @@ class TControl : public TComponent {
   void SetWidth(int b) { SetBounds(links_, boven_, b, hoogte_); }
   void SetHeight(int h) { SetBounds(links_, boven_, breedte_, h); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Scaling with its form by m / d: the bounds and a font of its own; a
+  // control with measures of its own scales those too.
+  virtual void ChangeScale(int m, int d);
   TRect BoundsRect() const { return Bounds(links_, boven_, breedte_, hoogte_); }
   virtual int ClientWidth() const { return breedte_; }
   virtual int ClientHeight() const { return hoogte_; }
@@ -290,6 +293,9 @@ class TWinControl : public TControl {
   virtual void AlignControls();
   // A child's place, size or visibility changed (or a child came).
   virtual void KindVerplaatst(TControl& /*kind*/) {}
+  // Its children are parts it lays out itself (for its size and font): a
+  // form scaled as a whole leaves them to it.
+  virtual bool SchiktEigenKinderen() const { return false; }
 
  protected:
   TWinControl(TComponent* owner, KorWidgetBasis* widget);

@@ -241,7 +241,7 @@ class TCustomGrid : public TCustomControl {
   int ClientHeight() const override;
 
   // Scaling of a form by m/d: the bounds and the font height.
-  virtual void ChangeScale(int m, int d);
+  void ChangeScale(int m, int d) override;
 
   // The editor hands the keys it does not use itself to these.
   void VerwerkKeyDown(uint16_t& key, TShiftState shift) { KeyDown(key, shift); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "filing/uitstel/TerugkoppelVerslag.h"
@@ -127,6 +128,21 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
       MaakDlgKnop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
   bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });
   bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 718, 324, 90, [this] { Close(); });
+}
+
+void TdlgInlev::NaLaden() {
+  TKorDlgForm::NaLaden();
+  // Each column grid has sized itself to its columns in the font it now has;
+  // the next stands beside it with the gap of the layout.
+  const std::pair<TKolomGrid*, int> rij[] = {{kgPercentageTxt, 2}, {kgHaakRechts, 2},       {kgInTeLevCum, 8},
+                                             {kgInTeLevPer, 4},    {kgInGeLevUitAan, 16},   {kgAchterStandUitAan, 4},
+                                             {kgInGeLevUitToe, 16}, {kgAchterStandUitToe, 4}};
+  TKolomGrid* vorige = kgTotEnMetTxt;
+  for (const auto& [g, tussen] : rij) {
+    g->SetLeft(vorige->Left() + vorige->Width() + SchaalMaat(tussen));
+    vorige = g;
+  }
+  SetClientWidth(std::max(ClientWidth(), vorige->Left() + vorige->Width() + SchaalMaat(8)));
 }
 
 void TdlgInlev::initialiseer(void*) {

@@ -57,6 +57,7 @@ class TdlgInlev : public TKorDlgForm {
   bool CloseQuery() override;
 
  protected:
+  void NaLaden() override;
   void initialiseer(void* data) override;
   void VulVarList() override;
   void Bereken() override;

@@ -108,6 +108,19 @@ void TdlgVaVtVol::NaLaden() {
   TKorDlgForm::NaLaden();
   // The dialog opens where initialiseer puts it, by the button.
   Position = poDesigned;
+  // The year totals stand right-aligned under the columns they add up, as
+  // the grids have sized their columns in the font they are shown in.
+  auto onder = [](TCalcLabel* totaal, const TKolomGrid* g, int kolom) {
+    int rechts = g->Left() + g->GridLineWidth();
+    for (int k = 0; k <= kolom; ++k) rechts += g->ColWidths(k) + g->GridLineWidth();
+    totaal->SetLeft(rechts - totaal->Width());
+  };
+  onder(ClJaarLoonEnUikering, kgWerkgevers, 1);
+  onder(ClTestTotaalIIBPH, kgWerkgevers, 2);
+  onder(ClTestTotaalHKta, kgWerkgevers, 3);
+  onder(ClJaarLoonEnUikering2, kgPensioen, 1);
+  onder(ClTestTotaalIIBPH2, kgPensioen, 2);
+  onder(ClTestTotaalHKtaVa, kgPensioen, 3);
 }
 
 TPanel* TdlgVaVtVol::MaakPagina(int32_t pagina) {

@@ -161,8 +161,10 @@ TdlgPapier::TdlgPapier(TComponent* owner) : TKorDlgForm(owner) {
       Groep(this, tsSchattingVPB, "gbSelectieVpb",
             " Selecteer als u een DEEL van de Schattingsformulieren VPB wilt afdrukken  ", 12, 32, 496, 150);
   lblInspectie = Label(this, gbSelectieVpb, "lblInspectie", "Alleen biljetten voor belastingkantoor", 12, 24, 230);
-  kgEenh_VpB = Cel(this, gbSelectieVpb, "kgEenh_VpB", 250, 20, valTekst, 60);
-  kgEenh_VpB->SetWidth(230);
+  // The cell sizes itself to the characters it shows: 30 in the group's
+  // room, holding the 60 of the office's text.
+  kgEenh_VpB = Cel(this, gbSelectieVpb, "kgEenh_VpB", 250, 20, valTekst, 30);
+  kgEenh_VpB->Kolom(0).SetMaxIntikLengte(60);
   lblLijst = Label(this, gbSelectieVpb, "lblLijst", "(Lijst: F9 of Dubbelklik)", 250, 48, 230);
   lblBiljettenVan = Label(this, gbSelectieVpb, "lblBiljettenVan", "Alleen biljetten van", 12, 80, 130);
   lblSorteernummer = Label(this, gbSelectieVpb, "lblSorteernummer", "sorteernummer ", 12, 100, 130);

@@ -58,9 +58,10 @@ TKolomGrid* MaakGrid(TWinControl* ouder, int x, int y, int breedte, int rijen, T
   return g;
 }
 
+// A group of its items side by side on one row beside its label.
 TKorRadioGroup* MaakGroep(TWinControl* ouder, int x, int y, const std::string& titel,
                           const std::vector<std::string>& items) {
-  auto* g = Maak<TKorRadioGroup>(ouder, x, y, 200, 24 * static_cast<int>(items.size()) + 20, titel);
+  auto* g = Maak<TKorRadioGroup>(ouder, x, y, std::max(200, 70 * static_cast<int>(items.size())), 24, titel);
   g->Items().Assign(items);
   return g;
 }
@@ -70,33 +71,33 @@ TKorRadioGroup* MaakGroep(TWinControl* ouder, int x, int y, const std::string& t
 TfrmPrIns::TfrmPrIns(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Afdrukinstellingen");
   SetBounds(0, 0, 700, 600);
-  lblFont = Maak<TNewLabel>(this, 10, 10, 120, 18, "Lettertype");
-  cbFont = Maak<TKorComboBox>(this, 140, 8, 200, 22);
+  lblFont = Maak<TNewLabel>(this, 10, 10, 150, 18, "Lettertype");
+  cbFont = Maak<TKorComboBox>(this, 170, 8, 180, 22);
   cbWysiwyg = Maak<TKorCheckBox>(this, 360, 10, 320, 20, "De papierafmetingen van de printer gebruiken");
   cbDatabase = Maak<TKorCheckBox>(this, 360, 34, 320, 20, "Afdrukinstellingen in de database opslaan");
-  lblLinks = Maak<TNewLabel>(this, 10, 40, 120, 18, "Linkermarge");
-  grLinks = MaakGrid(this, 140, 38, 60, 1, valPosInt, 2);
-  lblBoven = Maak<TNewLabel>(this, 10, 66, 120, 18, "Bovenmarge");
-  grBoven = MaakGrid(this, 140, 64, 60, 1, valPosInt, 2);
-  lblOnder = Maak<TNewLabel>(this, 10, 92, 120, 18, "Ondermarge");
-  grOnder = MaakGrid(this, 140, 90, 60, 1, valPosInt, 2);
-  lblValuta = Maak<TNewLabel>(this, 10, 122, 120, 18, "Valutateken");
-  rgValuta = MaakGroep(this, 140, 120, "Valutateken", {"Niet", "Letter", "Symbool"});
+  lblLinks = Maak<TNewLabel>(this, 10, 40, 150, 18, "Linkermarge");
+  grLinks = MaakGrid(this, 170, 38, 60, 1, valPosInt, 2);
+  lblBoven = Maak<TNewLabel>(this, 10, 66, 150, 18, "Bovenmarge");
+  grBoven = MaakGrid(this, 170, 64, 60, 1, valPosInt, 2);
+  lblOnder = Maak<TNewLabel>(this, 10, 92, 150, 18, "Ondermarge");
+  grOnder = MaakGrid(this, 170, 90, 60, 1, valPosInt, 2);
+  lblValuta = Maak<TNewLabel>(this, 10, 122, 150, 18, "Valutateken");
+  rgValuta = MaakGroep(this, 170, 120, "Valutateken", {"Niet", "Letter", "Symbool"});
   cbNul = Maak<TKorCheckBox>(this, 360, 60, 300, 20, "Druk nul af");
   cbKantoor = Maak<TKorCheckBox>(this, 360, 84, 300, 20, "Kantoornaam boven rapport");
   cbNihil = Maak<TKorCheckBox>(this, 360, 108, 300, 20, "Tekst \"NIHIL\" afdrukken");
   lblRaster = Maak<TNewLabel>(this, 360, 140, 120, 18, "Raster");
   rgRaster = MaakGroep(this, 480, 140, "", {"Geen", "Licht", "Normaal", "Donker"});
-  lblLijnen = Maak<TNewLabel>(this, 10, 220, 120, 18, "Lijnen");
-  rgLijnen = MaakGroep(this, 140, 220, "Lijnen", {"Geen", "Dun", "Vet"});
+  lblLijnen = Maak<TNewLabel>(this, 10, 220, 150, 18, "Lijnen");
+  rgLijnen = MaakGroep(this, 170, 220, "Lijnen", {"Geen", "Dun", "Vet"});
   lblTotaal = Maak<TNewLabel>(this, 360, 250, 120, 18, "Lijnen onder totalen");
   rgTotaal = MaakGroep(this, 480, 250, "Lijnen onder totalen", {"Geen", "Dun", "Vet"});
   lblRapportKop = Maak<TNewLabel>(this, 10, 320, 300, 18, "Kopje boven rapport en Jaarrekening");
   grRapportKop = MaakGrid(this, 10, 340, 320, 2, valTekst, 40);
   auto kop = [&](TKopGroep& g, int y, const std::string& titel, bool stijlen) {
-    g.label = Maak<TNewLabel>(this, 10, y, 120, 18, titel);
-    g.grootte = MaakGrid(this, 140, y - 2, 50, 1, valPosInt, 2);
-    g.voorbeeld = Maak<TNewLabel>(this, 200, y, 150, 18, "Voorbeeld");
+    g.label = Maak<TNewLabel>(this, 10, y, 150, 18, titel);
+    g.grootte = MaakGrid(this, 170, y - 2, 50, 1, valPosInt, 2);
+    g.voorbeeld = Maak<TNewLabel>(this, 230, y, 120, 18, "Voorbeeld");
     if (!stijlen) return;
     g.vet = Maak<TKorCheckBox>(this, 360, y, 60, 20, "Vet");
     g.cursief = Maak<TKorCheckBox>(this, 430, y, 80, 20, "Cursief");
@@ -379,13 +380,20 @@ void TfrmQhPrIns::DoShow() {
     GroepInGebruik[static_cast<size_t>(g)] = false;
   // PaginaKop on the row of Kop2, the total lines on the row of the office
   // name, the shading under the line label, the currency left with the totals.
-  const int kop2 = Kop2.label->Top();
-  for (TControl* c : GroepControls(agPaginaKop)) c->SetTop(kop2 + (c->Top() - PaginaKop.label->Top()));
+  // The whole group moves by one distance (measured before the label moves).
+  const int omlaag = Kop2.label->Top() - PaginaKop.label->Top();
+  for (TControl* c : GroepControls(agPaginaKop)) c->SetTop(c->Top() + omlaag);
   lblTotaal->SetTop(cbKantoor->Top());
   rgTotaal->SetTop(cbKantoor->Top());
-  rgRaster->SetTop(lblLijnen->Top() + lblLijnen->Height() + 20);
-  lblRaster->SetTop(rgRaster->Top());
+  // The shading takes the left column, where the line type (out of use here)
+  // stood: its four items do not fit beside the total lines.
+  rgRaster->SetBounds(rgLijnen->Left(), lblLijnen->Top() + lblLijnen->Height() + 20, rgRaster->Width(),
+                      rgRaster->Height());
+  lblRaster->SetLeft(lblLijnen->Left());
+  lblRaster->SetTop(rgRaster->Top() + 2);
+  // The currency group under the total lines, its label with it.
   rgValuta->SetLeft(rgTotaal->Left());
+  lblValuta->SetLeft(lblTotaal->Left());
   TFont f = btnHelp->Font();
   f.SetColor(clWindowText);
   btnHelp->SetFont(f);

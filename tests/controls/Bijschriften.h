@@ -230,7 +230,8 @@ inline int TekstBreedte(const platform::TFont& font, const std::string& t) {
   while (begin <= t.size()) {
     size_t eind = t.find_first_of("\r\n", begin);
     if (eind == std::string::npos) eind = t.size();
-    breedste = std::max(breedste, platform::FontMeter().TextWidth(font, bijschrift::Getoond(t.substr(begin, eind - begin))));
+    const std::string regel = bijschrift::Getoond(t.substr(begin, eind - begin));
+    breedste = std::max(breedste, platform::FontMeter().TextWidth(font, regel));
     begin = t.find_first_not_of("\r\n", eind);
     if (begin == std::string::npos) break;
   }
@@ -320,7 +321,8 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
   if (beeld >= 0 && !c->Caption().empty()) {
     const int b = TekstBreedte(c->Font(), c->Caption()) + beeld + 8;
     if (b > c->Width())
-      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, knop " + std::to_string(c->Width()));
+      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, knop " +
+                       std::to_string(c->Width()));
     return;
   }
   // A group box's caption within its frame (8 pixels a side).
@@ -328,7 +330,8 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
       !c->Caption().empty()) {
     const int b = TekstBreedte(c->Font(), c->Caption()) + 16;
     if (b > c->Width())
-      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, kader " + std::to_string(c->Width()));
+      fouten.push_back("\"" + c->Caption() + "\" met rand " + std::to_string(b) + " breed, kader " +
+                       std::to_string(c->Width()));
   }
 }
 
@@ -342,10 +345,14 @@ inline QRect Bereikbaar(const platform::TControl* c, QRect r) {
     QRect gebied(p.x(), p.y(), o->ClientWidth(), o->ClientHeight());
     if (const auto* s = dynamic_cast<const platform::TScrollingWinControl*>(o)) {
       auto& sc = const_cast<platform::TScrollingWinControl&>(*s);
-      if (sc.HorzScrollBar().Visible())
-        gebied.setWidth(std::max(gebied.width(), sc.HorzScrollBar().Range())), gebied.translate(-sc.HorzScrollBar().Position(), 0);
-      if (sc.VertScrollBar().Visible())
-        gebied.setHeight(std::max(gebied.height(), sc.VertScrollBar().Range())), gebied.translate(0, -sc.VertScrollBar().Position());
+      if (const platform::TControlScrollBar& h = sc.HorzScrollBar(); h.Visible()) {
+        gebied.setWidth(std::max(gebied.width(), h.Range()));
+        gebied.translate(-h.Position(), 0);
+      }
+      if (const platform::TControlScrollBar& v = sc.VertScrollBar(); v.Visible()) {
+        gebied.setHeight(std::max(gebied.height(), v.Range()));
+        gebied.translate(0, -v.Position());
+      }
       r &= gebied;
       const QRect eigen(p.x(), p.y(), o->ClientWidth(), o->ClientHeight());
       return r.isEmpty() || Bereikbaar(o, eigen).isEmpty() ? QRect() : r;
@@ -360,7 +367,8 @@ struct TGetoond {
   QRect inhoud;  // in the outermost parent's coordinates
 };
 
-inline void Verzamel(const platform::TControl* c, std::vector<TGetoond>& getoond, std::vector<const TKorCustomRadioGroup*>& groepen) {
+inline void Verzamel(const platform::TControl* c, std::vector<TGetoond>& getoond,
+                     std::vector<const TKorCustomRadioGroup*>& groepen) {
   if (!Getoond(c)) return;
   const QRect i = Inhoud(c);
   if (!i.isEmpty()) getoond.push_back({c, i.translated(Oorsprong(c))});
@@ -395,8 +403,9 @@ inline bool Bijschrift(const TKorCustomRadioGroup* g, const std::vector<TGetoond
     const QRect& l = t.inhoud;
     // Beside: ending left of the group on its first row, with nothing
     // between them.
-    if (l.right() <= gr.left() + 4 && l.bottom() >= gr.top() && l.top() < eersteRij &&
-        vrij(QRect(QPoint(l.right() + 1, std::max(l.top(), gr.top())), QPoint(gr.left() - 1, std::min(l.bottom(), eersteRij - 1))), t.control))
+    const QRect tussen(QPoint(l.right() + 1, std::max(l.top(), gr.top())),
+                       QPoint(gr.left() - 1, std::min(l.bottom(), eersteRij - 1)));
+    if (l.right() <= gr.left() + 4 && l.bottom() >= gr.top() && l.top() < eersteRij && vrij(tussen, t.control))
       return true;
     // Above: just over the group, over its width.
     if (l.bottom() <= gr.top() + 4 && l.bottom() >= gr.top() - 24 && l.right() >= gr.left() && l.left() <= gr.right())

@@ -6,6 +6,7 @@
 #include "Formulier.h"
 #include "controls/KorHeader.h"
 #include "controls/KorPanel.h"
+#include "framework/KorDlgForm.h"
 #include "platform/SchermMaten.h"
 #include "platform/Simulatie.h"
 
@@ -222,6 +223,17 @@ TEST(KorHeader, ColourSettersAdjustTheFontsAndScalingSetsAllFiveSizes) {
   p.Tabs({"Een"});
   p.h->SetVertMargin(6);
   EXPECT_EQ(p.h->TabBoxen()[0]->VMarge, 6);
+}
+
+// A form scaled as a whole (a font size chosen in the preferences) scales
+// the header's own fonts with its bounds.
+TEST(KorHeader, ScalingItsFormScalesItsFontsAndBounds) {
+  HeaderProef p;
+  SchaalControls(*p.f.form, 14, 9);
+  EXPECT_EQ(p.h->TabFont().Size(), 14);
+  EXPECT_EQ(p.h->CaptionFont().Size(), 14);
+  EXPECT_EQ(p.h->Width(), 933);
+  EXPECT_EQ(p.h->Height(), 64);
 }
 
 TEST(KorHeader, TheMainWindowReachesTabsBreadcrumbAndEventsThroughThePageHeader) {

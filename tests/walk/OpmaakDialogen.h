@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "controls/DlgLand.h"
 #include "controls/DlgZoeken.h"
 #include "controls/DlgWaarschuwingen.h"
+#include "framework/KorHoofdForm.h"
 #include "framework/frame/FrmInstellingen.h"
 #include "mainwindow/BapiOpslaggebieden.h"
 #include "mainwindow/DlgAlleInspecties.h"
@@ -31,6 +33,7 @@
 #include "mainwindow/FrmZoekInKLijst.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
+#include "printing/ui/DlgPapier.h"
 #include "printing/ui/FrmPrIns.h"
 #include "screens/DlgInlev.h"
 #include "screens/DlgToonBerekening.h"
@@ -39,6 +42,7 @@
 #include "screens/DlgVaVtVol.h"
 #include "tools/DlgBelastingRente.h"
 #include "tools/DlgHefRente.h"
+#include "tools/RSSReaderDlg.h"
 #include "tools/calculators/DlgMiddeling.h"
 #include "tools/calculators/FrmSparen.h"
 
@@ -70,6 +74,14 @@ inline const std::vector<std::function<platform::TCustomForm*()>>& OpmaakDialogM
         return Create<TfrmBapiOpslaggebieden>(nullptr);
       },
       [] { return Create<TdlgZoeken>(nullptr); },         [] { return Create<TdlgWaarschuwingen>(nullptr); },
+      [] { return Create<TdlgPapier>(nullptr); },         [] { return Create<TdlgLand>(nullptr); },
+      [] { return Create<TRSSReaderDlg>(nullptr); },
+      // The preferences, over the main window as the frame opens them.
+      [] {
+        auto* d = Create<TfrmInstellingen>(nullptr);
+        d->Hoofd = dynamic_cast<TKorHoofdForm*>(HoofdForm);
+        return d;
+      },
   };
   return makers;
 }

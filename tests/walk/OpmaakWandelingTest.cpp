@@ -22,20 +22,10 @@ const std::set<std::string> BekendeSchermFouten = {
 #include "tests/walk/OpmaakBekendeFouten.inc"
 };
 
-// Dialogs that still fail the check, by class; the same rule as for the pages.
-const std::set<std::string> BekendeDialoogFouten = {
-    "TdlgInlev",
-    "TdlgKantoor",
-    "TdlgMiddeling",
-    "TfrmBapiOpslaggebieden",
-    "TfrmQhPrIns",
-    "TfrmSparen",
-};
-
-// QUILOR_OPMAAK_ALLES=1 reports the offences of the listed pages and dialogs too.
-bool Gemeld(const std::set<std::string>& bekend, const std::string& naam) {
+// QUILOR_OPMAAK_ALLES=1 reports the offences of the listed pages too.
+bool Gemeld(const std::string& naam) {
   const char* alles = std::getenv("QUILOR_OPMAAK_ALLES");
-  return !bekend.count(naam) || (alles && *alles == '1');
+  return !BekendeSchermFouten.count(naam) || (alles && *alles == '1');
 }
 
 TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
@@ -47,7 +37,7 @@ TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
       const std::string naam = std::string(KlantSchermNaam(scherm)) + " \\ " + pagina;
       const auto fouten = testcontrols::ToetsOpmaak(*h->HuidigeSubForm, naam, klant);
       (fouten.empty() ? goed : fout).insert(naam);
-      if (Gemeld(BekendeSchermFouten, naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
+      if (Gemeld(naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);
     Stop();
@@ -58,20 +48,16 @@ TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
 }
 
 TEST_F(Rondgang, EveryDialogPassesTheLayoutCheck) {
-  std::set<std::string> fout, goed;
   for (int grootte : RondgangGroottes) {
     ASSERT_NO_FATAL_FAILURE(StartRondgang(grootte));
     std::vector<testcontrols::TOpmaakFout> alle;
     LoopDialogen([&](platform::TCustomForm& d) {
       const auto fouten = testcontrols::ToetsOpmaak(d, d.ClassName(), "");
-      (fouten.empty() ? goed : fout).insert(d.ClassName());
-      if (Gemeld(BekendeDialoogFouten, d.ClassName())) alle.insert(alle.end(), fouten.begin(), fouten.end());
+      alle.insert(alle.end(), fouten.begin(), fouten.end());
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);
     Stop();
   }
-  for (const std::string& naam : BekendeDialoogFouten)
-    if (goed.count(naam) && !fout.count(naam)) ADD_FAILURE() << naam << " passes at both sizes: take it off the list";
 }
 
 }  // namespace

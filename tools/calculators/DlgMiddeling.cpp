@@ -84,7 +84,7 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
   TKorSpeedButton** knoppen[3] = {&sbGehevenBelastingJaar1, &sbGehevenBelastingJaar2, &sbGehevenBelastingJaar3};
   for (int n = 0; n < 3; ++n) {
     TKolomGrid* geheven = n == 0 ? kgBel_GehevenBox1Jaar1 : n == 1 ? kgBel_GehevenBox1Jaar2 : kgBel_GehevenBox1Jaar3;
-    auto* k = Maak<TKorSpeedButton>(this, geheven->Left() + geheven->Width() + 2, 198, 22, geheven->Height(), "=");
+    auto* k = Maak<TKorSpeedButton>(this, geheven->Left() + geheven->Width() + 2, 198, 20, geheven->Height(), "=");
     k->SetName("sbGehevenBelastingJaar" + std::to_string(n + 1));
     k->SetHint("Herbereken belasting");
     k->OnClick = [this, n](TObject*) { HerberekenJaar(n + 1); };

@@ -34,7 +34,9 @@ TfrmSparen::TfrmSparen(TComponent* owner) : TKorDlgForm(owner) {
     label = Maak<TNewLabel>(this, KolLabel, 0, 165, 16, tekst);
     label->SetName("lbl" + naam);
     grid = MaakCel(this, "kg" + naam, KolGrid, 0, GridBreedte, soort, 0, decimalen);
-    grid->SetHeight(20);
+    // The rows lie 18 apart: a cell of a 15-pixel row (18 with its lines)
+    // stays clear of the next.
+    grid->SetDefaultRowHeight(15);
     grid->SetHint(hint);
   };
   maakItem(lblBeginkapitaal, kgBeginkapitaal, "Beginkapitaal", "Beginkapitaal", valInt, 0,
@@ -138,9 +140,10 @@ void TfrmSparen::LegItemsNeer() {
   const int32_t volgorde[5] = {siBeginkapitaal, siSpaarbedrag, siRente, siLooptijd, siEindkapitaal};
   int rij = 0;
   for (int32_t item : volgorde) {
-    const int top = item == gekozen ? GekozenTop : AndereTops[rij++];
+    // The tops at size 9, scaled as the dialog is.
+    const int top = SchaalMaat(item == gekozen ? GekozenTop : AndereTops[rij++]);
     ItemLabel(item)->SetTop(top);
-    ItemGrid(item)->SetTop(top - 3);
+    ItemGrid(item)->SetTop(top - SchaalMaat(3));
     if (item == siRente) lblProcent->SetTop(top);
     if (item == siLooptijd) lblMaanden->SetTop(top);
   }
@@ -181,7 +184,7 @@ void TfrmSparen::ToonUitkomst() {
   const bool ok = g.Berekenbaar;
   ItemGrid(g.TeBerekenen)->ZetKolomDisplayNul(0, ok);
   ItemLabel(g.TeBerekenen)->SetEnabled(ok);
-  LKAnNiet->SetTop(GekozenTop);
+  LKAnNiet->SetTop(SchaalMaat(GekozenTop));
   LKAnNiet->SetVisible(!ok);
   clEindKapCorr->SetVisible(g.CorrectieBerekenbaar);
 }

@@ -126,8 +126,10 @@ TEST_F(DlgPapierTest, PaginaVolgensData) {
     EXPECT_EQ(d.lblVaVpb->Caption(), "VA VPB 2022 printen");
     EXPECT_EQ(d.lbxEenh_VpB->Items().Count(), 97);
     EXPECT_EQ(d.lbxEenh_VpB->Items()[0], "    (geen)");
-    // The filter cell holds a whole tax-office text, the list numbers six digits.
-    EXPECT_EQ(d.kgEenh_VpB->Kolom(0).MaxKars(), 60);
+    // The filter cell holds a whole tax-office text (showing 30 characters of
+    // it in the group's room), the list numbers six digits.
+    EXPECT_EQ(d.kgEenh_VpB->Kolom(0).IntikLengte(), 60);
+    EXPECT_EQ(d.kgEenh_VpB->Kolom(0).MaxKars(), 30);
     EXPECT_EQ(d.kgEerste_Biljet_VpB->Kolom(0).MaxKars(), 6);
   });
 }
