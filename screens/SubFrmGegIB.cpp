@@ -125,7 +125,8 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   Pagina(4).VoegTekstToe("lblBuitPartnerBox3", "Buitenlander met partner: zie ook Box 3 Buitenlander ");
 
   TVaIbPagina& p5 = Pagina(5);
-  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 620, 8, 200);
+  // Right of the amounts, within the first-start window's room.
+  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 510, 8, 130);
   p5.VoegTekstToe("lblUEnPartner", "van u en uw fiscale jaarpartner ");
   p5.VoegTekstToe("lblWinstrechten", "(winstrechten)");
   p5.VoegTekstToe("lblZieVolgend", "Bij buitenlander, zie ook volgend scherm. ");
@@ -133,13 +134,15 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbVol_CalcBelasting = Create<TKorSpeedButton>(this);
   sbVol_CalcBelasting->SetName("sbVol_CalcBelasting");
   sbVol_CalcBelasting->SetParent(&p5.Ouder());
-  sbVol_CalcBelasting->SetBounds(840, 8, 24, 24);
+  sbVol_CalcBelasting->SetBounds(510, 30, 24, 24);
   sbVol_CalcBelasting->SetHint("Berekening van de te verwachten aanslag");
   sbVol_CalcBelasting->ShowHint = true;
   sbVol_CalcBelasting->OnClick = [](TObject*) { ToonTeVerwachtenAanslag(HoofdVenster()); };
 
   TVaIbPagina& p7 = Pagina(7);
-  lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "", 620, p7.Control("KgGebdatumKind")->Top() + 2, 200);
+  lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "",
+                          p7.Control("KgGebdatumKind")->Left() + p7.Control("KgGebdatumKind")->Width() + 8,
+                          p7.Control("KgGebdatumKind")->Top() + 2, 130);
   auto teken = [&](const char* naam, const char* control) {
     return Label(&p7.Ouder(), naam, "", p7.Control(control)->Left() + p7.Control(control)->Width() + 8,
                  p7.Control(control)->Top() + 4, 20);
@@ -153,7 +156,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbHKVolgJaar = Create<TKorSpeedButton>(this);
   sbHKVolgJaar->SetName("sbHKVolgJaar");
   sbHKVolgJaar->SetParent(&p7.Ouder());
-  sbHKVolgJaar->SetBounds(840, 8, 24, 24);
+  sbHKVolgJaar->SetBounds(560, 30, 24, 24);
   sbHKVolgJaar->SetHint("Berekening van de heffingskortingen");
   sbHKVolgJaar->ShowHint = true;
   sbHKVolgJaar->OnClick = [](TObject*) { ToonHeffingskortingen(HoofdVenster()); };
@@ -306,13 +309,15 @@ void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
     bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, bw, bh);
   } else {
     // Under the page's rows, at their left.
-    int onder = 0, links = blad->ClientWidth();
+    int onder = 0, links = -1;
     for (int i = 0; i < blad->ControlCount(); ++i) {
       TControl* c = blad->Controls(i);
       if (!c->Visible() || c == bbVerzendVaVtVol || c == lblVolgJaar_CM || c == L_VolgJaar) continue;
       onder = std::max(onder, c->Top() + c->Height());
-      links = std::min(links, c->Left());
+      links = links < 0 ? c->Left() : std::min(links, c->Left());
     }
+    // A page whose rows are all hidden: the button on top, at the left.
+    if (links < 0) links = bh / 3;
     bbVerzendVaVtVol->SetBounds(links, onder + bh / 3, bw, bh);
   }
   if (pagina > 1) {
