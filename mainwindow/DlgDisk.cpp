@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "filing/uitstel/TerugkoppelVerslag.h"
 #include "filing/uitstel/UitstelInzender.h"
@@ -41,7 +42,10 @@ constexpr const char* PaginaTitels[] = {"Verzendbestand uitstel aanmaken", "teru
                                         "Verzendbestand aanwijsposten aanmaken"};
 constexpr const char* HelpOnderwerpen[] = {"Menu_Uitstel_Schatting", "Inlezen_terugkoppeldiskette", "Aanwijsposten"};
 
-TKolomGrid* Cellen(TWinControl* ouder, const char* naam, int x, int y, int breedte, int kolommen, int maxKars) {
+// One row of text cells holding maxKars characters each; a cell sizes itself
+// to the characters it shows: `tekens` (per column, or one for all).
+TKolomGrid* Cellen(TWinControl* ouder, const char* naam, int x, int y, int breedte, int kolommen, int maxKars,
+                   std::initializer_list<int> tekens = {}) {
   auto* g = Create<TKolomGrid>(ouder);
   g->SetName(naam);
   g->SetParent(ouder);
@@ -50,12 +54,19 @@ TKolomGrid* Cellen(TWinControl* ouder, const char* naam, int x, int y, int breed
   g->SetFixedRows(0);
   g->SetRijen(1, 1);
   for (int k = 0; k < kolommen; ++k) {
+    const int getoond = tekens.size() == 0 ? maxKars
+                        : k < static_cast<int>(tekens.size()) ? tekens.begin()[k]
+                                                               : tekens.begin()[tekens.size() - 1];
     g->Kolom(k).SetValidatie(valTekst);
-    g->Kolom(k).SetMaxKars(static_cast<int16_t>(maxKars));
+    g->Kolom(k).SetMaxKars(static_cast<int16_t>(getoond));
+    g->Kolom(k).SetMaxIntikLengte(static_cast<int16_t>(maxKars));
   }
   g->Loaded();
   return g;
 }
+
+// The left edge just right of a control.
+int Naast(const TControl* c, int tussen) { return c->Left() + c->Width() + tussen; }
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel,
                       std::initializer_list<const char*> items, const char* letters, int x, int y, int w, int h) {
@@ -90,7 +101,7 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   // Wide enough for the notes on the left and the explanation beside them.
   SetClientWidth(800);
-  SetClientHeight(560);
+  SetClientHeight(672);
 
   const char* paginaNamen[] = {"tsUitstel", "tsTerugkUitstel", "tsAanwijsposten"};
   for (size_t i = 0; i < KorNb1.size(); ++i) {
@@ -98,7 +109,7 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
     KorNb1[i]->SetName(paginaNamen[i]);
     KorNb1[i]->SetParent(this);
     KorNb1[i]->SetCaption("");
-    KorNb1[i]->SetBounds(0, 0, 800, 516);
+    KorNb1[i]->SetBounds(0, 0, 800, 628);
     KorNb1[i]->SetVisible(false);
   }
   etiUitlegBijDisk = Create<TKorEtiket>(this);
@@ -165,39 +176,48 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   MaakDlgLabel(p2, "lblKopAanwijs", "Verzendbestand aanwijsposten aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
   sbMaakAanwijsPosten =
       MaakDlgKnop(p2, "sbMaakAanwijsPosten", "Verzendbestand maken", 8, 36, 180, [this] { sbMaakUitstelClick(true); });
+  // The note on its lines between the button and the explanation.
   lblAanwijsNietMogelijk = MaakDlgLabel(p2, "lblAanwijsNietMogelijk",
-                                        "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 40, 390);
+                                        "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 36, 186);
   lblAanwijsNietMogelijk->SetLabelOpmaak(loAttentie);
-  MaakDlgLabel(p2, "lblKantoorNaamAdres", "Kantoornaam", 8, 188, 150);
-  kgKantoorNaamAdres = Cellen(p2, "kgKantoorNaamAdres", 170, 184, 300, 1, 50);
-  MaakDlgLabel(p2, "lblPostAdres", "Postadres", 8, 214, 150);
-  kgKantoorStraatNrToev = Cellen(p2, "kgKantoorStraatNrToev", 170, 210, 300, 3, 50);
-  MaakDlgLabel(p2, "lblPostcodePlaats", "Postcode en plaats", 8, 240, 150);
-  kgPostPostcode = Cellen(p2, "kgPostPostcode", 170, 236, 80, 1, 50);
-  kgPostplaats = Cellen(p2, "kgPostplaats", 254, 236, 216, 1, 50);
-  MaakDlgLabel(p2, "lblBeconAanwijs", "Beconnummer ", 8, 266, 150);
-  kgBeconAanwijs = Cellen(p2, "kgBeconAanwijs", 170, 262, 100, 1, 50);
-  lblBeconAanwijsFout = MaakDlgLabel(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ", 276, 266, 200);
+  lblAanwijsNietMogelijk->SetAutoSize(false);
+  lblAanwijsNietMogelijk->SetWordWrap(true);
+  lblAanwijsNietMogelijk->SetBounds(196, 36, 186, 50);
+  // The cells in a column right of captions of up to 200 pixels; each shows
+  // what its part needs and holds the 50 characters of the office data.
+  constexpr int kCel = 210;
+  MaakDlgLabel(p2, "lblKantoorNaamAdres", "Kantoornaam", 8, 300, 190);
+  kgKantoorNaamAdres = Cellen(p2, "kgKantoorNaamAdres", kCel, 296, 300, 1, 50);
+  MaakDlgLabel(p2, "lblPostAdres", "Postadres", 8, 326, 190);
+  kgKantoorStraatNrToev = Cellen(p2, "kgKantoorStraatNrToev", kCel, 322, 300, 3, 50, {30, 6, 6});
+  MaakDlgLabel(p2, "lblPostcodePlaats", "Postcode en plaats", 8, 352, 190);
+  kgPostPostcode = Cellen(p2, "kgPostPostcode", kCel, 348, 80, 1, 50, {8});
+  kgPostplaats = Cellen(p2, "kgPostplaats", Naast(kgPostPostcode, 4), 348, 216, 1, 50, {32});
+  MaakDlgLabel(p2, "lblBeconAanwijs", "Beconnummer ", 8, 378, 190);
+  kgBeconAanwijs = Cellen(p2, "kgBeconAanwijs", kCel, 374, 100, 1, 50, {12});
+  lblBeconAanwijsFout =
+      MaakDlgLabel(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ", Naast(kgBeconAanwijs, 6), 378, 200);
   lblBeconAanwijsFout->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p2, "lblAanwijsBsn", "BSN of Fi-nummer", 8, 292, 150);
-  kgAanwijsBSNInzender = Cellen(p2, "kgAanwijsBSNInzender", 170, 288, 100, 1, 50);
-  lblBsnAanwijsFout = MaakDlgLabel(p2, "lblBsnAanwijsFout", "<< BSN of Fi-nummer niet correct ", 276, 292, 200);
+  MaakDlgLabel(p2, "lblAanwijsBsn", "BSN of Fi-nummer", 8, 404, 190);
+  kgAanwijsBSNInzender = Cellen(p2, "kgAanwijsBSNInzender", kCel, 400, 100, 1, 50, {12});
+  lblBsnAanwijsFout = MaakDlgLabel(p2, "lblBsnAanwijsFout", "<< BSN of Fi-nummer niet correct ",
+                                   Naast(kgAanwijsBSNInzender, 6), 404, 200);
   lblBsnAanwijsFout->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p2, "lblDatumInzending", "Aanmaakdatum verzendbestand", 8, 318, 160);
-  kgDatumInzending = Cellen(p2, "kgDatumInzending", 170, 314, 100, 1, 10);
+  MaakDlgLabel(p2, "lblDatumInzending", "Aanmaakdatum verzendbestand", 8, 430, 190);
+  kgDatumInzending = Cellen(p2, "kgDatumInzending", kCel, 426, 100, 1, 10);
   kgDatumInzending->Kolom(0).SetValidatie(valDatumEE);
-  lblUitersteInlevDat = MaakDlgLabel(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 344, 160);
-  kgUitersteInlevDat = Cellen(p2, "kgUitersteInlevDat", 170, 340, 100, 1, 10);
+  lblUitersteInlevDat = MaakDlgLabel(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 456, 190);
+  kgUitersteInlevDat = Cellen(p2, "kgUitersteInlevDat", kCel, 452, 100, 1, 10);
   kgUitersteInlevDat->Kolom(0).SetValidatie(valDatumEE);
-  MaakDlgLabel(p2, "lblContactAanwijs", "Contactpersoon", 8, 370, 150);
-  lblContactNaamAanwijs = MaakDlgLabel(p2, "lblContactNaamAanwijs", "", 170, 370, 400);
-  MaakDlgLabel(p2, "lblTelefoonAanwijs", "Telefoon", 8, 390, 150);
-  lblContactTelefoonAanwijs = MaakDlgLabel(p2, "lblContactTelefoonAanwijs", "", 170, 390, 200);
-  lblHelpGebrBoek = MaakDlgLabel(p2, "lblHelpGebrBoek", "Gebroken boekjaar VPB", 8, 420, 200);
+  MaakDlgLabel(p2, "lblContactAanwijs", "Contactpersoon", 8, 482, 190);
+  lblContactNaamAanwijs = MaakDlgLabel(p2, "lblContactNaamAanwijs", "", kCel, 482, 400);
+  MaakDlgLabel(p2, "lblTelefoonAanwijs", "Telefoon", 8, 502, 190);
+  lblContactTelefoonAanwijs = MaakDlgLabel(p2, "lblContactTelefoonAanwijs", "", kCel, 502, 200);
+  lblHelpGebrBoek = MaakDlgLabel(p2, "lblHelpGebrBoek", "Gebroken boekjaar VPB", 8, 532, 200);
   lblHelpGebrBoek->OnClick = [this](TObject*) { lblHelpGebrBoekClick(); };
 
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 524, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 702, 524, 90, [this] { SetModalResult(mrCancel); });
+  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 636, 90, [this] { bbHelpClick(); });
+  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 702, 636, 90, [this] { SetModalResult(mrCancel); });
 }
 
 void TdlgDisk::initialiseer(void* data) {
@@ -233,7 +253,8 @@ void TdlgDisk::initialiseer(void* data) {
   u.BatchSoort = pagina_ == dpAanwijsposten ? AanwijspostenBatch : pagina_ == dpTerugkoppeling ? 1 : UitstelBatch;
   const bool aanwijs = pagina_ == dpAanwijsposten;
   pnlRadios->SetParent(KorNb1[aanwijs ? dpAanwijsposten : dpUitstel]);
-  if (aanwijs) pnlRadios->SetTop(76);
+  // On the posts page below the explanation, above the office cells.
+  if (aanwijs) pnlRadios->SetTop(SchaalMaat(182));
   lblUitersteInlevDat->SetVisible(aanwijs);
   kgUitersteInlevDat->SetVisible(aanwijs);
   if (pagina_ == dpTerugkoppeling)

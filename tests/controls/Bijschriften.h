@@ -34,6 +34,8 @@
 #include "platform/Buttons.h"
 #include "platform/Graphics.h"
 #include "platform/Grids.h"
+#include "platform/QtIntern.h"
+#include "platform/core/QtEdge.h"
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
 
@@ -297,7 +299,17 @@ inline QRect Inhoud(const platform::TControl* c) {
 inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<std::string>& fouten) {
   if (const auto* l = dynamic_cast<const platform::TCustomLabel*>(c)) {
     const std::string tekst = LabelTekst(l);
-    if (tekst.empty() || l->WordWrap()) return;
+    if (tekst.empty()) return;
+    if (l->WordWrap()) {
+      // The lines the text wraps to in the label's width.
+      const QRect nodig = QFontMetrics(platform::NaarQFont(l->Font()))
+                              .boundingRect(QRect(0, 0, c->Width(), 100000), Qt::TextWordWrap,
+                                            platform::QStr(bijschrift::Getoond(tekst)));
+      if (nodig.height() > c->Height())
+        fouten.push_back("\"" + tekst + "\" afgebroken " + std::to_string(nodig.height()) + " hoog, ruimte " +
+                         std::to_string(c->Height()));
+      return;
+    }
     const int b = TekstBreedte(l->Font(), tekst);
     if (b > c->Width())
       fouten.push_back("\"" + tekst + "\" " + std::to_string(b) + " breed, ruimte " + std::to_string(c->Width()));

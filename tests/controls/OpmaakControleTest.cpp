@@ -90,6 +90,10 @@ TEST(OpmaakControle, ABrokenFormShowsEachKindOfOffence) {
   Label(f, "lblVer", "Partner", 10, 94, 60);
   Veld(f, "edTussen", 80, 90, 100);
   Groep(f, "rgAchterVeld", 200, 90);
+  // A wrapped label one line high for a text of several lines.
+  auto* gewikkeld = Label(f, "lblGewikkeld", "Bedrag van de te betalen aanslag", 10, 220, 60);
+  gewikkeld->SetWordWrap(true);
+  gewikkeld->SetBounds(10, 220, 60, 16);
   // A captioned group box names the first group in it, not the second.
   auto* kader = f.Maak<TGroupBox>(200, 150);
   kader->SetName("gbKader");
@@ -107,6 +111,7 @@ TEST(OpmaakControle, ABrokenFormShowsEachKindOfOffence) {
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmFout", "pagina 1");
   EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmFout.edBuiten buiten beeld", "frmFout.edOver overlapt",
                                                         "frmFout.gbKader.rgTweede groep zonder bijschrift",
+                                                        "frmFout.lblGewikkeld afgesneden",
                                                         "frmFout.lblLang afgesneden",
                                                         "frmFout.rgAchterVeld groep zonder bijschrift",
                                                         "frmFout.rgZonder groep zonder bijschrift",

@@ -2,7 +2,10 @@
 // main window (so it takes the window's font size and colours), shown, handed
 // to `bezoek` and closed again.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/DlgLand.h"
@@ -86,13 +89,22 @@ inline const std::vector<std::function<platform::TCustomForm*()>>& OpmaakDialogM
   return makers;
 }
 
-// Each dialog shown over the main window, visited, and freed.
-inline void LoopDialogen(const std::function<void(platform::TCustomForm&)>& bezoek) {
-  for (const auto& maak : OpmaakDialogMakers()) {
+// Each dialog shown over the main window, visited, and freed; the dialogs of
+// several pages once for each page, started with its number as their data.
+inline void LoopDialogen(const std::function<void(platform::TCustomForm&, const std::string& pagina)>& bezoek) {
+  using platform::Create;
+  std::vector<std::pair<std::function<platform::TCustomForm*()>, int32_t>> rondes;
+  for (const auto& maak : OpmaakDialogMakers()) rondes.push_back({maak, -1});
+  for (int32_t p = 1; p < 5; ++p) rondes.push_back({[] { return Create<TdlgLijst>(nullptr); }, p});
+  for (int32_t p = 1; p < 3; ++p) rondes.push_back({[] { return Create<TdlgDisk>(nullptr); }, p});
+  for (auto& [maak, pagina] : rondes) {
     platform::TCustomForm* d = maak();
+    int32_t data = pagina;
+    if (auto* dlg = dynamic_cast<TKorDlgForm*>(d); dlg && pagina >= 0)
+      dlg->ZetGestart(HoofdForm, false, &data);
     d->Show();
     platform::Application().ProcessAlleBerichten();
-    bezoek(*d);
+    bezoek(*d, pagina >= 0 ? "pagina " + std::to_string(pagina) : std::string());
     d->Hide();
     platform::Application().ProcessAlleBerichten();
     d->Free();

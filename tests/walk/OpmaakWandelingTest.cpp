@@ -51,8 +51,8 @@ TEST_F(Rondgang, EveryDialogPassesTheLayoutCheck) {
   for (int grootte : RondgangGroottes) {
     ASSERT_NO_FATAL_FAILURE(StartRondgang(grootte));
     std::vector<testcontrols::TOpmaakFout> alle;
-    LoopDialogen([&](platform::TCustomForm& d) {
-      const auto fouten = testcontrols::ToetsOpmaak(d, d.ClassName(), "");
+    LoopDialogen([&](platform::TCustomForm& d, const std::string& pagina) {
+      const auto fouten = testcontrols::ToetsOpmaak(d, d.ClassName(), pagina);
       alle.insert(alle.end(), fouten.begin(), fouten.end());
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);

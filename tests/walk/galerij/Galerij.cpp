@@ -47,7 +47,9 @@ TEST_F(Rondgang, Galerij) {
     LoopSchermen([&](const std::string& klant, TKlantScherm scherm, const std::string& pagina) {
       Bewaar(*h, maat + KlantSchermNaam(scherm) + "-" + pagina + "-" + klant);
     });
-    LoopDialogen([&](platform::TCustomForm& d) { Bewaar(d, maat + "dialoog-" + d.ClassName()); });
+    LoopDialogen([&](platform::TCustomForm& d, const std::string& pagina) {
+      Bewaar(d, maat + "dialoog-" + d.ClassName() + (pagina.empty() ? "" : "-" + pagina));
+    });
     Stop();
   }
 }
