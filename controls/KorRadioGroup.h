@@ -124,6 +124,8 @@ class TKorCustomRadioGroup : public platform::TCustomGroupBox,
 
   void SetEnabled(bool aan) override;
   void Loaded() override;
+  // The buttons follow the group's size and font.
+  bool SchiktEigenKinderen() const override { return true; }
 
  protected:
   void DoEnter() override;

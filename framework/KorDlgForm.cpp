@@ -65,7 +65,10 @@ void SchaalControls(platform::TWinControl& control, int m, int d) {
     // A label sized to its text keeps its text's width: font sizes are whole
     // points, so the scaled width would cut the text.
     if (auto* label = dynamic_cast<platform::TCustomLabel*>(c)) label->AdjustBounds();
-    if (c->IsWindowed()) SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
+    // Parts a control lays out itself (a radio group's buttons, for its new
+    // font) are its own.
+    if (c->IsWindowed() && !static_cast<platform::TWinControl*>(c)->SchiktEigenKinderen())
+      SchaalControls(static_cast<platform::TWinControl&>(*c), m, d);
   }
 }
 

@@ -264,7 +264,13 @@ void TKorHoofdForm::GeefWaarschuwingTekst(int32_t itemNr, std::string& tekst) {
 
 void TKorHoofdForm::ToonWaarschuwingKnop(int32_t itemNr) {
   if (!WaarschuwingKnop) return;
-  if (HuidigeSubForm) WaarschuwingKnop->SetParent(HuidigeSubForm->GeefPaginaHouder());
+  if (HuidigeSubForm) {
+    platform::TWinControl* pagina = HuidigeSubForm->GeefPaginaHouder();
+    WaarschuwingKnop->SetParent(pagina);
+    // Inside the page it now lies on.
+    const int rechts = pagina->ClientWidth() - WaarschuwingKnop->Width();
+    if (WaarschuwingKnop->Left() > rechts) WaarschuwingKnop->SetLeft(std::max(0, rechts));
+  }
   TTocRec* r = TocLijst->GetTocRec(HuidigeToc);
   int32_t niveau = !r ? 0 : itemNr != 0 ? r->ItemNiveau : r->PaginaNiveau;
   if (niveau < 6) {

@@ -390,7 +390,13 @@ void TKorSubForm::ToonNotitieKnop() {
   if (!h || !h->NotitieKnop) return;
   platform::TStringList regels;
   bool heeft = GeefPaginaNotitie(huidigePagina_, regels);
-  if (heeft) h->NotitieKnop->SetParent(GeefPaginaHouder());
+  if (heeft) {
+    platform::TWinControl* pagina = GeefPaginaHouder();
+    h->NotitieKnop->SetParent(pagina);
+    // Inside the page it now lies on.
+    const int rechts = pagina->ClientWidth() - h->NotitieKnop->Width();
+    if (h->NotitieKnop->Left() > rechts) h->NotitieKnop->SetLeft(std::max(0, rechts));
+  }
   h->NotitieKnop->SetVisible(heeft);
 }
 

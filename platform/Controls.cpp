@@ -325,6 +325,7 @@ void TControl::SetParent(TWinControl* parent) {
   w->setParent(parent ? parent->KindWidget() : nullptr);
   if (parent) {
     parent->InsertControl(this);
+    parent->KindVerplaatst(*this);
     w->setGeometry(links_, boven_, breedte_, hoogte_);
     if (ouderFont_) OuderFontGewijzigd();
     if (ouderKleur_) OuderKleurGewijzigd();
@@ -356,6 +357,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (!plaatsen_) AnkerAfstandenBewaren();
   if (maat) Resize();
   if (parent_ && align_ != alNone && !plaatsen_) parent_->AlignControls();
+  if (parent_) parent_->KindVerplaatst(*this);
 }
 
 void TControl::SetConstraints(const TSizeConstraints& c) {
@@ -384,6 +386,7 @@ void TControl::SetVisible(bool v) {
   if (parent_) {
     widget_->W()->setVisible(v);
     if (align_ != alNone) parent_->AlignControls();
+    parent_->KindVerplaatst(*this);
   }
 }
 

@@ -291,6 +291,11 @@ class TWinControl : public TControl {
 
   // Align the children (alTop ... alClient) and follow their anchors.
   virtual void AlignControls();
+  // A child's place, size or visibility changed (or a child came).
+  virtual void KindVerplaatst(TControl& /*kind*/) {}
+  // Its children are parts it lays out itself (for its size and font): a
+  // form scaled as a whole leaves them to it.
+  virtual bool SchiktEigenKinderen() const { return false; }
 
  protected:
   TWinControl(TComponent* owner, KorWidgetBasis* widget);

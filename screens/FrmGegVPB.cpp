@@ -18,7 +18,7 @@ using namespace schermbouw;
 
 namespace {
 
-constexpr int kX = 16, kX2 = 330, kX3 = 470;
+constexpr int kX = 16, kX2 = 330;
 
 void Toon(TControl* c, bool aan) { c->SetVisible(aan); }
 
@@ -32,6 +32,7 @@ void VulLijst(TKorListBox* lijst, const std::vector<std::string>& regels) {
 TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
   clRecNo_VpB = Bedrag(kop, "clRecNo_VpB", 8, 6, 60, valInt);
+  clRecNo_VpB->SetMaxLength(6);
   lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
   lblTypeKlant = Label(kop, "lblTypeKlant", "Vennootschap ", 490, 6, 120);
   lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 620, 6, 160);
@@ -45,15 +46,17 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblAangiften = Label(v, "lblAangiften", "", 390, 8, 200);
   lblUitstelBoekJaar = Label(v, "lblUitstelBoekJaar", "Boekjaar uitstel (begin / einde)", kX, 36, 220);
   kgUitstelBoekJaar = Grid(v, "kgUitstelBoekJaar", 240, 34, 90, 2, valDatumEE, 8);
-  lbUitstelFouten = Lijst(v, "lbUitstelFouten", kX2 + 20, 34, 400, 44);
+  lbUitstelFouten = Lijst(v, "lbUitstelFouten", kX2 + 20, 34, 286, 44);
   lblVABoekJaar = Label(v, "lblVABoekJaar", "Boekjaar VA (begin / einde)", kX, 92, 220);
   kgVABoekJaar = Grid(v, "kgVABoekJaar", 240, 90, 90, 2, valDatumEE, 8);
-  lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 400, 44);
-  cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 420);
-  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 120, 142, 300, 36);
+  lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 286, 44);
+  cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
+  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 20, 142, 286, 36);
+  // The two questions, each caption a label beside its Nee/Ja.
   ergBuitBelPlicht_VpB =
-      JaNee(v, "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", kX, 186, 300);
-  ergVol_FuncValJN = JaNee(v, "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?", kX, 236, 300);
+      GroepNaast(v, "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"}, "nj", kX, 300, kX2, 190);
+  ergVol_FuncValJN = GroepNaast(v, "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?", {"Nee", "Ja"},
+                                "nj", kX, 300, kX2, 240);
   Label(v, "lblVerzondenOp", "Verzonden op", kX, 292, 120);
   kgVaVpbVerzOpVol = Grid(v, "kgVaVpbVerzOpVol", 150, 290, 90, 1, valDatumEE, 8);
   lblVerzendStatus = Label(v, "lblVerzendStatus", "", 250, 292, 220);
@@ -76,7 +79,7 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   kgVolKoersVpb = Grid(s, "kgVolKoersVpb", 250, 114, 120, 1, valPosExt, 14);
   kgVolKoersVpb->Kolom(0).SetDecs(8);
   imgValuta = Label(s, "imgValuta", "€", 376, 116, 20);
-  lblHelpValuta = Label(s, "lblHelpValuta", "Zie Help voor toevoegen/gebruik functionele valuta", kX3, 36, 320);
+  lblHelpValuta = Label(s, "lblHelpValuta", "Zie Help voor toevoegen/gebruik functionele valuta", 90, 8, 400);
 
   Label(s, "lblBelWinst", "c   Belastbare winst (voor te verrekenen verliezen)", kX, 156, 330);
   lblSterC = Label(s, "lblSterC", " * ", 346, 156, 20);
@@ -98,13 +101,13 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   kgVol_KansDivBel = Grid(s, "kgVol_KansDivBel", 370, 336, 110, 1, valPosExt, 13);
   Label(s, "lblMaxVoorhef", "     Maximaal te verrekenen voorheffingen", kX, 364, 330);
   clVol_MaxVerrekVoorhef = Bedrag(s, "clVol_MaxVerrekVoorhef", 370, 364, 110, valExt);
-  lblAanslag = Label(s, "lblAanslag", "Verwachte aanslag VA-VPB ", kX, 396, 330);
-  clVol_Aanslag_Vpb = Bedrag(s, "clVol_Aanslag_Vpb", 370, 396, 110, valExt);
-  lblAanslag2 = Label(s, "lblAanslag2", "Verwachte aanslag VPB gebroken boekjaar ", kX, 396, 330);
-  clVol_Aanslag_Vpb2 = Bedrag(s, "clVol_Aanslag_Vpb2", 370, 396, 110, valExt);
+  lblAanslag = Label(s, "lblAanslag", "Verwachte aanslag VA-VPB ", kX, 386, 330);
+  clVol_Aanslag_Vpb = Bedrag(s, "clVol_Aanslag_Vpb", 370, 386, 110, valExt);
+  lblAanslag2 = Label(s, "lblAanslag2", "Verwachte aanslag VPB gebroken boekjaar ", kX, 386, 330);
+  clVol_Aanslag_Vpb2 = Bedrag(s, "clVol_Aanslag_Vpb2", 370, 386, 110, valExt);
   lblOpmerkingCD = Label(s, "lblOpmerkingCD",
                          "* c/d Vul in: Het bedrag in functionele valuta gedeeld door de valuta factor; zie de Help",
-                         kX, 428, 600);
+                         kX, 404, 600);
 }
 
 // ---- Binding ----------------------------------------------------------------

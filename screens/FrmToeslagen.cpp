@@ -18,16 +18,30 @@ using namespace schermbouw;
 namespace {
 
 constexpr int kX = 16;
+// The caption column of the radio groups, the groups beside it.
+constexpr int kGroepX = 180, kTitelW = 160;
 
 void Toon(TControl* c, bool aan) { c->SetVisible(aan); }
 
 // The allowance status groups store "l", "a", "m", "s" and "n".
-TKorRadioGroup* StatusGroep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y) {
-  return Groep(ouder, naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x, y, 420);
+TKorRadioGroup* StatusGroep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
+                            int labelW = kTitelW) {
+  return GroepNaast(ouder, naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x, labelW,
+                    x + labelW + 4, y);
 }
 
 TKolomGrid* Datum(TWinControl* ouder, const char* naam, int x, int y) {
   return Grid(ouder, naam, x, y, 90, 1, valDatumEE, 8);
+}
+
+// Shows `getoond` characters of a text column; its length stays the length
+// typed and held.
+void ToonKars(TKolomGrid* g, int kol, int getoond) {
+  TColObject& k = g->Kolom(kol);
+  const int16_t lengte = k.MaxKars();
+  k.SetMaxKars(static_cast<int16_t>(getoond));
+  k.SetMaxIntikLengte(lengte);
+  g->SetSizeGridGoed();
 }
 
 void Vermogensvraag(TNewLabel* l, const TVermogensVraag& v) {
@@ -43,6 +57,7 @@ constexpr const char* kHuurLabels[6] = {"Kale huur",         "Standplaats woonwa
 TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
   clRecNoIB = Bedrag(kop, "clRecNoIB", 8, 6, 60, valInt);
+  clRecNoIB->SetMaxLength(6);
   lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
   lblTypeKlant = Label(kop, "lblTypeKlant", "", 490, 6, 160);
   lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 660, 6, 160);
@@ -53,53 +68,62 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
 
   // ---- "Algemeen" ----
   TWinControl* a = p[static_cast<size_t>(TToeslagPagina::Algemeen)];
-  ErgStatusZorg = StatusGroep(a, "ErgStatusZorg", "Zorgtoeslag", kX, 8);
-  ErgStatusHuur = StatusGroep(a, "ErgStatusHuur", "Huurtoeslag", kX, 56);
-  ErgStatusKO = StatusGroep(a, "ErgStatusKO", "Kinderopvangtoeslag", kX, 104);
-  ErgStatusKGB = StatusGroep(a, "ErgStatusKGB", "Kindgebonden budget", kX, 152);
-  Label(a, "lblSofiNr", "BSN", kX, 212, 150);
-  kgSofiNr = Grid(a, "kgSofiNr", 180, 210, 100, 1, valTekst, 9);
-  lblBsnMerk = Label(a, "lblBsnMerk", "<<<<", 286, 212, 40);
-  Label(a, "lblToeslagInkomen", "Inkomen aanvrager voor toeslagen", kX, 238, 160);
-  KgToeslagInkomen = Grid(a, "KgToeslagInkomen", 180, 236, 100, 1, valInt, 11);
+  constexpr int kVeld = 210, kLabel = kVeld - kX - 4;
+  ErgStatusZorg = StatusGroep(a, "ErgStatusZorg", "Zorgtoeslag", kX, 8, kLabel);
+  ErgStatusHuur = StatusGroep(a, "ErgStatusHuur", "Huurtoeslag", kX, 32, kLabel);
+  ErgStatusKO = StatusGroep(a, "ErgStatusKO", "Kinderopvangtoeslag", kX, 56, kLabel);
+  ErgStatusKGB = StatusGroep(a, "ErgStatusKGB", "Kindgebonden budget", kX, 80, kLabel);
+  Label(a, "lblSofiNr", "BSN", kX, 112, kLabel);
+  kgSofiNr = Grid(a, "kgSofiNr", kVeld, 110, 100, 1, valTekst, 9);
+  lblBsnMerk = Label(a, "lblBsnMerk", "<<<<", kVeld + 106, 112, 40);
+  Label(a, "lblToeslagInkomen", "Inkomen aanvrager voor toeslagen", kX, 138, kLabel);
+  KgToeslagInkomen = Grid(a, "KgToeslagInkomen", kVeld, 136, 100, 1, valInt, 11);
+  // In the income's row what is done with it; the button that fetches it
+  // under the cell.
+  const int naInkomen = KgToeslagInkomen->Left() + KgToeslagInkomen->Width() + 8;
+  ErgNieuwInkomenAanvrager = GroepNaast(a, "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"}, "12",
+                                        kX, 0, naInkomen, 138);
+  BBVerzendInkomen = Knop(a, "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134,
+                          100, [this] { BBVerzendInkomenClick(); });
   sbVolVulLoonhVeld =
-      SnelKnop(a, "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", 286, 236, 170, [this] { sbVolVulLoonhVeldClick(); });
-  ErgNieuwInkomenAanvrager =
-      Groep(a, "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"}, "12", 470, 226, 300);
-  BBVerzendInkomen = Knop(a, "BBVerzendInkomen", "Verzend....", 780, 232, 100, [this] { BBVerzendInkomenClick(); });
-  Label(a, "lblVoornaam", "Voorletters / tussenvoegsel", kX, 272, 160);
-  kgVoornaam = GridKolommen(a, "kgVoornaam", 180, 270, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
-  Label(a, "lblAchternaam", "Achternaam", kX, 298, 160);
-  kgAchternaam = Grid(a, "kgAchternaam", 180, 296, 300, 1, valTekstMetAcc, 86);
-  Label(a, "lblAdres", "Straat / huisnummer / toev.", kX, 324, 160);
-  kgAdres = GridKolommen(a, "kgAdres", 180, 322, 380, 1,
+      SnelKnop(a, "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160, [this] { sbVolVulLoonhVeldClick(); });
+  Label(a, "lblVoornaam", "Voorletters / tussenvoegsel", kX, 194, kLabel);
+  kgVoornaam = GridKolommen(a, "kgVoornaam", kVeld, 192, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
+  Label(a, "lblAchternaam", "Achternaam", kX, 220, kLabel);
+  // 35 characters shown of the 86 taken.
+  kgAchternaam = Grid(a, "kgAchternaam", kVeld, 218, 300, 1, valTekstMetAcc, 86);
+  ToonKars(kgAchternaam, 0, 35);
+  Label(a, "lblAdres", "Straat / huisnummer / toev.", kX, 246, kLabel);
+  kgAdres = GridKolommen(a, "kgAdres", kVeld, 244, 380, 1,
                          {{valTekstMetAcc, 40}, {valTekst, 10}, {valTekstMetAcc, 10}});
-  Label(a, "lblPCWoonpl", "Postcode / woonplaats", kX, 350, 160);
-  kgPCWoonpl = GridKolommen(a, "kgPCWoonpl", 180, 348, 380, 1, {{valTekst, 15}, {valTekstMetAcc, 40}});
-  Label(a, "lblGebDatum", "Geboortedatum", kX, 376, 160);
-  kgGebDatum = Datum(a, "kgGebDatum", 180, 374);
-  lblNaamAanvrager = Label(a, "lblNaamAanvrager", "", 580, 272, 300);
-  lblBsnAanvrager = Label(a, "lblBsnAanvrager", "", 580, 298, 300);
-  lblAdresAanvrager = Label(a, "lblAdresAanvrager", "", 580, 324, 300);
-  lblPlaatsAanvrager = Label(a, "lblPlaatsAanvrager", "", 580, 350, 300);
+  Label(a, "lblPCWoonpl", "Postcode / woonplaats", kX, 272, kLabel);
+  kgPCWoonpl = GridKolommen(a, "kgPCWoonpl", kVeld, 270, 380, 1, {{valTekst, 15}, {valTekstMetAcc, 40}});
+  Label(a, "lblGebDatum", "Geboortedatum", kX, 298, kLabel);
+  kgGebDatum = Datum(a, "kgGebDatum", kVeld, 296);
+  lblNaamAanvrager = Label(a, "lblNaamAanvrager", "", kVeld, 326, 300);
+  lblBsnAanvrager = Label(a, "lblBsnAanvrager", "", kVeld, 112, 300);
+  lblAdresAanvrager = Label(a, "lblAdresAanvrager", "", kVeld, 246, 300);
+  lblPlaatsAanvrager = Label(a, "lblPlaatsAanvrager", "", kVeld, 272, 300);
 
   // ---- "Toeslagpartner" ----
   TWinControl* t = p[static_cast<size_t>(TToeslagPagina::Toeslagpartner)];
-  ErgPartnerNieuw =
-      Groep(t, "ErgPartnerNieuw", "Toeslagpartner", {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"}, "135", kX, 8, 420);
-  cbxPartnerUitLijst = Vinkje(t, "cbxPartnerUitLijst", "Uit klantenlijst", 450, 20, 160);
-  bbGegsPartner = Knop(t, "bbGegsPartner", "Haal partnergegevens", 620, 16, 160, [this] { bbGegsPartnerClick(); });
+  ErgPartnerNieuw = GroepNaast(t, "ErgPartnerNieuw", "Toeslagpartner", {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"},
+                               "135", kX, kTitelW, kGroepX, 8);
+  cbxPartnerUitLijst = Vinkje(t, "cbxPartnerUitLijst", "Uit klantenlijst", kGroepX, 36, 160);
+  bbGegsPartner = Knop(t, "bbGegsPartner", "Haal partnergegevens", kGroepX + 170, 33, 160, [this] { bbGegsPartnerClick(); });
   lblNaamPartner = Label(t, "lblNaamPartner", "Naam partner", kX, 72, 160);
   KgNaamPartner = Grid(t, "KgNaamPartner", 180, 70, 300, 1, valTekstMetAcc, 35);
   lblBsnPartner = Label(t, "lblBsnPartner", "BSN partner", kX, 98, 160);
   KgBsnpartner = Grid(t, "KgBsnpartner", 180, 96, 100, 1, valTekst, 9);
   lblPartnerBsnMerk = Label(t, "lblPartnerBsnMerk", "<<<<", 286, 98, 40);
-  Label(t, "lblGebdatPartner", "Geboortedatum partner", kX, 124, 160);
+  lblGebdatPartner = Label(t, "lblGebdatPartner", "Geboortedatum partner", kX, 124, 160);
   KGGebdatpartner = Datum(t, "KGGebdatpartner", 180, 122);
   lblInkomenPartner = Label(t, "lblInkomenPartner", "Jaarinkomen partner", kX, 150, 160);
   KgJaarInkomenPartner = Grid(t, "KgJaarInkomenPartner", 180, 148, 100, 1, valInt, 11);
-  SPPartnerinkomen =
-      SnelKnop(t, "SPPartnerinkomen", "Haalt inkomen op uit VA ", 286, 148, 170, [this] { SPPartnerinkomenClick(); });
+  // Beside the income cell, not over it.
+  SPPartnerinkomen = SnelKnop(t, "SPPartnerinkomen", "Haalt inkomen op uit VA ",
+                              KgJaarInkomenPartner->Left() + KgJaarInkomenPartner->Width() + 6, 148, 160,
+                              [this] { SPPartnerinkomenClick(); });
   lblVanafPartner = Label(t, "lblVanafPartner", "Vanaf (voor eigen gebruik) ", kX, 176, 160);
   KgDatumPartner = Datum(t, "KgDatumPartner", 180, 174);
   BBVerzendPartner = Knop(t, "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });
@@ -107,7 +131,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Zorgtoeslag" ----
   TWinControl* z = p[static_cast<size_t>(TToeslagPagina::Zorgtoeslag)];
   ErgZorgStatus = StatusGroep(z, "ErgZorgStatus", "Status zorgtoeslag", kX, 8);
-  ErgZorgVraagaan = Groep(z, "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn", kX, 56, 420);
+  ErgZorgVraagaan = GroepNaast(z, "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn", kX,
+                               kTitelW, kGroepX, 32);
   lblZorgPer = Label(z, "lblZorgPer", "Per wanneer? ", kX, 110, 160);
   kgZorgIngangsdatum = Datum(z, "kgZorgIngangsdatum", 180, 108);
   lblZorgWijzig = Label(z, "lblZorgWijzig", "Een wijziging gaat in per de datum van de wijziging", 290, 110, 360);
@@ -130,33 +155,40 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Huurtoeslag" ----
   TWinControl* h = p[static_cast<size_t>(TToeslagPagina::Huurtoeslag)];
   ErgHuurStatus = StatusGroep(h, "ErgHuurStatus", "Status huurtoeslag", kX, 8);
-  ErgHuurVraagaan = Groep(h, "ErgHuurVraagaan", "Actie",
-                          {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"}, "vmwsn", kX, 56, 560);
-  lblHuurPer = Label(h, "lblHuurPer", "Per wanneer in ###+? ", kX, 110, 160);
-  KghuurIngangsdatum = Datum(h, "KghuurIngangsdatum", 180, 108);
-  lblHuurMutatie = Label(h, "lblHuurMutatie", "Datum wijziging", kX, 136, 160);
-  KghuurMutatiedatum = Datum(h, "KghuurMutatiedatum", 180, 134);
-  lblHuurNieuw = Label(h, "lblHuurNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 110, 360);
-  lblHuurVermogen = Label(h, "lblHuurVermogen", "", kX, 170, 300);
-  ergbox3Inkomen = JaNee(h, "ergbox3Inkomen", "", 330, 160, 160);
-  KgHuurgegevens = GridKolommen(h, "KgHuurgegevens", kX, 206, 300, 6,
+  ErgHuurVraagaan =
+      GroepNaast(h, "ErgHuurVraagaan", "Actie", {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"},
+                 "vmwsn", kX, kTitelW, kGroepX, 32);
+  lblHuurPer = Label(h, "lblHuurPer", "Per wanneer in ###+? ", kX, 62, 160);
+  KghuurIngangsdatum = Datum(h, "KghuurIngangsdatum", 180, 60);
+  lblHuurMutatie = Label(h, "lblHuurMutatie", "Datum wijziging", kX, 88, 160);
+  KghuurMutatiedatum = Datum(h, "KghuurMutatiedatum", 180, 86);
+  lblHuurNieuw = Label(h, "lblHuurNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 62, 360);
+  lblHuurVermogen = Label(h, "lblHuurVermogen", "", kX, 122, 300);
+  ergbox3Inkomen = JaNee(h, "ergbox3Inkomen", "", 330, 112, 160);
+  KgHuurgegevens = GridKolommen(h, "KgHuurgegevens", kX, 158, 300, 6,
                                 {{valTekst, 24, "", true}, {valExt, 11, "", false, 2}});
   for (int r = 0; r < 6; ++r) KgHuurgegevens->ZetTekst(0, r, kHuurLabels[r]);
-  lblStandplaats = Label(h, "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", 330, 230, 320);
-  Label(h, "lblHuurTotaal", "Totale huur per maand", kX, 338, 200);
-  ClHuuRtot = Bedrag(h, "ClHuuRtot", 240, 338, 100, valExt);
+  constexpr int kNieuwX = 350;
+  lblStandplaats = Label(h, "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", kNieuwX, 182, 310);
+  Label(h, "lblHuurTotaal", "Totale huur per maand", kX, 290, 200);
+  ClHuuRtot = Bedrag(h, "ClHuuRtot", 240, 290, 100, valExt);
   ClHuuRtot->SetDecimalen(2);
-  Label(h, "lblHuurtoeslag", "Huurtoeslag per maand", kX, 360, 200);
-  ClHuurtoeslag = Bedrag(h, "ClHuurtoeslag", 240, 360, 100, valExt);
+  ClHuuRtot->SetMaxLength(7);
+  Label(h, "lblHuurtoeslag", "Huurtoeslag per maand", kX, 312, 200);
+  ClHuurtoeslag = Bedrag(h, "ClHuurtoeslag", 240, 312, 100, valExt);
   ClHuurtoeslag->SetDecimalen(2);
-  Label(h, "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", 560, 206, 260);
-  KgHuurNieuwAdres = Grid(h, "KgHuurNieuwAdres", 560, 226, 200, 1, valTekstMetAcc, 24);
-  KgHuurNieuwNummer = Grid(h, "KgHuurNieuwNummer", 764, 226, 60, 1, valTekst, 6);
-  KgHuurNieuweToev = Grid(h, "KgHuurNieuweToev", 828, 226, 50, 1, valTekst, 4);
-  KgHuurNieuwePostcode = Grid(h, "KgHuurNieuwePostcode", 560, 252, 80, 1, valTekst, 10);
-  KgHuurNieuwePlaats = Grid(h, "KgHuurNieuwePlaats", 644, 252, 200, 1, valTekstMetAcc, 24);
-  lblHuurWaarschuwing = Label(h, "lblHuurWaarschuwing", "", kX, 388, 500);
-  bbVerzendhuur = Knop(h, "bbVerzendhuur", "Verzend/Print...", kX, 412, 120, [this] { bbVerzendhuurClick(); });
+  ClHuurtoeslag->SetMaxLength(7);
+  Label(h, "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", kNieuwX, 214, 300);
+  KgHuurNieuwAdres = Grid(h, "KgHuurNieuwAdres", kNieuwX, 234, 200, 1, valTekstMetAcc, 24);
+  KgHuurNieuwNummer =
+      Grid(h, "KgHuurNieuwNummer", KgHuurNieuwAdres->Left() + KgHuurNieuwAdres->Width() + 4, 234, 60, 1, valTekst, 6);
+  KgHuurNieuweToev = Grid(h, "KgHuurNieuweToev", KgHuurNieuwNummer->Left() + KgHuurNieuwNummer->Width() + 4, 234, 50,
+                          1, valTekst, 4);
+  KgHuurNieuwePostcode = Grid(h, "KgHuurNieuwePostcode", kNieuwX, 260, 80, 1, valTekst, 10);
+  KgHuurNieuwePlaats = Grid(h, "KgHuurNieuwePlaats", KgHuurNieuwePostcode->Left() + KgHuurNieuwePostcode->Width() + 4,
+                            260, 200, 1, valTekstMetAcc, 24);
+  lblHuurWaarschuwing = Label(h, "lblHuurWaarschuwing", "", kX, 340, 500);
+  bbVerzendhuur = Knop(h, "bbVerzendhuur", "Verzend/Print...", kX, 364, 120, [this] { bbVerzendhuurClick(); });
 
   // ---- "Medebewoners" ----
   TWinControl* m = p[static_cast<size_t>(TToeslagPagina::Medebewoners)];
@@ -171,26 +203,30 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
                                  {valJN, 1, "Kind"}},
                                 true);
   Kgmedebewoners->Kolom(4).SetSpecStr(JaMutatieTekens);
+  ToonKars(Kgmedebewoners, 0, 16);
+  ToonKars(Kgmedebewoners, 6, 10);
 
   // ---- "Kinderopvangtoeslag" ----
   TWinControl* k = p[static_cast<size_t>(TToeslagPagina::Kinderopvangtoeslag)];
   ERgKindStatus = StatusGroep(k, "ERgKindStatus", "Status kinderopvangtoeslag", kX, 8);
-  ErgKOVraagaan = Groep(k, "ErgKOVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX, 56, 420);
-  lblKoPer = Label(k, "lblKoPer", "Per wanneer", kX, 110, 120);
-  KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 108);
-  lblKoNieuw = Label(k, "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 110, 320);
-  lblKoWijzig = Label(k, "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 110, 320);
-  KgKinderen = GridKolommen(k, "KgKinderen", kX, 140, 300, 5,
+  ErgKOVraagaan = GroepNaast(k, "ErgKOVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
+                             kTitelW, kGroepX, 30);
+  lblKoPer = Label(k, "lblKoPer", "Per wanneer", kX, 58, 120);
+  KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 56);
+  lblKoNieuw = Label(k, "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 58, 320);
+  lblKoWijzig = Label(k, "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 58, 320);
+  KgKinderen = GridKolommen(k, "KgKinderen", kX, 82, 300, 5,
                             {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
   KgInstellingen = GridKolommen(
-      k, "KgInstellingen", 330, 140, 560, 5,
+      k, "KgInstellingen", KgKinderen->Left() + KgKinderen->Width() + 8, 82, 560, 5,
       {{valTekst, 2, "", true}, {valTekst, 12, "LRK-id", true}, {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
       true);
+  ToonKars(KgInstellingen, 2, 30);
   for (int r = 0; r < 5; ++r) {
     KgKinderen->ZetTekst(0, r, " " + std::to_string(r + 1));
     KgInstellingen->ZetTekst(0, r, " " + std::to_string(r + 1));
   }
-  kgOpvang = GridKolommen(k, "kgOpvang", kX, 272, 880, ToonbareOpvangRijen,
+  kgOpvang = GridKolommen(k, "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
                           {{valPosInt, 1, "Nr"},
                            {valTekst, 10, "naam kind", true},
                            {valPosInt, 1, "Nr"},
@@ -208,6 +244,11 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   kgOpvang->Kolom(4).SetSpecStr("BbDd");
   kgOpvang->Kolom(5).SetSpecStr("GgCc");
   kgOpvang->Kolom(8).SetSpecStr("JjNnXx");
+  ToonKars(kgOpvang, 1, 8);
+  ToonKars(kgOpvang, 3, 8);
+  // Thirteen columns in the page's width: narrow margins in the cells.
+  kgOpvang->SetTextMarge(1);
+  ToonKars(kgOpvang, 11, 8);
   kgOpvang->OnCelKleur = [this](TObject*, int col, int row, TColor& kleur) {
     if (col != 11 || row < kgOpvang->FixedRows()) return;
     const int32_t rij = row - kgOpvang->FixedRows() + 1;
@@ -217,16 +258,17 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
       case TOpvangKleur::Normaal: break;
     }
   };
-  Label(k, "lblMaand", "Maand", kX, 470, 60);
-  kgMaand = Grid(k, "kgMaand", 80, 468, 40, 1, valPosInt, 2);
+  const int maandY = kgOpvang->Top() + kgOpvang->Height() + 6;
+  Label(k, "lblMaand", "Maand", kX, maandY + 2, 60);
+  kgMaand = Grid(k, "kgMaand", 80, maandY, 40, 1, valPosInt, 2);
   kgMaand->Kolom(0).SetMinValueStr("1");
   kgMaand->Kolom(0).SetMaxValueStr("13");
-  Label(k, "lblKOTmaand", "Toeslag gekozen maand", 140, 470, 160);
-  clKOTmaand = Bedrag(k, "clKOTmaand", 300, 470, 90, valInt);
-  Label(k, "lblKOtotaal", "Toeslag andere maand", 400, 470, 160);
-  ClKOtotaal = Bedrag(k, "ClKOtotaal", 560, 470, 90, valInt);
-  lblKoWaarschuwing = Label(k, "lblKoWaarschuwing", "", kX, 496, 600);
-  BBVerzendKO = Knop(k, "BBVerzendKO", "Verzend/Print...", kX, 520, 120, [this] { BBVerzendKOClick(); });
+  Label(k, "lblKOTmaand", "Toeslag gekozen maand", 140, maandY + 2, 150);
+  clKOTmaand = Bedrag(k, "clKOTmaand", 290, maandY + 2, 90, valInt);
+  Label(k, "lblKOtotaal", "Toeslag andere maand", 390, maandY + 2, 150);
+  ClKOtotaal = Bedrag(k, "ClKOtotaal", 540, maandY + 2, 90, valInt);
+  BBVerzendKO = Knop(k, "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
+  lblKoWaarschuwing = Label(k, "lblKoWaarschuwing", "", kX + 130, maandY + 29, 500);
 
   // ---- "Kinderopvanginstellingen" ----
   TWinControl* i = p[static_cast<size_t>(TToeslagPagina::Kinderopvanginstellingen)];
@@ -245,7 +287,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Kindgebonden budget" ----
   TWinControl* b = p[static_cast<size_t>(TToeslagPagina::KindgebondenBudget)];
   ErgKGBstat = StatusGroep(b, "ErgKGBstat", "Status kindgebonden budget", kX, 8);
-  ErgKgbVraagaan = Groep(b, "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX, 56, 420);
+  ErgKgbVraagaan = GroepNaast(b, "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
+                              kTitelW, kGroepX, 56);
   lblKgbPer = Label(b, "lblKgbPer", "Per wanneer", kX, 110, 120);
   KgKgbIngangsdatum = Datum(b, "KgKgbIngangsdatum", 140, 108);
   Label(b, "lblAantalKGB", "Aantal kinderen jonger dan 12 / 12 t/m 15 / 16 en 17", kX, 142, 320);
@@ -441,7 +484,9 @@ void TsubFrmToeslagen::ZetZichtbaarheid() {
     case TToeslagPagina::Toeslagpartner:
       Toon(lblVanafPartner, l.PartnerVanafZichtbaar);
       Toon(KgDatumPartner, l.PartnerVanafZichtbaar);
-      for (TControl* c : std::initializer_list<TControl*>{lblNaamPartner, lblBsnPartner, lblInkomenPartner})
+      // The captions of the partner's cells alike, enabled or not.
+      for (TControl* c :
+           std::initializer_list<TControl*>{lblNaamPartner, lblBsnPartner, lblGebdatPartner, lblInkomenPartner})
         c->SetEnabled(l.PartnerLabelsAan);
       BBVerzendPartner->SetEnabled(ToeslagVerzendenMag(Kad, 6));
       Toon(lblPartnerBsnMerk, l.PartnerBsnMerk);

@@ -54,7 +54,7 @@ class TsubFrmToeslagen : public TKlantSchermBasis {
   TKorRadioGroup* ErgPartnerNieuw;
   TKorCheckBox* cbxPartnerUitLijst;
   TKolomGrid *KgNaamPartner, *KgBsnpartner, *KGGebdatpartner, *KgJaarInkomenPartner, *KgDatumPartner;
-  TNewLabel *lblNaamPartner, *lblBsnPartner, *lblInkomenPartner, *lblVanafPartner, *lblPartnerBsnMerk;
+  TNewLabel *lblNaamPartner, *lblBsnPartner, *lblInkomenPartner, *lblGebdatPartner, *lblVanafPartner, *lblPartnerBsnMerk;
   TKorBitBtn *BBVerzendPartner, *bbGegsPartner;
   TKorSpeedButton* SPPartnerinkomen;
   // "Zorgtoeslag".

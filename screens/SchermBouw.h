@@ -112,10 +112,29 @@ inline TKorRadioGroup* Groep(platform::TWinControl* ouder, const char* naam, con
   return g;
 }
 
-// "Nee" / "Ja", storing "n" and "j".
+// The caption of a radio group as a label of its own ("lbl" and the group's
+// name) at x, in step with the group's row: the group paints none.
+inline TNewLabel* GroepTitel(platform::TWinControl* ouder, TKorRadioGroup& g, int x, int w) {
+  return Label(ouder, ("lbl" + g.Name()).c_str(), g.Caption(), x, g.Top() + (g.Height() - 16) / 2, w);
+}
+
+// A radio group beside its caption label: the label at labelX and labelW
+// wide, the group at x with its items side by side, each as wide as its text.
+inline TKorRadioGroup* GroepNaast(platform::TWinControl* ouder, const char* naam, const std::string& titel,
+                                  std::initializer_list<std::string> items, const std::string& letters, int labelX,
+                                  int labelW, int x, int y) {
+  auto* g = Groep(ouder, naam, titel, items, letters, x, y, 100, 22);
+  g->OldHorzSizingMethod = false;
+  g->ArrangeButtons(true);
+  if (!titel.empty()) GroepTitel(ouder, *g, labelX, labelW);
+  return g;
+}
+
+// "Nee" / "Ja", storing "n" and "j", beside a question whose label stands at
+// y + 10: the buttons in step with it.
 inline TKorRadioGroup* JaNee(platform::TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
                              int w) {
-  return Groep(ouder, naam, titel, {"Nee", "Ja"}, "nj", x, y, w);
+  return Groep(ouder, naam, titel, {"Nee", "Ja"}, "nj", x, y + 7, w, 22);
 }
 
 inline TKorComboBox* Keuze(platform::TWinControl* ouder, const char* naam, int x, int y, int w) {

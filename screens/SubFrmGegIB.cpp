@@ -59,6 +59,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   pnlBoven->SetName("pnlBoven");
   pnlBoven->SetParent(this);
   pnlBoven->SetBounds(0, 0, kBreedte, 28);
+  pnlBoven->SetAlign(alTop);
   Label(pnlBoven, "lblRecord", "Record", 8, 6, 50);
   clRecNoIB = Create<TCalcLabel>(this);
   clRecNoIB->SetName("clRecNoIB");
@@ -75,6 +76,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   nbVA_IB->SetName("nbVA_IB");
   nbVA_IB->SetParent(this);
   nbVA_IB->SetBounds(0, 30, kBreedte, kPaginaHoogte);
+  nbVA_IB->SetAlign(alClient);
   for (int p = 0; p < VaIbPaginas; ++p) {
     TPanel* blad = nbVA_IB->VoegPaginaToe(VaIbPaginaTitel(p));
     paginas_[static_cast<size_t>(p)] = std::make_unique<TVaIbPagina>(blad, p);
@@ -85,7 +87,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
 
   // The screen's own texts and buttons, page by page.
   TVaIbPagina& p0 = Pagina(0);
-  Label(&p0.Ouder(), "lblGeenType", "Geen klanttype ingevuld", 620, 8, 200)->SetLabelOpmaak(loAttentie);
+  Label(&p0.Ouder(), "lblGeenType", "Geen klanttype ingevuld", 480, 8, 150)->SetLabelOpmaak(loAttentie);
   lblVerstuurBankRekToeli = p0.VoegTekstToe("lblVerstuurBankRekToeli", " ");
   lblGekozenTelNummer = p0.VoegTekstToe("lblGekozenTelNummer", "");
   p0.VoegTekstToe("lblVerzondenAls", "Wordt verzonden als 00-00-jaar ");
@@ -140,7 +142,8 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   };
 
   TVaIbPagina& p5 = Pagina(5);
-  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 620, 8, 200);
+  // Right of the amounts, within the first-start window's room.
+  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 510, 8, 130);
   p5.VoegTekstToe("lblUEnPartner", "van u en uw fiscale jaarpartner ");
   p5.VoegTekstToe("lblWinstrechten", "(winstrechten)");
   p5.VoegTekstToe("lblZieVolgend", "Bij buitenlander, zie ook volgend scherm. ");
@@ -148,13 +151,15 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbVol_CalcBelasting = Create<TKorSpeedButton>(this);
   sbVol_CalcBelasting->SetName("sbVol_CalcBelasting");
   sbVol_CalcBelasting->SetParent(&p5.Ouder());
-  sbVol_CalcBelasting->SetBounds(840, 8, 24, 24);
+  sbVol_CalcBelasting->SetBounds(510, 30, 24, 24);
   sbVol_CalcBelasting->SetHint("Berekening van de te verwachten aanslag");
   sbVol_CalcBelasting->ShowHint = true;
   sbVol_CalcBelasting->OnClick = [](TObject*) { ToonTeVerwachtenAanslag(HoofdVenster()); };
 
   TVaIbPagina& p7 = Pagina(7);
-  lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "", 620, p7.Control("KgGebdatumKind")->Top() + 2, 200);
+  lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "",
+                          p7.Control("KgGebdatumKind")->Left() + p7.Control("KgGebdatumKind")->Width() + 8,
+                          p7.Control("KgGebdatumKind")->Top() + 2, 130);
   auto teken = [&](const char* naam, const char* control) {
     return Label(&p7.Ouder(), naam, "", p7.Control(control)->Left() + p7.Control(control)->Width() + 8,
                  p7.Control(control)->Top() + 4, 20);
@@ -168,7 +173,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbHKVolgJaar = Create<TKorSpeedButton>(this);
   sbHKVolgJaar->SetName("sbHKVolgJaar");
   sbHKVolgJaar->SetParent(&p7.Ouder());
-  sbHKVolgJaar->SetBounds(840, 8, 24, 24);
+  sbHKVolgJaar->SetBounds(560, 30, 24, 24);
   sbHKVolgJaar->SetHint("Berekening van de heffingskortingen");
   sbHKVolgJaar->ShowHint = true;
   sbHKVolgJaar->OnClick = [](TObject*) { ToonHeffingskortingen(HoofdVenster()); };
@@ -198,7 +203,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   bbVerzendVaVtVol->SetName("bbVerzendVaVtVol");
   bbVerzendVaVtVol->SetParent(&p0.Ouder());
   bbVerzendVaVtVol->SetCaption("Verzend/Print...");
-  bbVerzendVaVtVol->SetBounds(0, 0, 110, 25);
+  bbVerzendVaVtVol->SetBounds(0, 0, 124, 25);
   bbVerzendVaVtVol->OnClick = [this](TObject*) { bbVerzendVaVtVolClick(); };
 
   // The light-blue cells.
@@ -314,26 +319,42 @@ void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
   if (pagina < 0 || pagina >= VaIbPaginas) return;
   TWinControl* blad = &Pagina(pagina).Ouder();
   bbVerzendVaVtVol->SetParent(blad);
+  // The sizes as the form's scale made them.
+  const int bw = bbVerzendVaVtVol->Width(), bh = bbVerzendVaVtVol->Height();
+  const int lw = lblVolgJaar_CM->Width(), lh = lblVolgJaar_CM->Height();
   if (pagina == 0) {
-    bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, 110, 25);
+    bbVerzendVaVtVol->SetBounds(lblVaJaar->Left() + lblVaJaar->Width() + 5, lblVaJaar->Top() - 2, bw, bh);
   } else {
-    bbVerzendVaVtVol->SetBounds(kBreedte - 130, kPaginaHoogte - 40, 110, 25);
+    // Under the page's rows, at their left.
+    int onder = 0, links = -1;
+    for (int i = 0; i < blad->ControlCount(); ++i) {
+      TControl* c = blad->Controls(i);
+      if (!c->Visible() || c == bbVerzendVaVtVol || c == lblVolgJaar_CM || c == L_VolgJaar) continue;
+      onder = std::max(onder, c->Top() + c->Height());
+      links = links < 0 ? c->Left() : std::min(links, c->Left());
+    }
+    // A page whose rows are all hidden: the button on top, at the left.
+    if (links < 0) links = bh / 3;
+    bbVerzendVaVtVol->SetBounds(links, onder + bh / 3, bw, bh);
   }
   if (pagina > 1) {
     lblVolgJaar_CM->SetParent(blad);
-    lblVolgJaar_CM->SetBounds(bbVerzendVaVtVol->Left() - 370, bbVerzendVaVtVol->Top() + 4, 360, 16);
+    lblVolgJaar_CM->SetBounds(bbVerzendVaVtVol->Left() + bw + 10, bbVerzendVaVtVol->Top() + (bh - lh) / 2, lw, lh);
   } else {
     lblVolgJaar_CM->SetParent(&Pagina(pagina).Ouder());
-    lblVolgJaar_CM->SetBounds(620, 28, 360, 16);
+    lblVolgJaar_CM->SetBounds(620, 28, lw, lh);
   }
-  lblVolgJaar_CM->SetAlignment(pagina > 1 ? taRightJustify : taLeftJustify);
+  lblVolgJaar_CM->SetAlignment(taLeftJustify);
 }
 
 void TsubFrmGegIB::ZetZichtbaarheid() {
   TKlantSchermBasis::ZetZichtbaarheid();
   const int p = HuidigePagina();
   if (p < 0 || p >= VaIbPaginas) return;
+  // The rows shown first: the send button goes under them.
+  ZetRegels(p);
   PlaatsVerzendKnop(p);
+  Pagina(p).SchikItemTeksten();
   if (p == 0 || p == 1) lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
   L_VolgJaar->SetVisible(p > 0);
   if (p > 0) {
@@ -342,15 +363,23 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
     L_VolgJaar->SetCaption(" VA 2022");
     // Above the amounts: the residence grid on page 1, the profit grid on page 3.
     TControl* onder = p == 1 ? pag.Control("kgVol_Woonland") : p == 3 ? pag.Control("kgVol_WinstVoorAftrek") : nullptr;
-    if (onder) L_VolgJaar->SetBounds(onder->Left() + onder->Width() - 100, onder->Top() - 18, 100, 16);
-    else L_VolgJaar->SetBounds(kBreedte - 130, 8, 100, 16);
+    const int w = L_VolgJaar->Width(), h = L_VolgJaar->Height();
+    // Without room above the grid, beside it.
+    if (onder && onder->Top() - h - 2 >= 0)
+      L_VolgJaar->SetBounds(onder->Left() + onder->Width() - w, onder->Top() - h - 2, w, h);
+    else if (onder)
+      L_VolgJaar->SetBounds(onder->Left() + onder->Width() + 6, onder->Top() + 2, w, h);
+    // Else beside the send button under the rows.
+    else {
+      L_VolgJaar->SetBounds(bbVerzendVaVtVol->Left() + bbVerzendVaVtVol->Width() + 10, bbVerzendVaVtVol->Top() + 4, w, h);
+      if (p > 1) lblVolgJaar_CM->SetLeft(L_VolgJaar->Left() + w + 10);
+    }
   }
   if (p == 10) {
     const TPremieGegevens& g = VaIbRekenVariabelen.Premie;
     lblDagenAowAnw->SetCaption(VaIbAowDagenTekst(g.AowAnwDagen, Kad.VaIbBedrag(1268), g.AowAnwDagenVoorAow));
     lblDagenWlzZvw->SetCaption(VaIbDagenTekst(g.WlzDagen));
   }
-  ZetRegels(p);
 }
 
 void TsubFrmGegIB::CelKleur(TObject* grid, int /*kol*/, int /*rij*/, TColor& kleur) {

@@ -1,5 +1,8 @@
 #include "screens/SubFrmUitstel.h"
 
+#include <tuple>
+#include <utility>
+
 #include "framework/KleurSchema.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
@@ -7,6 +10,7 @@
 #include "platform/ActnList.h"
 #include "platform/Application.h"
 #include "screens/DlgUitstel.h"
+#include "screens/SchermBouw.h"
 #include "screens/UitstelRegels.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KadToegang.h"
@@ -24,7 +28,7 @@ namespace {
 constexpr int kRij = 20;
 // Rows of the pages and the width of the caption column.
 constexpr int kStap = 22;
-constexpr int kKop = 132;
+constexpr int kKop = 162;
 
 TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()); }
 TVarRef Veld(KadInt i) { return TVarRef::RecordInt(i.Adres()); }
@@ -48,7 +52,7 @@ struct TKolom {
 // A grid of `rijen` rows with its caption label at the left.
 TKolomGrid* Grid(TWinControl* ouder, const char* naam, const std::string& kop, int x, int y,
                  std::initializer_list<TKolom> kolommen, int rijen = 1) {
-  if (!kop.empty()) Label(ouder, (std::string("lbl") + naam).c_str(), kop, x, y + 2, kKop - 2);
+  if (!kop.empty()) Label(ouder, (std::string("lbl") + naam).c_str(), kop, x, y + 2, kKop - 4);
   auto* g = Create<TKolomGrid>(ouder->Owner());
   g->SetName(naam);
   g->SetParent(ouder);
@@ -68,17 +72,29 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, const std::string& kop, i
   return g;
 }
 
+// The top of a one-line label beside row `rij` of the grid, in step with it.
+int RijLabelTop(const TKolomGrid& g, int rij) {
+  const TRect r = const_cast<TKolomGrid&>(g).CellRect(0, rij);
+  return g.Top() + r.Top + (r.Height() - 16) / 2 + 1;
+}
+
 TKolom Tekst(int kars, int breedte) { return {valTekstMetAcc, kars, breedte}; }
 TKolom Datum() { return {valDatumEE, 0, 80}; }
 
-TKorRadioGroup* Radio(TWinControl* ouder, const char* naam, const std::string& kop, int x, int y, int w,
-                      std::vector<std::string> items) {
+// A radio group with its caption as a label of its own at `labelX`, the
+// group beside it at x, its items side by side each as wide as its text.
+TKorRadioGroup* Radio(TWinControl* ouder, const char* naam, const std::string& kop, int labelX, int labelBreedte,
+                      int x, int y, std::vector<std::string> items) {
   auto* r = Create<TKorRadioGroup>(ouder->Owner());
   r->SetName(naam);
   r->SetParent(ouder);
   r->SetCaption(kop);
-  r->SetBounds(x, y, w, 40);
-  r->Items().Assign(items);
+  r->OldHorzSizingMethod = false;
+  r->SetBounds(x, y, 100, 22);
+  TStringList lijst;
+  for (const std::string& i : items) lijst.Add(i);
+  r->SetItems(lijst);
+  schermbouw::GroepTitel(ouder, *r, labelX, labelBreedte);
   return r;
 }
 
@@ -135,35 +151,41 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   // ---- "Vaste gegevens", the common part ----
   int y = 4;
   kgKlantNr = Grid(vast, "kgKlantNr", "Klantnummer", 6, y, {Tekst(20, 150)});
-  ergTypeKlant_IB = Radio(vast, "ergTypeKlant_IB", "Type klant:", 6, y += kStap, 590,
+  ergBuitBelPlicht_IB_VpB = Radio(vast, "ergBuitBelPlicht_IB_VpB", "C-biljet in belastingjaar ####", 330, 158,
+                                  490, y + 1, {"Ja", "Nee"});
+  ergTypeKlant_IB = Radio(vast, "ergTypeKlant_IB", "Type klant:", 6, 64, 72, y += kStap + 4,
                           {"Particulier", "Dga of partner ondernemer", "Vennootschap/Bedrijf", "Ondernemer (met winst)"});
   ergTypeKlant_IB->OnExit = [this](TObject*) { ergTypeKlant_IBExit(); };
   nbNawIBofVPB = Create<TKorNb>(this);
   nbNawIBofVPB->SetName("nbNawIBofVPB");
   nbNawIBofVPB->SetParent(vast);
-  nbNawIBofVPB->SetBounds(0, y += 40, 596, 6 * kStap + 4);
+  nbNawIBofVPB->SetBounds(0, y += kStap + 2, 646, 5 * kStap + 2 * kRij + 6);
   TPanel* ib = nbNawIBofVPB->VoegPaginaToe("IB NAW");
   TPanel* vpb = nbNawIBofVPB->VoegPaginaToe("VPB NAW");
-  y += 6 * kStap + 6;
-  kgAdres = Grid(vast, "kgAdres", "Adres / huisnummer / toev.", 6, y, {Tekst(35, 220), Tekst(5, 44), Tekst(10, 60)});
+  y += nbNawIBofVPB->Height();
+  kgAdres = Grid(vast, "kgAdres", "Adres / huisnummer / toev.", 6, y, {Tekst(35, 200), Tekst(5, 40), Tekst(10, 50)});
   kgPCWoonpl = Grid(vast, "kgPCWoonpl", "Postcode / woonplaats", 6, y += kStap, {Tekst(7, 60), Tekst(29, 200)});
-  kgLocatie = Grid(vast, "kgLocatie", "Locatie", 6, y += kStap, {Tekst(50, 330)});
-  kgLand = Grid(vast, "kgLand", "Land", 6, y += kStap, {Tekst(50, 330)});
+  kgLocatie = Grid(vast, "kgLocatie", "Locatie", 6, y += kStap, {Tekst(50, 250)});
+  kgLand = Grid(vast, "kgLand", "Land", 6, y += kStap, {Tekst(50, 250)});
+  // 40 characters shown of the 50 typed: the warnings list beside them.
+  for (TKolomGrid* g : {kgLocatie, kgLand}) {
+    g->Kolom(0).SetMaxKars(40);
+    g->Kolom(0).SetMaxIntikLengte(50);
+    g->SetSizeGridGoed();
+  }
   kgEmail = Grid(vast, "kgEmail", "E-mailadres", 6, y += kStap, {Tekst(35, 250)});
   kgPerAdres = Grid(vast, "kgPerAdres", "Per adres", 6, y += kStap, {Tekst(35, 250)});
-  kgInspectie = Grid(vast, "kgInspectie", "Belastingkantoor", 6, y += kStap, {Tekst(30, 220)});
-  Label(vast, "lblInspectieHint", "(Lijst: F9 of Dubbelklik)", 6 + kKop + 228, y + 2, 150);
+  kgInspectie = Grid(vast, "kgInspectie", "Belastingkantoor", 6, y += kStap, {Tekst(30, 180)});
+  Label(vast, "lblInspectieHint", "(Lijst: F9 of Dubbelklik)", 6 + kKop + 228, y + 2, 124);
   kgInspectie->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) { kgInspectieKeyDown(key); };
   kgInspectie->OnDblClick = [this](TObject*) { kgInspectieDblClick(); };
   kgTeamDossier = Grid(vast, "kgTeamDossier", "Team/dossiernummer", 6, y += kStap, {Tekst(15, 110)});
-  ergBuitBelPlicht_IB_VpB =
-      Radio(vast, "ergBuitBelPlicht_IB_VpB", "C-biljet in belastingjaar ####", 300, y - 6, 290, {"Ja", "Nee"});
-  gbAdresBelastingKantoor = Paneel(vast, "gbAdresBelastingKantoor", 6, y += kStap + 4, 590, 38);
-  Label(gbAdresBelastingKantoor, "lblAdresKantoorKop", " Adres belastingkantoor ", 4, 2, 160);
-  lblBezoekAdres = Label(gbAdresBelastingKantoor, "lblBezoekAdres", "", 4, 19, 180);
-  lblPostAdres = Label(gbAdresBelastingKantoor, "lblPostAdres", "", 188, 19, 180);
-  lblAntwoordNummer = Label(gbAdresBelastingKantoor, "lblAntwoordNummer", "", 372, 19, 120);
-  lblPlaats = Label(gbAdresBelastingKantoor, "lblPlaats", "", 496, 19, 90);
+  gbAdresBelastingKantoor = Paneel(vast, "gbAdresBelastingKantoor", 6, y += kStap + 2, 640, 33);
+  Label(gbAdresBelastingKantoor, "lblAdresKantoorKop", " Adres belastingkantoor ", 4, 1, 160);
+  lblBezoekAdres = Label(gbAdresBelastingKantoor, "lblBezoekAdres", "", 4, 16, 190);
+  lblPostAdres = Label(gbAdresBelastingKantoor, "lblPostAdres", "", 198, 16, 190);
+  lblAntwoordNummer = Label(gbAdresBelastingKantoor, "lblAntwoordNummer", "", 392, 16, 130);
+  lblPlaats = Label(gbAdresBelastingKantoor, "lblPlaats", "", 526, 16, 110);
   lbInspectie = Create<TKorListBox>(this);
   lbInspectie->SetName("lbInspectie");
   lbInspectie->SetParent(vast);
@@ -184,16 +206,17 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   kgSoFiNr->Kolom(0).SetSpecStr("0123456789");
   lblSofiCheckIB = Label(ib, "lblSofiCheckIB", "", 6 + kKop + 88, 4 + 3 * kStap, 100);
   lblSofiCheckIB->SetLabelOpmaak(loAttentie);
-  rgGeslacht = Radio(ib, "rgGeslacht", "Geslacht", 6 + kKop + 190, 3 * kStap - 4, 150, {"Man", "Vrouw"});
+  rgGeslacht = Radio(ib, "rgGeslacht", "Geslacht", 380, 60, 444, 3 + 3 * kStap, {"Man", "Vrouw"});
   kgGebDatum = Grid(ib, "kgGebDatum", "Geboortedatum", 6, 2 + 4 * kStap, {Datum()});
   lblLeeftijd1 = Label(ib, "lblLeeftijd1", "", 6 + kKop + 88, 4 + 4 * kStap, 160);
-  kgTel1 = Grid(ib, "kgTel1", "Telefoon thuis / werk", 6, 2 + 5 * kStap - 2, {Tekst(15, 110)}, 1);
-  kgTel1->SetRijen(2, 1);
-  kgTel1->SetBounds(kgTel1->Left(), kgTel1->Top(), kgTel1->Width(), kRij + 4);
-  kgTel2 = Grid(ib, "kgTel2", "", 6 + kKop + 120, 2 + 5 * kStap - 2, {Tekst(15, 110)}, 1);
-  kgTel2->SetRijen(2, 1);
-  kgTel2->SetBounds(kgTel2->Left(), kgTel2->Top(), kgTel2->Width(), kRij + 4);
-  Label(ib, "lblTel2", "mobiel / fax", 6 + kKop + 236, 4 + 5 * kStap - 2, 90);
+  // Two rows each, every row with its own caption.
+  kgTel1 = Grid(ib, "kgTel1", "", 6 + kKop, 2 + 5 * kStap, {Tekst(15, 110)}, 2);
+  kgTel2 = Grid(ib, "kgTel2", "", 410, 2 + 5 * kStap, {Tekst(15, 110)}, 2);
+  static const char* const telefoons[4] = {"Telefoonnummer thuis", "Telefoonnummer werk", "Telefoon mobiel",
+                                           "Faxnummer"};
+  for (int i = 0; i < 4; ++i)
+    Label(ib, ("lblTel" + std::to_string(i + 1)).c_str(), telefoons[i], i < 2 ? 6 : 300, RijLabelTop(*kgTel1, i % 2),
+          i < 2 ? kKop - 4 : 106);
 
   // "VPB NAW"
   kgNaam_VpB = Grid(vpb, "kgNaam_VpB", "Naam onderneming", 6, 2, {Tekst(35, 250)});
@@ -207,13 +230,13 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   Label(vpb, "lblEindeBoekjaar", "Einde", 6 + kKop + 90, 4 + 5 * kStap, 36);
   kgEindeBoekjaar_VpB = Grid(vpb, "kgEindeBoekjaar_VpB", "", 6 + kKop + 128, 2 + 5 * kStap, {Datum()});
   lblSoortBoekjaar = Label(vpb, "lblSoortBoekjaar", "", 6 + kKop + 216, 4 + 5 * kStap, 150);
-  kgNummerKvK = Grid(vpb, "kgNummerKvK", "Nr. Kamer van Koophandel", 330, 2 + kStap, {Tekst(10, 90)});
-  kgNummerKvK->SetLeft(330 + kKop - 20);
+  Label(vpb, "lblkgNummerKvK", "Nr. Kamer van Koophandel", 370, 4 + kStap, 150);
+  kgNummerKvK = Grid(vpb, "kgNummerKvK", "", 524, 2 + kStap, {Tekst(10, 90)});
 
   // ---- "Status uitstel" ----
-  ergSoortUitsRegeling =
-      Radio(status, "ergSoortUitsRegeling", "Uitstelregeling", 6, 2, 340, {"Niet", "Papier", "Elektronisch", "Apart"});
-  ergOverigUitstel = Radio(status, "ergOverigUitstel", "Overig uitstel", 6, 44, 340,
+  ergSoortUitsRegeling = Radio(status, "ergSoortUitsRegeling", "Uitstelregeling", 6, 96, 106, 4,
+                               {"Niet", "Papier", "Elektronisch", "Apart"});
+  ergOverigUitstel = Radio(status, "ergOverigUitstel", "Overig uitstel", 6, 96, 106, 4 + kStap + 2,
                            {"nvt", "In&dividueel", "A&anvullend", "Af&melden"});
   bbMotivatie = Create<TKorBitBtn>(this);
   bbMotivatie->SetName("bbMotivatie");
@@ -221,12 +244,12 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   bbMotivatie->SetCaption("=");
   bbMotivatie->SetHint("Motivatie Aanvullend uitstel");
   bbMotivatie->ShowHint = true;
-  bbMotivatie->SetBounds(350, 58, 24, 22);
+  bbMotivatie->SetBounds(ergOverigUitstel->Left() + ergOverigUitstel->Width() + 20, ergOverigUitstel->Top(), 24, 22);
   TFont rood = bbMotivatie->Font();
   rood.SetColor(clRed);
   bbMotivatie->SetFont(rood);
   bbMotivatie->OnClick = [this](TObject*) { bb_BijzIncUitstelClick(); };
-  gbStatusUitSchat = Paneel(status, "gbStatusUitSchat", 6, 88, 372, 146);
+  gbStatusUitSchat = Paneel(status, "gbStatusUitSchat", 6, 56, 372, 146);
   gbStatusUitSchat->OnClick = [this](TObject*) { gbStatusUitSchatClick(); };
   kgUitstelAangevraagd = Grid(gbStatusUitSchat, "kgUitstelAangevraagd", "Uitstel aangevraagd", 4, 4, {Datum()});
   kgTerugKop = Grid(gbStatusUitSchat, "kgTerugKop", "Terugkoppeling op", 4, 4 + kStap, {Datum()});
@@ -244,37 +267,43 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   btnIB_UitstelAfgewezen->ShowHint = true;
   btnIB_UitstelAfgewezen->SetBounds(176, 4 + 4 * kStap, 190, 24);
   btnIB_UitstelAfgewezen->OnClick = [this](TObject*) { btnIB_UitstelAfgewezenClick(); };
-  y = 240;
+  y = 206;
   kgBehandeldDoor = Grid(status, "kgBehandeldDoor", "Behandeld door", 6, y, {Tekst(8, 70)});
   kgVeltraPlanMaandInlev =
       Grid(status, "kgVeltraPlanMaandInlev", "Planmaand inlevering", 6, y += kStap, {{valPosInt, 2, 30}});
   kgVeltraPlanMaandInlev->Kolom(0).SetMaxIntikLengte(2);
-  gbVeltraAangVerzonden = Paneel(status, "gbVeltraAangVerzonden", 6, y += kStap + 2, 590, 2 * kStap + 6);
+  gbVeltraAangVerzonden = Paneel(status, "gbVeltraAangVerzonden", 6, y += kStap + 2, 372, 3 * kStap + 6);
   kgBestNaamAangift = Grid(gbVeltraAangVerzonden, "kgBestNaamAangift", "Bestandsnaam aangifte", 4, 2, {Tekst(16, 120)});
-  clBasPad = Label(gbVeltraAangVerzonden, "clBasPad", "", 4 + kKop + 128, 4, 7 * 30);
+  clBasPad = Label(gbVeltraAangVerzonden, "clBasPad", "", 4 + kKop, 4 + kStap, 200);
   kgClasAangVerzondOp =
-      Grid(gbVeltraAangVerzonden, "kgClasAangVerzondOp", "Aangifte verzonden op", 4, 2 + kStap, {Datum()});
-  gbStatusOveriDatums = Paneel(status, "gbStatusOveriDatums", 6, y += 2 * kStap + 10, 372, 6 * kRij + 10);
+      Grid(gbVeltraAangVerzonden, "kgClasAangVerzondOp", "Aangifte verzonden op", 4, 2 + 2 * kStap, {Datum()});
+  lblBoekjaarPagStatus = Label(status, "lblBoekjaarPagStatus", "", 6, y + 3 * kStap + 12, 400);
+  gbStatusOveriDatums = Paneel(status, "gbStatusOveriDatums", 384, 56, 262, 6 * kRij + 10);
   static const char* const rijen[6] = {"Aangifte bij klant",      "Oorspronkelijke uitsteldatum",
                                        "Gegevens ontvangen van klant", "Bezwaarschrift ingediend",
                                        "Beroepschrift ingediend", "In cassatie"};
+  // Each caption in step with its row of the grid.
+  kgOverigeDatums = Grid(gbStatusOveriDatums, "kgOverigeDatums", "", 172, 4, {Datum()}, 6);
   for (int i = 0; i < 6; ++i)
-    Label(gbStatusOveriDatums, ("lblOverigeDatum" + std::to_string(i)).c_str(), rijen[i], 4, 6 + kRij * i + 2, 170);
-  kgOverigeDatums = Grid(gbStatusOveriDatums, "kgOverigeDatums", "", 180, 4, {Datum()}, 6);
-  lblBoekjaarPagStatus = Label(status, "lblBoekjaarPagStatus", "", 6, y + 6 * kRij + 14, 400);
+    Label(gbStatusOveriDatums, ("lblOverigeDatum" + std::to_string(i)).c_str(), rijen[i], 4,
+          RijLabelTop(*kgOverigeDatums, i), 166);
 
-  // Over the right-hand side of both pages, shown when it has lines.
-  pnlFout = Paneel(this, "pnlFout", 384, 112, 212, 150);
-  pnlFout->SetAnchors(akTop | akRight);
-  EtiFout = Create<TKorMemo>(this);
-  EtiFout->SetName("EtiFout");
-  EtiFout->SetParent(pnlFout);
-  EtiFout->SetBounds(2, 2, 208, 146);
-  EtiFout->SetAlign(alClient);
-  EtiFout->SetReadOnly(true);
-  EtiFout->SetWordWrap(true);
-  pnlFout->SetVisible(false);
-  pnlFout->BringToFront();
+  // On each page in a room of its own right of the fields; shown when it
+  // has lines.
+  auto fouten = [this](TWinControl* pagina, const char* paneel, const char* memo, int px, int py, int w, int h) {
+    TKorPanel* p = Paneel(pagina, paneel, px, py, w, h);
+    auto* m = Create<TKorMemo>(this);
+    m->SetName(memo);
+    m->SetParent(p);
+    m->SetBounds(2, 2, w - 4, h - 4);
+    m->SetAlign(alClient);
+    m->SetReadOnly(true);
+    m->SetWordWrap(true);
+    p->SetVisible(false);
+    return std::pair{p, m};
+  };
+  std::tie(pnlFout, EtiFout) = fouten(vast, "pnlFout", "EtiFout", 522, 234, 124, 154);
+  std::tie(pnlFoutStatus, EtiFoutStatus) = fouten(status, "pnlFoutStatus", "EtiFoutStatus", 384, 192, 262, 132);
 }
 
 // ---- Bindings --------------------------------------------------------------------------
@@ -457,13 +486,16 @@ void TsubFrmUitstel::ControleerVerzoek() {
   TFont font = EtiFout->Font();
   font.SetColor(KleurAttentie);
   EtiFout->SetFont(font);
+  EtiFoutStatus->SetFont(font);
   // The record of this edition holds no feedback signal bits; the feedback
   // remark is the note of this year.
   FoutRegels = UitstelMemoRegels(Kad, fouten, Kad.NotitieDitJaar().Str(), 0);
   std::string tekst;
   for (size_t i = 0; i < FoutRegels.size(); ++i) tekst += (i ? "\r\n" : "") + FoutRegels[i];
   EtiFout->SetCaption(tekst);
+  EtiFoutStatus->SetCaption(tekst);
   pnlFout->SetVisible(!FoutRegels.empty());
+  pnlFoutStatus->SetVisible(!FoutRegels.empty());
   const bool persoon = Kad.KlantSoort().Str() != "v";
   const std::string sofi = IsGeldigFiscaalNummer(Kad.FiscaalNummer().Str(), persoon) ? "" : "<< Onjuist BSN";
   lblSofiCheckIB->SetCaption(sofi);
@@ -472,6 +504,7 @@ void TsubFrmUitstel::ControleerVerzoek() {
 
 void TsubFrmUitstel::ZetZichtbaarheid() {
   TKlantSchermBasis::ZetZichtbaarheid();
+
   std::string tekst = LStatusOmschrijving->Caption();
   UitstelStatusTekst(Kad.UitstelStatus(), Kad.UitstelSoort(), !Trim(Kad.Terugkoppeling().Str()).empty(), tekst);
   LStatusOmschrijving->SetCaption(tekst);

@@ -59,6 +59,9 @@ class TsubFrmUitstel : public TKlantSchermBasis {
   // ---- The request checks, beside both pages ----
   TKorPanel* pnlFout = nullptr;
   TKorMemo* EtiFout = nullptr;
+  // The same lines on "Status uitstel".
+  TKorPanel* pnlFoutStatus = nullptr;
+  TKorMemo* EtiFoutStatus = nullptr;
 
   // The filing-medium list (not shown in this edition) and the record's entry in it.
   std::vector<std::string> MediumNamenLijst;

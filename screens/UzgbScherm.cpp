@@ -23,7 +23,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* kStartZendra = "StartZendra";
-constexpr int kLabelX = 16, kVeldX = 240, kRegel = 26;
+constexpr int kLabelX = 16, kVeldX = 200, kRegel = 22;
 
 TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()); }
 
@@ -68,7 +68,7 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, std::initia
 }
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
-                      std::vector<std::string> items, const std::string& letters) {
+                      std::vector<std::string> items, const std::string& letters, int veldX = kVeldX) {
   auto* g = Create<TKorRadioGroup>(ouder);
   g->SetName(naam);
   g->SetParent(ouder);
@@ -76,8 +76,14 @@ TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& t
   g->SetSoortgroep(sgGeen);
   g->ReturnedChars = letters;
   g->SetArrangement(baHorizontal);
-  g->SetBounds(x, y, 520, 40);
+  // Beside its caption, a label of its own; the items side by side, each as
+  // wide as its text.
+  g->OldHorzSizingMethod = false;
+  g->SetBounds(veldX, y, 100, 22);
   g->Items().Assign(items);
+  g->ArrangeButtons(true);
+  Label(ouder, ("lbl" + std::string(naam)).c_str(), titel, x, g->Top() + (g->Height() - 16) / 2 - 3,
+        veldX - x - 4);
   return g;
 }
 
@@ -88,41 +94,42 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   nbUzgb = Create<TKorNb>(this);
   nbUzgb->SetParent(this);
   nbUzgb->SetBounds(0, 0, 800, 620);
+  nbUzgb->SetAlign(alClient);
   TPanel* p = nbUzgb->VoegPaginaToe("Uitsluitend zakelijk gebruik bestelauto");
 
   int y = 8;
   Label(p, "lblNaamGebruiker", "Naam gebruiker bestelauto", kLabelX, y);
-  clAchternaam = Toon(p, "clAchternaam", kVeldX, y, 500);
+  clAchternaam = Toon(p, "clAchternaam", kVeldX, y, 440);
   y += kRegel;
   Label(p, "lblBSNGebruiker", "BSN", kLabelX, y);
   clBSNGebruikerBest = Toon(p, "clBSNGebruikerBest", kVeldX, y, 120);
-  lblKlant = Label(p, "lblKlant", "", kVeldX + 140, y, 400);
+  lblKlant = Label(p, "lblKlant", "", kVeldX + 140, y, 300);
   y += kRegel;
   ErgGebruiker = Groep(p, "ErgGebruiker", "Gebruiker bestelauto", kLabelX, y, {"1 Werknemer", "2 Ondernemer zelf"}, "12");
-  y += 46;
+  y += kRegel;
   lblTelefoonOndernemer = Label(p, "lblTelefoonOndernemer", "Telefoonnummer ondernemer", kLabelX, y);
   cLTelefoonOndernemer = Toon(p, "cLTelefoonOndernemer", kVeldX, y, 300);
   y += kRegel;
   ergWelkeTelefoon = Groep(p, "ergWelkeTelefoon", "Telefoon", kLabelX, y, {"Thuis", "Werk", "Mobiel", "Geen"}, "twmg");
-  y += 46;
+  y += kRegel;
   ErgIndienen = Groep(p, "ErgIndienen", "Soort verklaring ", kLabelX, y, {"1 Indienen     ", "2 Intrekken"}, "12");
-  y += 46;
+  y += kRegel;
   Label(p, "lblKenteken", "Kenteken / land", kLabelX, y);
   KgKenteken = Grid(p, "KgKenteken", kVeldX, y, {10});
   KgLandKenteken = Grid(p, "KgLandKenteken", kVeldX + 120, y, {2});
-  lblKenteken = Label(p, "lblKentekenMelding", "", kVeldX + 180, y, 360);
+  lblKenteken = Label(p, "lblKentekenMelding", "", kVeldX + 180, y, 260);
   y += kRegel;
   Label(p, "lblIngangsdatum", "Ingangsdatum", kLabelX, y);
   KgIngangsdatum = Grid(p, "KgIngangsdatum", kVeldX, y, {10}, valDatumEE);
-  lblDatum = Label(p, "lblDatumMelding", "", kVeldX + 140, y, 400);
+  lblDatum = Label(p, "lblDatumMelding", "", kVeldX + 140, y, 300);
   y += kRegel;
   ErgRedenIntrekking = Groep(p, "ErgRedenIntrekking", "Reden intrekking ", kLabelX, y,
                              {"1 Einde gebruik", "2 Mag niet meer privé rijden", "3 Gaat privé rijden (tot 500 km)",
                               "4 Gaat privé rijden (boven 500 km)", "5 Ten onrechte ingediend "},
-                             "12345");
+                             "12345", kLabelX + 112);
   ErgRedenIntrekking->SetArrangement(baTwoCols);
-  ErgRedenIntrekking->SetBounds(kLabelX, y, 620, 70);
-  y += 76;
+  ErgRedenIntrekking->ArrangeButtons(true);
+  y += ErgRedenIntrekking->Height() + 2;
   lblInhoudingsplichtige = Label(p, "lblInhoudingsplichtige", "Inhoudingsplichtige ", kLabelX, y);
   y += kRegel;
   lblNaamIhp = Label(p, "lblNaamIhp", "Naam", kLabelX, y);
@@ -134,39 +141,44 @@ TsubFrmUZGB::TsubFrmUZGB(TComponent* owner) : TKlantSchermBasis(owner) {
   y += kRegel;
   lblTelihp = Label(p, "lblTelihp", "Telefoonnummer", kLabelX, y);
   KgTelihp = Grid(p, "KgTelihp", kVeldX, y, {12});
-  y += kRegel + 6;
-  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y);
-  KgVoorletter = Grid(p, "KgVoorletter", kVeldX, y, {10});
-  KgToevoeging = Grid(p, "KgToevoeging", kVeldX + 110, y, {10});
-  KgNaam = Grid(p, "KgNaam", kVeldX + 220, y, {35});
+  y += kRegel;
+  // A caption wider than the others: its cells after it.
+  Label(p, "lblOndertekenaar", "Ondertekenaar (voorletters, tussenv., naam)", kLabelX, y, 244);
+  KgVoorletter = Grid(p, "KgVoorletter", kLabelX + 248, y, {10});
+  KgToevoeging = Grid(p, "KgToevoeging", KgVoorletter->Left() + KgVoorletter->Width() + 4, y, {10});
+  KgNaam = Grid(p, "KgNaam", KgToevoeging->Left() + KgToevoeging->Width() + 4, y, {35});
+  // 28 characters shown of the 35 typed.
+  KgNaam->Kolom(0).SetMaxKars(28);
+  KgNaam->Kolom(0).SetMaxIntikLengte(35);
+  KgNaam->SetSizeGridGoed();
   y += kRegel;
   Label(p, "lblFunctie", "Functie", kLabelX, y);
   KgFunctie = Grid(p, "KgFunctie", kVeldX, y, {35});
-  y += kRegel + 6;
+  y += kRegel + 2;
   lblVerzending = Label(p, "lblVerzending", "", kLabelX, y, 600);
   y += 20;
   lblVerzendDatum = Label(p, "lblVerzendDatum", "", kLabelX, y, 600);
-  lblControlecijfer = Label(p, "lblControlecijfer", "", kLabelX + 610, y, 40);
-  y += kRegel;
+  lblControlecijfer = Label(p, "lblControlecijfer", "", kLabelX + 590, y, 40);
+  y += 20;
 
   sbVerzenden = Create<TKorSpeedButton>(p);
   sbVerzenden->SetName("sbVerzenden");
   sbVerzenden->SetParent(p);
   sbVerzenden->SetCaption("Verzendbestand maken");
-  sbVerzenden->SetBounds(kLabelX, y, 180, 26);
+  sbVerzenden->SetBounds(kLabelX, y, 156, 26);
   sbVerzenden->OnClick = [this](TObject*) { sbVerzendenClick(); };
   bbPrint = Create<TKorBitBtn>(p);
   bbPrint->SetName("bbPrint");
   bbPrint->SetParent(p);
   bbPrint->SetCaption("&Afdrukken");
-  bbPrint->SetBounds(kLabelX + 200, y, 110, 26);
+  bbPrint->SetBounds(kLabelX + 162, y, 100, 26);
   bbPrint->OnClick = [this](TObject*) { bbPrintClick(); };
-  lblZendrakeuze = Label(p, "lblZendrakeuze", "", kLabelX + 330, y + 2, 300);
-  y += 32;
   cbxStartZendra = Create<TKorCheckBox>(p);
   cbxStartZendra->SetName("cbxStartZendra");
   cbxStartZendra->SetParent(p);
-  cbxStartZendra->SetBounds(kLabelX, y, 400, 20);
+  cbxStartZendra->SetBounds(kLabelX + 270, y + 3, 360, 20);
+  y += 28;
+  lblZendrakeuze = Label(p, "lblZendrakeuze", "", kLabelX, y - 3, 300);
   cbxStartZendra->SetChecked(true);
   cbxStartZendra->OnClick = [this](TObject*) { cbxStartZendraClick(); };
 }

@@ -10,6 +10,7 @@
 #include "controls/KorRadioGroup.h"
 #include "framework/VarList.h"
 #include "platform/Buttons.h"
+#include "platform/Graphics.h"
 #include "platform/core/StringList.h"
 #include "store/record/KadRecord.h"
 
@@ -42,6 +43,15 @@ TvalType GridSoort(const TVaIbBinding& b) {
     case TVaIbSoort::Periode: return valPeriode;
     default: return b.Min >= 0 && !b.AlleenLezen ? valPosInt : valInt;
   }
+}
+
+int FormTekstBreedte(const std::string& tekst) {
+  TCanvas c;
+  TFont f;
+  f.SetName("Arial");
+  f.SetSize(9);
+  c.SetFont(f);
+  return c.TextWidth(tekst);
 }
 
 uint8_t* Adres(const TVaIbBinding& b) { return Kad.Data() + b.Veld.Ref().Offset(); }
@@ -147,8 +157,16 @@ void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaI
   for (int r = 0; r < rijen; ++r) {
     const TVaIbBinding* c = cellen[static_cast<size_t>(r * kolommen)];
     const std::string titel = c->Titel;
-    NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel, kLinks,
-               y + r * kRijHoogte + 2, kTitelBreedte - kKnopBreedte - 8);
+    TNewLabel* l = NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel, kLinks,
+                              y + r * kRijHoogte + 2, kTitelBreedte - kKnopBreedte - 8);
+    // A caption wider than its column (in the forms' font) takes two lines
+    // beside its row.
+    const int ruimte = kTitelBreedte - kKnopBreedte - 8;
+    if (rijen == 1 && FormTekstBreedte(titel) > ruimte) {
+      l->SetAutoSize(false);
+      l->SetWordWrap(true);
+      l->SetBounds(kLinks, y - 5, ruimte, 30);
+    }
     for (int k = 0; k < kolommen; ++k) BouwKnop(*cellen[static_cast<size_t>(r * kolommen + k)], y + r * kRijHoogte);
   }
   y_ = y + rijen * kRijHoogte + 8;
@@ -158,8 +176,13 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
   const std::string naam = b.Control;
   const bool itemLabels = HeeftItemLabels(naam);
   if (!b.Titel.empty()) {
-    NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, kTitelBreedte);
-    if (b.Titel.find('\n') != std::string::npos) y_ += 16;
+    TNewLabel* l = NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, kTitelBreedte);
+    // A caption of two lines: the group beside its second.
+    if (b.Titel.find('\n') != std::string::npos) {
+      l->SetAutoSize(false);
+      l->SetHeight(32);
+      y_ += 16;
+    }
   }
   auto* g = Create<TKorRadioGroup>(ouder_);
   g->SetName(naam);
@@ -179,9 +202,24 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
     for (size_t i = 0; i < b.Items.size(); ++i)
       NieuwLabel("lbl" + naam + "_" + std::to_string(i), b.Items[i], kControlX + 44,
                  y_ + 2 + kRijHoogte * static_cast<int>(i), 360);
+    SchikItemTeksten();
     y_ += kRijHoogte * static_cast<int>(b.Items.size()) + 8;
   } else {
     y_ += 28;
+  }
+}
+
+void TVaIbPagina::SchikItemTeksten() {
+  for (const auto& [naam, control] : controls_) {
+    auto* g = dynamic_cast<TKorRadioGroup*>(control);
+    if (!g || !HeeftItemLabels(naam) || g->ButtonCount() == 0) continue;
+    g->SetGapVert(std::max(1, kRijHoogte - g->Buttons(0)->Height()));
+    g->ArrangeButtons(false);
+    for (int i = 0; i < g->ButtonCount(); ++i)
+      if (TNewLabel* l = ItemTitel(naam, i)) {
+        const TGroupButton* knop = g->Buttons(i);
+        l->SetTop(g->Top() + knop->Top() + (knop->Height() - l->Height()) / 2);
+      }
   }
 }
 
@@ -193,7 +231,7 @@ void TVaIbPagina::BouwLabel(const TVaIbBinding& b) {
   l->SetParent(ouder_);
   l->SetHetType(b.Soort == TVaIbSoort::BerekendJN ? valJN : valInt);
   if (b.Soort != TVaIbSoort::BerekendJN) l->SetMaxLength(11);
-  l->SetBounds(kControlX, y_ + 2, 100, 16);
+  l->SetBounds(kControlX, y_ + 2, 112, 16);
   controls_[naam] = l;
   BouwKnop(b, y_);
   y_ += kRijHoogte + 4;

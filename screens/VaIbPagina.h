@@ -60,6 +60,10 @@ class TVaIbPagina {
   // The grids of the page.
   std::vector<TKolomGrid*> Grids() const;
 
+  // The groups whose items are labels beside letter buttons: one button a row
+  // and each label beside its button, for the group's font of now.
+  void SchikItemTeksten();
+
  private:
   void BouwGrid(const std::string& naam, const std::vector<const TVaIbBinding*>& cellen);
   void BouwRadio(const TVaIbBinding& b);

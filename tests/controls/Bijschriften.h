@@ -349,7 +349,8 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
 
 // The part of the rectangle (in the outermost parent's coordinates) that the
 // user can see or scroll to: each parent cuts it to its client area, a
-// scrolling parent to the range it scrolls over.
+// scrolling parent to the range it scrolls over; beyond a scrolling parent
+// the content is reachable when some of that parent is.
 inline QRect Bereikbaar(const platform::TControl* c, QRect r) {
   for (const platform::TWinControl* o = c->Parent(); o; o = o->Parent()) {
     const QPoint p = Oorsprong(o);
@@ -364,6 +365,9 @@ inline QRect Bereikbaar(const platform::TControl* c, QRect r) {
         gebied.setHeight(std::max(gebied.height(), v.Range()));
         gebied.translate(0, -v.Position());
       }
+      r &= gebied;
+      const QRect eigen(p.x(), p.y(), o->ClientWidth(), o->ClientHeight());
+      return r.isEmpty() || Bereikbaar(o, eigen).isEmpty() ? QRect() : r;
     }
     r &= gebied;
   }

@@ -33,3 +33,58 @@ TEST(KorNb, ShowsOnePageAtATimeByIndexOrName) {
   EXPECT_EQ(nb->Pagina(2), nullptr);
   f->Free();
 }
+
+// A page whose controls reach past the notebook's room scrolls to them; a page
+// within the room shows no bar and fills the notebook.
+TEST(KorNb, APageLargerThanItsRoomScrolls) {
+  auto* f = Create<TForm>(nullptr);
+  f->SetBounds(0, 0, 400, 300);
+  auto* nb = Create<TKorNb>(f);
+  nb->SetParent(f);
+  nb->SetBounds(0, 0, 300, 200);
+  TPanel* klein = nb->VoegPaginaToe("Klein");
+  TPanel* groot = nb->VoegPaginaToe("Groot");
+  auto* binnen = Create<TButton>(f);
+  binnen->SetParent(klein);
+  binnen->SetBounds(10, 10, 100, 24);
+  auto* onder = Create<TButton>(f);
+  onder->SetParent(groot);
+  onder->SetBounds(10, 350, 100, 24);
+  // A button held to the right edge follows it and widens nothing.
+  auto* rechts = Create<TButton>(f);
+  rechts->SetParent(klein);
+  rechts->SetBounds(280, 0, 24, 24);
+  rechts->SetAnchors(akTop | akRight);
+  f->Show();
+  const struct {
+    int pagina;
+    bool vert, horz;
+  } gevallen[] = {{0, false, false}, {1, true, false}};
+  for (const auto& g : gevallen) {
+    nb->SetPageIndex(g.pagina);
+    TKorNbVlak* vlak = nb->Vlak(g.pagina);
+    ASSERT_NE(vlak, nullptr);
+    EXPECT_EQ(vlak->VertScrollBar().IsScrollBarVisible(), g.vert) << g.pagina;
+    EXPECT_EQ(vlak->HorzScrollBar().IsScrollBarVisible(), g.horz) << g.pagina;
+    EXPECT_GE(nb->Pagina(g.pagina)->Width(), vlak->ClientWidth()) << g.pagina;
+    EXPECT_GE(nb->Pagina(g.pagina)->Height(), vlak->ClientHeight()) << g.pagina;
+  }
+  // The control below the room comes into view.
+  TKorNbVlak* vlak = nb->Vlak(1);
+  vlak->ToonControl(*onder);
+  const int top = groot->Top() + onder->Top();
+  EXPECT_GE(top, 0);
+  EXPECT_LE(top + onder->Height(), vlak->ClientHeight());
+  // A control moved below the room of the page shown brings the bar.
+  nb->SetPageIndex(0);
+  binnen->SetTop(300);
+  EXPECT_TRUE(nb->Vlak(0)->VertScrollBar().IsScrollBarVisible());
+  binnen->SetTop(10);
+  EXPECT_FALSE(nb->Vlak(0)->VertScrollBar().IsScrollBarVisible());
+  nb->SetPageIndex(1);
+  // Widened past the page's reach the bar goes.
+  nb->SetBounds(0, 0, 300, 400);
+  EXPECT_FALSE(vlak->VertScrollBar().IsScrollBarVisible());
+  EXPECT_EQ(groot->Top(), 0);
+  f->Free();
+}

@@ -7,6 +7,7 @@
 #include "controls/KorFocus.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorRadioGroup.h"
+#include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "platform/core/ShortString.h"
 #include "platform/Simulatie.h"
@@ -275,4 +276,44 @@ TEST(KorRadioGroup, AnUnboundGroupFillsItsLinkedVariable) {
   g->VervangTeksten([](const std::string& s) { return s + " ###+"; });
   EXPECT_EQ(g->Buttons(0)->Caption(), "&Man ###+");
   EXPECT_EQ(g->ItemIndex(), 1);
+}
+
+// A form scaled to a larger font: the groups lay their buttons out for the
+// new font over the scaled ones, so every button stays inside its group.
+TEST(KorRadioGroupSchaal, AFormScaledToALargerFontKeepsEveryButtonInsideItsGroup) {
+  auto* f = platform::Create<platform::TForm>(nullptr);
+  f->SetBounds(0, 0, 600, 200);
+  const struct {
+    bool oud;
+    TArrangement schikking;
+  } gevallen[] = {{false, baHorizontal}, {true, baHorizontal}, {false, baTwoCols}};
+  std::vector<TKorRadioGroup*> groepen;
+  int y = 4;
+  for (const auto& g : gevallen) {
+    auto* r = platform::Create<TKorRadioGroup>(f);
+    r->SetParent(f);
+    r->Font().SetSize(9);
+    r->OldHorzSizingMethod = g.oud;
+    r->SetArrangement(g.schikking);
+    r->SetBounds(10, y, 360, 22);
+    platform::TStringList items;
+    for (const char* t : {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}) items.Add(t);
+    r->SetItems(items);
+    y += r->Height() + 4;
+    groepen.push_back(r);
+  }
+  f->Show();
+  SchaalControls(*f, 14, 9);
+  for (size_t i = 0; i < groepen.size(); ++i) {
+    TKorRadioGroup* r = groepen[i];
+    EXPECT_EQ(r->Font().Size(), 14) << i;
+    for (int k = 0; k < r->ButtonCount(); ++k) {
+      const platform::TControl* b = r->Buttons(k);
+      EXPECT_GE(b->Left(), 0) << i << " " << k;
+      EXPECT_GE(b->Top(), 0) << i << " " << k;
+      EXPECT_LE(b->Left() + b->Width(), r->Width()) << i << " " << k;
+      EXPECT_LE(b->Top() + b->Height(), r->Height()) << i << " " << k;
+    }
+  }
+  f->Free();
 }
