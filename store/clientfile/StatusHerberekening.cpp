@@ -56,7 +56,7 @@ void THerberekening::HerberekenAlleRecords() {
   auto sluit = [&] {
     SluitVoortgang();
     if (AantalKlantRecords > 0 && HuidigeRij >= 0 && HuidigeRij < AantalKlantRecords)
-      LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+      LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   };
   try {
     int32_t rij = 1;
@@ -82,7 +82,7 @@ void THerberekening::HerberekenAlleRecords() {
           if (!echte) throw platform::Exception("BerekenVa is niet beschikbaar");
           echte();
         };
-        gelezen = LeesKadVanDisk(Kad, 0, rij, true, 0);
+        gelezen = LeesKadVanDisk(Kad, rij, true);
       }
       std::string label;
       if (gelezen) {
@@ -92,7 +92,7 @@ void THerberekening::HerberekenAlleRecords() {
         // on disk.
         TKadRecord opDisk;
         try {
-          LeesKadVanDisk(opDisk, 0, rij, false, 0);
+          LeesKadVanDisk(opDisk, rij, false);
         } catch (const std::exception&) {
         }
         label = RijLabel(opDisk);

@@ -80,7 +80,7 @@ class UitstelWandeling : public Wandeling {
   }
   TKadRecord Rij(int32_t rij) {
     TKadRecord r;
-    EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(r, rij + 1, false));
     return r;
   }
   std::string Companion(const std::string& opdracht) { return ZendraProgramma(prog_, opdracht); }

@@ -139,7 +139,7 @@ class VerzendWandeling : public Wandeling {
   // The list's text of the column for row 0.
   std::string LijstTekst(int32_t kolom) {
     TKadRecord r;
-    EXPECT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(r, 1, false));
     return KlantLijstCelTekst(kolom, 0, 1, r);
   }
 
@@ -377,7 +377,7 @@ TEST_F(VerzendWandeling, AVanDeclarationTypedOnItsScreenGoesToTheOutbox) {
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::Klantenlijst));
   Verwerk();
   TKadRecord r;
-  ASSERT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(r, 1, false));
   EXPECT_EQ(UzgbRunnummer(TKadConstView(r)), 1);
   EXPECT_EQ(UzgbStatus(TKadConstView(r)), 2);
   EXPECT_EQ(r.VaTekst35(3099).Str(), "Pietersen");
