@@ -60,7 +60,7 @@ void BM_DoorloopZonderLock(benchmark::State& state) {
   TKadRecord buffer;
   for (auto _ : state) {
     auto begin = std::chrono::steady_clock::now();
-    for (int32_t rij = 1; rij <= AantalKlantRecords; ++rij) LeesKadVanDisk(buffer, 0, rij, false, 0);
+    for (int32_t rij = 1; rij <= AantalKlantRecords; ++rij) LeesKadVanDisk(buffer, rij, false);
     totaal += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
   Verhouding(state, totaal, state.iterations());

@@ -155,6 +155,9 @@ void TKorHoofdInstellingen::KoppelHaken() {
   THoofdvensterHaken& h = HoofdvensterHaken();
   h.IniBestand = [this] { return iniBestandObject_.get(); };
   h.Instellingen = [this] { return this; };
+  h.NetwerkIni = [this] { return netwerkIni_.get(); };
+  h.MaakNetwerkIni = [this](const std::string& pad) { CreateNetwerkIni(pad); };
+  h.NetwerkIniSchrijfbaar = [this] { return NetwerkIniSchrijfbaar; };
   h.InstellingBestaat = [this](const std::string& s, const std::string& k) { return InstellingBestaat(s, k); };
   h.LeesMapInstelling = [this](const std::string& s, const std::string& k, const std::string& d) {
     return LeesMapInstelling(s, k, d);
@@ -166,6 +169,9 @@ void TKorHoofdInstellingen::OntkoppelHaken() {
   if (!h.Instellingen || h.Instellingen() != this) return;
   h.IniBestand = nullptr;
   h.Instellingen = nullptr;
+  h.NetwerkIni = nullptr;
+  h.MaakNetwerkIni = nullptr;
+  h.NetwerkIniSchrijfbaar = nullptr;
   h.InstellingBestaat = nullptr;
   h.LeesMapInstelling = nullptr;
 }

@@ -51,7 +51,7 @@ TKlantBestandProef LeesKlantBestandProef(const uint8_t* data, size_t grootte) {
     for (int32_t rij = 1; rij <= AantalKlantRecords; ++rij) {
       ++proef.rijen;
       try {
-        LeesKadVanDisk(buffer, 0, rij, false, 0);
+        LeesKadVanDisk(buffer, rij, false);
         for (int32_t kolom = 1; kolom <= 14; ++kolom) IndexSleutel(kolom, buffer);
         Kad = buffer;
         BerekenVa();

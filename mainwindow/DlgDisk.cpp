@@ -344,7 +344,7 @@ void TdlgDisk::NeemSchermWaardenOver() {
 }
 
 void TdlgDisk::HerleesHuidigeKlant() {
-  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, HuidigeRij + 1, false);
 }
 
 void TdlgDisk::sbMaakUitstelClick(bool aanwijsposten) {

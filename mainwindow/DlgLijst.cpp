@@ -445,7 +445,7 @@ void TdlgLijst::VoortgangUit() {
 }
 
 void TdlgLijst::HerleesHuidigeKlant() {
-  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, HuidigeRij + 1, false);
 }
 
 void TdlgLijst::VoerLijstSoortUit() {

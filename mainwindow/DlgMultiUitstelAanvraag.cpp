@@ -149,7 +149,7 @@ void TdlgMultiUitstelAanvraag::bbHelpClick() {
 }
 
 void TdlgMultiUitstelAanvraag::HerleesHuidigeKlant() {
-  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  if (AantalKlantRecords > 0) LeesKadVanDisk(Kad, HuidigeRij + 1, false);
 }
 
 void TdlgMultiUitstelAanvraag::sbMaakUitstelClick() {

@@ -122,10 +122,10 @@ void PasAlleInspectiesAan(TInspAanTellers& tellers, platform::TStringList& aange
   BeginKlantDoorloop(0, "");
   const int32_t aantal = AantalKlantRecords;
   for (int32_t rij = 1; rij <= aantal; ++rij) {
-    if (!LeesKadVanDisk(Kad, 0, rij, true, 0)) {
+    if (!LeesKadVanDisk(Kad, rij, true)) {
       // Refused: someone else holds it. Read without lock for the report.
       TKadRecord gelezen;
-      LeesKadVanDisk(gelezen, 0, rij, false, 0);
+      LeesKadVanDisk(gelezen, rij, false);
       const std::string naam = gelezen.KlantSoort() == "v" ? gelezen.Bedrijfsnaam().Str() : gelezen.Achternaam().Str();
       nietAangepast.Add(InspAanRegel(rij, gelezen.FiscaalNummer(), naam,
                                      TrimLinks(gelezen.Inspectie()) + ": in gebruik, niet aangepast"));

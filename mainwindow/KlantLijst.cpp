@@ -291,7 +291,7 @@ void TsubFrmKlantLijst::VernieuwAantalRecords() {
 void TsubFrmKlantLijst::RijGekozen() {
   if (AantalKlantRecords == 0) return;
   const int32_t rij = sgLijstOverzicht->Row();
-  LeesKadVanDisk(Kad, 0, rij + 1, false, 0);
+  LeesKadVanDisk(Kad, rij + 1, false);
   if (BerekenVaHaak) BerekenVaHaak();
   HuidigeRij = rij;
   En_DisableKlantNav();
@@ -338,7 +338,7 @@ void TsubFrmKlantLijst::Markeer() {
   } catch (const std::exception& e) {
     MeldFout(std::string("Fout bij zetten van de verwijder-vlag: ") + e.what());
   }
-  LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   Rijen.Wis();
   sgLijstOverzicht->Invalidate();
   sgLijstOverzicht->SetFocus();

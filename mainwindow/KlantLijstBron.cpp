@@ -11,7 +11,7 @@ const TKadRecord& TKlantLijstBron::Record(int32_t rij) {
     RijRecNr = RecNrUitIndex(rij);
     ++Gelezen;
     try {
-      LeesKadVanDisk(RijRecord, 0, rij + 1, false, 0);
+      LeesKadVanDisk(RijRecord, rij + 1, false);
     } catch (...) {
       // The buffer was cleared: read the row again next time.
       RijInBuffer = -1;

@@ -146,7 +146,7 @@ void TqhHoofdForm::OpenUitstelbestand() {
   }
   if (AantalKlantRecords != 0) {
     try {
-      LeesKadVanDisk(Kad, 0, 1, false, 0);
+      LeesKadVanDisk(Kad, 1, false);
     } catch (const EInOutError&) {
     }
   }

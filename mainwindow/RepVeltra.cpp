@@ -165,13 +165,13 @@ bool VerzDatLeegMaken(bool toonResultaat, platform::TStringList& regels) {
     try {
       auto buffer = std::make_unique<TKadRecord>();
       for (int32_t rij = 1; rij <= aantal; ++rij) {
-        LeesKadVanDisk(*buffer, 0, rij, false, 0);
+        LeesKadVanDisk(*buffer, rij, false);
         HoudVensterLevend();
         const int32_t dag = DagNummer(buffer->AangifteVerzondenOp());
         if (dag > 0 && dag < limiet) {
           const std::string bsn = buffer->FiscaalNummer();
           const std::string naam = KlantWeergaveNaam(*buffer);
-          if (LeesKadVanDisk(Kad, 0, rij, true, 0)) {
+          if (LeesKadVanDisk(Kad, rij, true)) {
             const std::string oud = Kad.AangifteVerzondenOp();
             Kad.AangifteVerzondenOp() = "";
             Kad.AangifteVerzondenDagNr() = 0;

@@ -79,7 +79,7 @@ void TKlantSchermBasis::StartSubForm(int32_t pagina) {
   }
   if (!houden) {
     h->SchrijfEnUnlockKlant();
-    if (!LeesKadVanDisk(Kad, r.Nummer, HuidigeRij + 1, true, 0)) {
+    if (!LeesKadVanDisk(Kad, HuidigeRij + 1, true)) {
       h->ZetLockStatus(false);
       h->NaarScherm(TKlantScherm::Klantenlijst);
       ToonMelding(KlantInGebruikMelding, mtInformation, mbOKOnly, 0);
@@ -139,7 +139,7 @@ void TKlantSchermBasis::StapKlant(int richting) {
   if (!aanRand()) HuidigeRij += richting;
   if (aanRand()) richtingActie->SetEnabled(false);
   if (r.Overslaan != TOverslaRegel::Niets) {
-    LeesKadVanDisk(Kad, r.Nummer, HuidigeRij + 1, false, 0);
+    LeesKadVanDisk(Kad, HuidigeRij + 1, false);
     while (SlaKlantOver(r.Overslaan, Kad.KlantSoort().Str())) {
       if (aanRand()) {
         richtingActie->SetEnabled(false);
@@ -147,10 +147,10 @@ void TKlantSchermBasis::StapKlant(int richting) {
         break;
       }
       HuidigeRij += richting;
-      LeesKadVanDisk(Kad, r.Nummer, HuidigeRij + 1, false, 0);
+      LeesKadVanDisk(Kad, HuidigeRij + 1, false);
     }
   }
-  if (LeesKadVanDisk(Kad, r.Nummer, HuidigeRij + 1, true, 0)) {
+  if (LeesKadVanDisk(Kad, HuidigeRij + 1, true)) {
     KlantGenomen(false);
     if (r.OnthoudtSoort) onthoudenSoort_ = Kad.KlantSoort().Str();
     NaKlantWissel();
@@ -159,7 +159,7 @@ void TKlantSchermBasis::StapKlant(int richting) {
   ToonMelding(KlantInGebruikMelding, mtInformation, mbOKOnly, 0);
   h->ZetLockStatus(false);
   HuidigeRij = onthoudenRij;
-  LeesKadVanDisk(Kad, r.Nummer, HuidigeRij + 1, false, 0);
+  LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   if (r.OnthoudtSoort) onthoudenSoort_ = Kad.KlantSoort().Str();
   genomen_ = false;
   h->NaarScherm(TKlantScherm::Klantenlijst);

@@ -20,7 +20,7 @@ enum class TVerlaatStatus { Geen, StatusVelden, VaStatus };
 
 struct TKlantSchermRegel {
   TKlantScherm Scherm;
-  // The kind argument of LeesKadVanDisk and SchrijfKadNaarDisk.
+  // The kind argument of SchrijfKadNaarDisk.
   int32_t Nummer;
   const char* TabNaam;
   TTabRegel Tab;

@@ -21,6 +21,7 @@ class TKorHoofdInstellingen;
 class TKorDlgForm;
 namespace platform {
 class TComponent;
+class TIniFile;
 class TCustomForm;
 class TWinControl;
 }  // namespace platform
@@ -30,6 +31,11 @@ struct THoofdvensterHaken {
   std::function<TTressomaINI*()> IniBestand;   // the main window's settings object
   // The main window's settings access (its network settings file).
   std::function<TKorHoofdInstellingen*()> Instellingen;
+  // Its network settings file (nullptr when it has none), the replacement of
+  // that file by one on `pad`, and whether the program may write it.
+  std::function<platform::TIniFile*()> NetwerkIni;
+  std::function<void(const std::string& pad)> MaakNetwerkIni;
+  std::function<bool()> NetwerkIniSchrijfbaar;
   // A start-up timing entry (kept only while timing is on).
   std::function<void(const std::string& tekst)> LogOpstart;
   // The key exists in the network settings file or in the program settings.

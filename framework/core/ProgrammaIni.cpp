@@ -1,7 +1,6 @@
 #include "framework/core/ProgrammaIni.h"
 
 #include <exception>
-#include "framework/HoofdInstellingen.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
@@ -9,8 +8,10 @@
 #include "platform/core/Files.h"
 
 namespace {
-TKorHoofdInstellingen* HoofdInstellingen() {
-  const auto& haak = HoofdvensterHaken().Instellingen;
+// The main window's network settings file; nullptr without a main window or
+// when it has none.
+platform::TIniFile* HoofdvensterNetwerkIni() {
+  const auto& haak = HoofdvensterHaken().NetwerkIni;
   return haak ? haak() : nullptr;
 }
 }  // namespace
@@ -70,12 +71,9 @@ void VrijIniBestand(TIniHouder& ini) {
 
 TNetwerkIniHouder::TNetwerkIniHouder() {
   std::string naam = GetTressomaNetwerkIniNaam();
-  if (TKorHoofdInstellingen* h = HoofdInstellingen(); h && h->NetwerkIni()) {
-    if (!ZelfdePad(h->NetwerkIni()->Pad(), naam)) h->CreateNetwerkIni(naam);
-    if (h->NetwerkIni()) {
-      ini_ = h->NetwerkIni();
-      return;
-    }
+  if (platform::TIniFile* eigen = HoofdvensterNetwerkIni()) {
+    if (!ZelfdePad(eigen->Pad(), naam) && HoofdvensterHaken().MaakNetwerkIni) HoofdvensterHaken().MaakNetwerkIni(naam);
+    if ((ini_ = HoofdvensterNetwerkIni())) return;
   }
   if (naam.empty() || !platform::BestaatBestand(naam)) return;
   eigen_ = std::make_unique<platform::TIniFile>(naam);
@@ -90,10 +88,11 @@ void VrijNetwerkIni(TNetwerkIniHouder& ini) {
 void ControleerTressomaNetWerkINI(const std::string& pad, bool& bestaat, bool& schrijfbaar) {
   bestaat = schrijfbaar = false;
   try {
-    TKorHoofdInstellingen* h = HoofdInstellingen();
-    if (h && h->NetwerkIni() && ZelfdePad(pad, h->NetwerkIni()->Pad())) {
+    const platform::TIniFile* eigen = HoofdvensterNetwerkIni();
+    if (eigen && ZelfdePad(pad, eigen->Pad())) {
       bestaat = true;
-      schrijfbaar = h->NetwerkIniSchrijfbaar;
+      const auto& haak = HoofdvensterHaken().NetwerkIniSchrijfbaar;
+      schrijfbaar = haak && haak();
       return;
     }
     bestaat = platform::BestaatBestand(pad);

@@ -30,14 +30,13 @@
 namespace {
 
 // A header amount as an integer, rounded to the nearest (halves to the even
-// number). A value that no 32-bit integer holds, and NaN, are a read error of
-// the file.
+// number). A value that no 32-bit integer holds, and NaN, raise a range error.
 int32_t KopWaardeUit(long double x) {
   long double r = std::floor(x);
   const long double rest = x - r;
   if (rest > 0.5L || (rest == 0.5L && std::fmod(r, 2.0L) != 0)) r += 1;
   if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-    throw platform::EReadError("Kopwaarde buiten bereik");
+    throw platform::ERangeError("Kopwaarde buiten bereik");
   return static_cast<int32_t>(r);
 }
 
@@ -108,8 +107,18 @@ void TQEB_IOStream::ControleerVersie(int32_t jaar) const {
                               IntNaarStr(jaar));
 }
 
+// The header's two values are this year's, also from last year's file; one
+// that no 32-bit integer holds raises, as the prechecks do.
+void TQEB_IOStream::ZetKopWaarden() {
+  const int32_t eerste = KopWaardeUit(Kop.Bedrag[9]);
+  const int32_t tweede = KopWaardeUit(Kop.Bedrag[8]);
+  QebHuidig.KopWaarde1 = eerste;
+  QebHuidig.KopWaarde2 = tweede;
+}
+
 bool TQEB_IOStream::StreamInhoudVorigJaar() {
   ControleerVersie(VorigJaar);
+  ZetKopWaarden();
   bool gelezen = false;
   try {
     gelezen = LeesBlokken(QebVorig, true);
@@ -125,6 +134,7 @@ bool TQEB_IOStream::StreamInhoudVorigJaar() {
 bool TQEB_IOStream::StreamInhoud() {
   if (VorigJaarModus) return StreamInhoudVorigJaar();
   ControleerVersie(Jaar);
+  ZetKopWaarden();
   try {
     return LeesBlokken(QebHuidig, false);
   } catch (const std::exception& e) {
@@ -202,10 +212,6 @@ bool TQEB_IOStream::Sectie(const char* blok) {
 bool TQEB_IOStream::LeesBlokken(TQebVariabelen& s, bool vorigJaar) {
   const int32_t v = BestandVersie;
   int32_t n = 0;
-
-  // The header's two values are this year's, also from last year's file.
-  QebHuidig.KopWaarde1 = KopWaardeUit(Kop.Bedrag[9]);
-  QebHuidig.KopWaarde2 = KopWaardeUit(Kop.Bedrag[8]);
 
   AangiftePeriode = 40;
   if (v >= 2009002) VeldInteger(AangiftePeriode);

@@ -30,22 +30,24 @@ class TQEB_IOStream : public TQEB_IOBase {
 
   // Resets QebHuidig and reads the file naam (or naam + ".V22A"). The
   // prechecks of the body raise: "Er is een update nodig om de gegevens te
-  // lezen", "Bestand formaat is niet bekend" and "Fout. Data is van het jaar
-  // <jaar> en niet van 2022". On a failure QebHuidig holds what was read up
-  // to it, the blocks not reached as the reset left them, and LeesFout tells
-  // why.
+  // lezen", "Bestand formaat is niet bekend", "Fout. Data is van het jaar
+  // <jaar> en niet van 2022" and, for a header amount no 32-bit integer
+  // holds, "Kopwaarde buiten bereik" (platform::ERangeError). On a failure
+  // QebHuidig holds what was read up to it, the blocks not reached as the
+  // reset left them, and LeesFout tells why.
   bool Lees(const std::string& naam);
 
-  // The body: the prechecks (raised), then the blocks; a read error, a count
-  // beyond its table or a missing section mark ends it with false.
+  // The body: the prechecks and the header values (raised), then the blocks;
+  // a read error, a count beyond its table or a missing section mark ends it
+  // with false.
   bool StreamInhoud() override;
 
   // Last year's return file naam read into QebVorig (amounts as they are)
   // and carried into QebHuidig, which is then computed. False for a missing
   // file and for a body that cannot be read ("General error reading: " and
-  // the reason through MeldFout); the prechecks and the carry-over's errors
-  // raise. On any failure both sets are left as their reset left them and
-  // LeesFout tells why.
+  // the reason through MeldFout); the prechecks, a header amount no 32-bit
+  // integer holds and the carry-over's errors raise. On any failure both sets
+  // are left as their reset left them and LeesFout tells why.
   bool LeesVorigJaar(const std::string& naam, bool alleenTeksten, long double factor) override;
   // QebVorig carried into QebHuidig again, converted by Factor.
   bool NeemVorigJaarOver(bool alleenTeksten);
@@ -63,6 +65,9 @@ class TQEB_IOStream : public TQEB_IOBase {
  private:
   // The year checks of a body of year `jaar`, raised.
   void ControleerVersie(int32_t jaar) const;
+  // KopWaarde1 and 2 of QebHuidig from header amounts 9 and 8; a value outside
+  // the 32-bit range raises platform::ERangeError and sets neither.
+  void ZetKopWaarden();
   bool LeesBlokken(TQebVariabelen& set, bool vorigJaar);
   // A count of at most `max` items; false (with LeesFout) for one outside 0..max.
   bool LeesAantal(int32_t& n, int max, const char* blok);

@@ -104,7 +104,8 @@ void VerrekenVerliesTerug(TQebVariabelen& set) {
   const long double ruimte = Max0(V[184]);
   const long double c = Max0(Min(ruimte, V[113]));
   V[214] = c;
-  V[241] = V[181] - c;
+  // A chosen amount above the loss leaves nothing to carry forward, not less.
+  V[241] = Max0(V[181] - c);
   V[215] = V[214];
   V[244] = ruimte - c;
   V[200] = V[184];
@@ -133,7 +134,7 @@ void VerrekenVerliesTerug(TQebVariabelen& set) {
   eigen.NaamDochter = set.Strings[1].Str();
   if (eenheid && V[177] > 0) {
     V[214] = eigen.VerliesDochter + V[177];
-    V[241] = V[181] - V[214];
+    V[241] = Max0(V[181] - V[214]);
     V[215] = eigen.VerliesDochter;
     V[244] = ruimte - V[215];
     V[202] = Max0(V[199] - V[177]);

@@ -52,7 +52,7 @@ std::vector<TLeegVolRec> TSchattingDoorloop::VulSchattingStatus() {
   ZoekBeginUitstelBestand();
   const int32_t aantal = AantalKlantRecords;
   for (int32_t rij = 1; rij <= aantal; ++rij) {
-    LeesKadVanDisk(Kad, 0, rij, false, 0);
+    LeesKadVanDisk(Kad, rij, false);
     if (Geteld) Geteld(rij, aantal);
     HoudVensterLevend();
   }
@@ -60,7 +60,7 @@ std::vector<TLeegVolRec> TSchattingDoorloop::VulSchattingStatus() {
   rijen.reserve(static_cast<size_t>(std::max(aantal, 0)));
   ZoekBeginUitstelBestand();
   for (int32_t rij = 1; rij <= aantal; ++rij) {
-    LeesKadVanDisk(Kad, 0, rij, false, 0);
+    LeesKadVanDisk(Kad, rij, false);
     if (Vullen) Vullen(rij, aantal);
     HoudVensterLevend();
     rijen.push_back(MaakSchatRij(rij));

@@ -21,7 +21,7 @@ namespace {
 // Reads list row `rij` into Kad without lock; false when it cannot be read.
 bool LeesRij(int32_t rij) {
   try {
-    return LeesKadVanDisk(Kad, 0, rij, false, 0);
+    return LeesKadVanDisk(Kad, rij, false);
   } catch (const std::exception&) {
     return false;
   }

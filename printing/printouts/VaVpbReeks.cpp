@@ -76,7 +76,7 @@ void Doorloop(TReeks& reeks) {
     }
     bool gelezen = false;
     try {
-      gelezen = LeesKadVanDisk(klant, 0, reeks.huidig, false, 0);
+      gelezen = LeesKadVanDisk(klant, reeks.huidig, false);
     } catch (const std::exception&) {
       gelezen = false;  // an unreadable record is skipped
     }

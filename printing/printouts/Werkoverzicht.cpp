@@ -126,7 +126,7 @@ bool VulWerkoverzicht(const TWerkAntwoorden& criteria, bool alles, TWerkoverzich
   for (int32_t rij = 1; !RecordBuitenBestand(0, rij); ++rij) {
     if (voortgang) voortgang(rij);
     HoudVensterLevend();
-    LeesKadVanDisk(buffer, 0, rij, false, 0);
+    LeesKadVanDisk(buffer, rij, false);
     if (buffer.VerwijderTeken() == "*") continue;
     if (alles) {
       overzicht.Naw.push_back(MaakWerkNaw(buffer, ""));

@@ -135,7 +135,7 @@ bool WeigerNegatiefSorteernummer() {
 
 void HerleesHuidigeKlant() {
   try {
-    LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+    LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   } catch (const std::exception&) {
     // an unreadable row leaves Kad as it is
   }

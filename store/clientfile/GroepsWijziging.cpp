@@ -89,7 +89,7 @@ int32_t VoerGroepsWijzigingUit(int32_t boven, int32_t onder, const TGroepsWijzig
     const auto procent =
         static_cast<int32_t>(std::lround(static_cast<double>(rij - boven) / aantal * 100.0));
     if (voortgang && !voortgang(procent)) break;
-    if (!LeesKadVanDisk(Kad, 0, rij + 1, true, 0)) {
+    if (!LeesKadVanDisk(Kad, rij + 1, true)) {
       ToonMelding("RecordNr: " + std::to_string(rij + 1) +
                       " is in gebruik bij iemand anders en kan niet aangepast worden",
                   platform::mtWarning, platform::mbOKOnly, 0);

@@ -1,6 +1,8 @@
 #include "store/clientfile/KadToegang.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "framework/core/Foutmelding.h"
 #include "framework/core/Wijzigvlaggen.h"
@@ -14,23 +16,45 @@ int32_t HuidigeRij = 0;
 bool KlantGelocked = false;
 std::function<void()> BerekenVaHaak = BerekenVa;
 
-bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t) {
+namespace {
+
+// The VA computation works on Kad: another buffer takes Kad's place while it
+// runs, and Kad is put back also when it raises.
+void BerekenVaOp(TKadRecord& buffer) {
+  if (!BerekenVaHaak) throw platform::Exception("BerekenVa is niet beschikbaar");
+  if (&buffer == &Kad) {
+    BerekenVaHaak();
+    return;
+  }
+  struct TWissel {
+    TKadRecord& a;
+    TKadRecord& b;
+    TWissel(TKadRecord& x, TKadRecord& y) : a(x), b(y) { std::swap(a, b); }
+    ~TWissel() { std::swap(a, b); }
+    TWissel(const TWissel&) = delete;
+    TWissel& operator=(const TWissel&) = delete;
+  } wissel(Kad, buffer);
+  BerekenVaHaak();
+}
+
+}  // namespace
+
+bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock) {
   WisKlantRecordBuffer(buffer);
   const int32_t recNr = RecNrUitIndex(rij - 1);
   if (lock) {
-    bool gelezen = LockEnLeesUitfileRecord(recNr + 1);
-    std::string soort = Kad.KlantSoort();
+    if (!LockEnLeesUitfileRecord(recNr + 1, buffer)) return false;
+    const std::string soort = buffer.KlantSoort();
     if (!soort.empty() && soort != "b") {
       try {
-        if (!BerekenVaHaak) throw platform::Exception("BerekenVa is niet beschikbaar");
-        BerekenVaHaak();
+        BerekenVaOp(buffer);
       } catch (...) {
         // The caller never learns that it holds the lock: release it.
-        if (gelezen) UnlockRecord(UitstelBestandsnaam(), recNr + 1);
+        UnlockRecord(UitstelBestandsnaam(), recNr + 1);
         throw;
       }
     }
-    return gelezen;
+    return true;
   }
   int r = UitstelBestand.Seek(recNr);
   if (r == 0) r = UitstelBestand.Lees(buffer.Data());

@@ -1,7 +1,7 @@
 // Reading and writing the current client for the screens and lists: a list
-// row goes through the index to a record; a locked read fills Kad, a read
-// without lock fills the caller's buffer. Also the current row and lock flag
-// that the main window keeps.
+// row goes through the index to a record read into the caller's buffer, with
+// or without its lock; the write-back writes Kad. Also the current row and
+// lock flag that the main window keeps.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,12 +19,15 @@ extern bool KlantGelocked;
 // The read raises platform::Exception while it is empty.
 extern std::function<void()> BerekenVaHaak;
 
-// Clears the buffer and reads the record of 1-based list row `rij`. With lock
-// the record lands in Kad (whatever buffer is passed), then the VA computation
-// runs when Kad's type is filled and not "b"; the result is whether the lock
-// and read succeeded. Without lock the record lands in the buffer with its
-// SBU choice set to "n"; an I/O error raises platform::EInOutError.
-bool LeesKadVanDisk(TKadRecord& buffer, int32_t soort, int32_t rij, bool lock, int32_t reserve);
+// Clears the buffer and reads the record of 1-based list row `rij` into it.
+// With lock the record is locked and gets its own index, then the VA
+// computation runs on it when its type is filled and not "b" (on Kad's place
+// for a buffer other than Kad, which is left as it was); the result is
+// whether the lock and read succeeded, a refusal leaving the buffer cleared.
+// A computation that raises releases the lock and passes the error on.
+// Without lock the record lands in the buffer with its SBU choice set to "n";
+// an I/O error raises platform::EInOutError.
+bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock);
 // With schrijf, writes Kad to the record of 1-based row `rij` and releases its
 // lock. True and BestandGewijzigd cleared when it succeeded or nothing was to
 // be written; false with BestandGewijzigd kept when the write or the unlock

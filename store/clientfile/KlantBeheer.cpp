@@ -51,7 +51,7 @@ TToevoegUitslag VoegKlantToe(const std::string& typeKlant, const std::string& na
 int32_t RecordNummerVanRij(int32_t rij) { return RecNrUitIndex(rij) + 1; }
 
 bool WisselVerwijderMarkering(int32_t rij) {
-  if (!LeesKadVanDisk(Kad, 0, rij + 1, true, 0)) return false;
+  if (!LeesKadVanDisk(Kad, rij + 1, true)) return false;
   Kad.VerwijderTeken() = Kad.VerwijderTeken() == "*" ? "" : "*";
   return SchrijfKadNaarDisk(Kad, 0, rij + 1, true, 0);
 }

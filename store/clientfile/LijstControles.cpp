@@ -37,7 +37,7 @@ std::vector<TUitstelAfwijking> TUitstelControle::Controleer() {
   TUitstelAfwijking rij;
   for (int32_t i = 1; !RecordBuitenBestand(0, i); ++i) {
     if (VoorRij) VoorRij(i, aantal);
-    LeesKadVanDisk(buffer, 0, i, false, 0);
+    LeesKadVanDisk(buffer, i, false);
     if (UitstelAfwijking(buffer, i, rij)) rijen.push_back(rij);
     if (NaRij) NaRij(i);
     HoudVensterLevend();

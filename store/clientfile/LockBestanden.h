@@ -51,11 +51,34 @@ void SluitLockBestanden();
 // The first non-zero entry of the open table; 0 when there is none.
 int32_t EersteLock();
 
+// The six lock calls. Each takes the data file's full name (the side files'
+// names are set from it), holds the semaphore and the lock table for the one
+// operation and closes them again; the semaphore's or the table's opening
+// error is returned as it is, the table untouched. Each raises
+// platform::Exception when the semaphore file cannot be created.
+
+// Locks 1-based record recNr: 5 when the table holds recNr already (also
+// when this workstation took it) or the whole-file lock; else recNr is
+// written into the first free slot (appended when there is none) and the
+// result is 0, or the write's error.
 uint16_t LockRecord(const std::string& bestandsNaam, int32_t recNr);
+// Frees every slot that holds recNr; 0 also when none did, else the error of
+// the read or write.
 uint16_t UnlockRecord(const std::string& bestandsNaam, int32_t recNr);
+// Locks the whole file: 5 while any record or the whole file is locked; else
+// the table becomes the single entry -1 and the result is 0 or the write's
+// error.
 uint16_t LockHeleBestand(const std::string& bestandsNaam);
+// Releases the whole-file lock: the table is emptied when its first non-zero
+// entry is -1, else left as it is (record locks stay); 0 or the write's error.
 int32_t UnlockHeleBestand(const std::string& bestandsNaam);
+// Empties the table whatever it holds (every record lock and the whole-file
+// lock go): 0 or the write's error. For releasing a file that locks left
+// behind.
 int32_t LeegLockTabel(const std::string& bestandsNaam);
+// True while a record or the whole file is locked, and also when the
+// semaphore cannot be taken (another workstation is busy); false when the
+// table cannot be opened.
 bool IsErEenLock(const std::string& bestandsNaam);
 
 // Runs `actie` while this workstation holds the semaphore of the data file, so

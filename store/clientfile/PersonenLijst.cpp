@@ -45,7 +45,7 @@ std::vector<TNAWRec> TPersonenDoorloop::LeesPersonen() {
   const int32_t aantal = AantalKlantRecords;
   TKadRecord buffer;
   for (int32_t rij = 1; rij <= aantal; ++rij) {
-    LeesKadVanDisk(buffer, 0, rij, false, 0);
+    LeesKadVanDisk(buffer, rij, false);
     if (Geteld) Geteld(rij, aantal);
     HoudVensterLevend();
   }
@@ -54,7 +54,7 @@ std::vector<TNAWRec> TPersonenDoorloop::LeesPersonen() {
   if (Vullen) Vullen();
   ZoekBeginUitstelBestand();
   for (int32_t rij = 1; rij <= aantal; ++rij) {
-    LeesKadVanDisk(buffer, 0, rij, false, 0);
+    LeesKadVanDisk(buffer, rij, false);
     if (buffer.KlantSoort() != "v") personen.push_back(MaakPersoonRij(buffer, rij));
     HoudVensterLevend();
   }

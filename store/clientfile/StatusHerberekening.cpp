@@ -60,7 +60,7 @@ void THerberekening::HerberekenAlleRecords() {
   auto sluit = [&] {
     SluitVoortgang();
     if (AantalKlantRecords > 0 && HuidigeRij >= 0 && HuidigeRij < AantalKlantRecords)
-      LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+      LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   };
   // Each client's VA checks ask the same settings: read once for the pass.
   TInstellingenDoorloop instellingen;
@@ -90,7 +90,7 @@ void THerberekening::HerberekenAlleRecords() {
           bewaarOud();
           if (!echte) throw platform::Exception("BerekenVa is niet beschikbaar");
         };
-        gelezen = LeesKadVanDisk(Kad, 0, rij, true, 0);
+        gelezen = LeesKadVanDisk(Kad, rij, true);
       }
       std::string label;
       if (gelezen) {
@@ -100,7 +100,7 @@ void THerberekening::HerberekenAlleRecords() {
         // on disk.
         TKadRecord opDisk;
         try {
-          LeesKadVanDisk(opDisk, 0, rij, false, 0);
+          LeesKadVanDisk(opDisk, rij, false);
         } catch (const std::exception&) {
         }
         label = RijLabel(opDisk);

@@ -129,7 +129,9 @@ bool ErZijnRecordLocks() { return IsErEenLock(UitstelBestandsnaam()); }
 
 int32_t WisAlleRecordLocks() { return LeegLockTabel(UitstelBestandsnaam()); }
 
-bool LockEnLeesUitfileRecord(int32_t recNr) {
+bool LockEnLeesUitfileRecord(int32_t recNr) { return LockEnLeesUitfileRecord(recNr, Kad); }
+
+bool LockEnLeesUitfileRecord(int32_t recNr, TKadRecord& buffer) {
   const std::string naam = UitstelBestandsnaam();
   if (KlantBestandAlleenLezen) return false;
   bool gelocked = false;
@@ -138,13 +140,13 @@ bool LockEnLeesUitfileRecord(int32_t recNr) {
     if (recNr <= 0 || recNr > AantalKlantRecords) return false;
     if (LockRecord(naam, recNr) != 0) return false;
     gelocked = true;
-    // Read aside first: a failed read leaves Kad as it was.
+    // Read aside first: a failed read leaves the buffer as it was.
     static TKadRecord gelezen;
     int r = UitstelBestand.Seek(recNr - 1);
     if (r == 0) r = UitstelBestand.Lees(gelezen.Data());
     if (r != 0) throw platform::EInOutError(r);
-    Kad = gelezen;
-    Kad.EigenIndex() = recNr - 1;
+    buffer = gelezen;
+    buffer.EigenIndex() = recNr - 1;
     return true;
   } catch (const std::exception& e) {
     // The record was not read: its lock must not stay behind.

@@ -38,9 +38,11 @@ bool ErZijnRecordLocks();
 // Empties the lock table: 0, or the error of the side files.
 int32_t WisAlleRecordLocks();
 
-// Locks 1-based record recNr and reads it into Kad (EigenIndex := recNr - 1).
-// False when the number lies outside the file or the lock is refused (no
-// message); a read error is reported, and the lock it took is released.
+// Locks 1-based record recNr and reads it into the buffer, Kad when none is
+// given (EigenIndex := recNr - 1). False, the buffer untouched, when the
+// number lies outside the file or the lock is refused (no message); a read
+// error is reported, and the lock it took is released.
+bool LockEnLeesUitfileRecord(int32_t recNr, TKadRecord& buffer);
 bool LockEnLeesUitfileRecord(int32_t recNr);
 // Reads the record at 0-based position pos without lock into the buffer;
 // false (buffer untouched) when pos lies outside the file. A read error

@@ -398,6 +398,8 @@ TEST_F(KorFormTest, HelpGoesToTheTopicTheKeywordOrTheHelpButton) {
   };
   platform::HelpTest::Vang(true);
   platform::HelpTest::Wis();
+  // Another test's main window may have left its help file.
+  platform::ZetHelpBestand("");
   Maak();
   HelpOnderwerp = "Klanten";
   platform::MeldingTest::Antwoord(platform::mrOk);

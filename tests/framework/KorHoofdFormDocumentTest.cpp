@@ -87,6 +87,7 @@ class KorHoofdFormDocumentTest : public testing::Test {
     platform::MeldingTest::Wis();
     platform::BestandDialoogTest::Wis();
     logboek.clear();
+    HuidigBestand.clear();
     ZetInstellingen("[Quilor2022Veltra]\r\nVersie=22.3.1\r\n");
     HoofdvensterHaken().ResultatenVenster = [](const platform::TStringList&, const std::string&) {};
     map = testsupport::NieuweMap("documenten");
@@ -101,6 +102,7 @@ class KorHoofdFormDocumentTest : public testing::Test {
     HoofdvensterHaken() = {};
     platform::KlokTest::Herstel();
     GewerkteTijd = nullptr;
+    HuidigBestand.clear();
   }
   std::string Document(const std::string& naam) {
     std::string pad = map + "/" + naam;

@@ -35,6 +35,7 @@ class KorHoofdFormTest : public ::testing::Test {
     h = nullptr;
     HoofdvensterHaken().ResultatenVenster = nullptr;
     HuidigBestand.clear();
+    TTestHoofd::faalInfoBalk = false;
     AantalRecenteBestanden = 9;
     OpenViaParameter = true;
     HoofdvensterHaken() = {};

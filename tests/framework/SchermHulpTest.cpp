@@ -32,13 +32,34 @@ class Host : public TForm {
 
 }  // namespace
 
+namespace {
+
+// The shared flags as the program starts, taken before any test changes them.
+struct TStartVlaggen {
+  bool invoerGeldig = false, bestandGewijzigd = true, schermGewijzigd = false, meldWijzigingen = false;
+  platform::TForm* huidig = nullptr;
+  std::string valuta;
+};
+TStartVlaggen StartVlaggen;
+
+class StartVlaggenOmgeving : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    StartVlaggen = {InvoerGeldig, BestandGewijzigd, SchermGewijzigd, MeldWijzigingen, HuidigKorForm, ValutaTekst};
+  }
+};
+[[maybe_unused]] const ::testing::Environment* const kOmgeving =
+    ::testing::AddGlobalTestEnvironment(new StartVlaggenOmgeving);
+
+}  // namespace
+
 TEST(SchermHulp, SharedFlagsStartAsTheUnitLeavesThem) {
-  EXPECT_TRUE(InvoerGeldig);
-  EXPECT_FALSE(BestandGewijzigd);
-  EXPECT_TRUE(SchermGewijzigd);
-  EXPECT_TRUE(MeldWijzigingen);
-  EXPECT_EQ(HuidigKorForm, nullptr);
-  EXPECT_EQ(ValutaTekst, "e");
+  EXPECT_TRUE(StartVlaggen.invoerGeldig);
+  EXPECT_FALSE(StartVlaggen.bestandGewijzigd);
+  EXPECT_TRUE(StartVlaggen.schermGewijzigd);
+  EXPECT_TRUE(StartVlaggen.meldWijzigingen);
+  EXPECT_EQ(StartVlaggen.huidig, nullptr);
+  EXPECT_EQ(StartVlaggen.valuta, "e");
   EXPECT_EQ(KorStatusTekst[0], "");
   EXPECT_EQ(KorStatusTekst[9], "Fout");
   EXPECT_EQ(KorStatusTekst[10], "Geen toegang tot deze pagina");

@@ -10,6 +10,7 @@
 
 #include "import/DravImport.h"
 #include "import/ZoekRecord.h"
+#include "platform/core/DatumTijd.h"
 #include "platform/core/StringList.h"
 #include "store/clientfile/KlantHulp.h"
 #include "tests/import/ImportTestBasis.h"
@@ -340,8 +341,10 @@ TEST_F(DravImportTest, AReturnThatCannotBeMappedWritesNothing) {
   EXPECT_TRUE(Kad == voor);
 }
 
-// The estimate as source, and the partner's type by the entrepreneur codes.
+// The estimate as source, and the partner's type by the entrepreneur codes;
+// the content checks mark each VA: the partner's BSN fails the eleven test.
 TEST_F(DravImportTest, EstimateAndTypesOfTheAddedPersons) {
+  platform::KlokTest::Zet(platform::EncodeDate(2022, 3, 1));
   Open(0);
   DravDoel = "u";
   DravUitstelDeel = "p";
@@ -364,6 +367,10 @@ TEST_F(DravImportTest, EstimateAndTypesOfTheAddedPersons) {
   EXPECT_EQ(RecordInBestand(1).KlantSoort(), "d");
   EXPECT_EQ(RecordInBestand(1).UitstelRegeling(), "n");
   EXPECT_EQ(RecordInBestand(1).VaIbBedrag(1191), 23000);
+  for (int32_t rij : {0, 1}) EXPECT_EQ(RecordInBestand(rij).VaIbBedrag(1185), 1) << rij;
+  EXPECT_EQ(RecordInBestand(0).VaKeuze(5044), "n");
+  EXPECT_EQ(RecordInBestand(1).VaKeuze(5044), "j");
+  platform::KlokTest::Herstel();
 }
 
 TEST_F(DravImportTest, ThePartnersQuestionAndAFailedWrite) {

@@ -1,6 +1,7 @@
 // The fixture of the import-driver tests: an empty client file in a fresh
-// office folder, the VA computation and empty content checks in place, the
-// import choices at their start values, and a folder for the returns.
+// office folder, the VA computation and the screens' VA content checks in
+// place, the import choices at their start values, and a folder for the
+// returns.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "import/dravik/DravPosten.h"
 #include "import/ImportVariabelen.h"
 #include "platform/MessageDlg.h"
+#include "screens/Controles.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/OpslagHaken.h"
@@ -23,8 +25,7 @@ class ImportTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     BerekenVaHaak = BerekenVa;
-    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
-    OpslagHaken().ControleerVaVpb = [](TWarningList&) {};
+    InstalleerVaControles();
     StopVerwerking = 0;
     UitstelDatumKeuze = 0;
     JaarKeuze = "2";
@@ -36,6 +37,7 @@ class ImportTest : public UitstelTest {
     aangiften_ = testsupport::NieuweMap("aangiften") + "/";
   }
   void TearDown() override {
+    ZetVaControlesTerug();
     HerstelOpslagHaken();
     OverschrijfLijst = nullptr;
     UitstelDatumKeuze = 0;

@@ -137,6 +137,32 @@ TEST_F(QebImportTest, ACompanyAddedAndThenFoundByItsFiscalNumber) {
   EXPECT_EQ(aantal_, 1);
 }
 
+// A company imported with its figures: the content checks mark its VA, with
+// an error when the return has no book year and so the VA none either.
+TEST_F(QebImportTest, TheContentChecksMarkTheImportedVa) {
+  const struct {
+    const char* einde;
+    const char* fout;
+  } gevallen[] = {{"31122021", "n"}, {"", "j"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.einde);
+    Open(0);
+    QebDoel = "u";
+    QebUitstelDeel = "p";
+    Bedrijf(QebHuidig);
+    QebHuidig.Strings[7] = "01012021";
+    QebHuidig.Strings[8] = g.einde;
+    QebHuidig.BiljetArray[61] = 100000;
+    bool ja = false, nee = false;
+    QebImporteerKlant(true, aangiften_, ja, aantal_, nee);
+    ASSERT_EQ(AantalInBestand(), 1);
+    const TKadRecord r = RecordInBestand(0);
+    EXPECT_EQ(r.VaVpbBedrag(6004), 100000);
+    EXPECT_EQ(r.VaIbBedrag(1185), 1);
+    EXPECT_EQ(r.VaKeuze(5044), g.fout);
+  }
+}
+
 TEST_F(QebImportTest, ConversionOfLastYearsRecords) {
   Open(0);
   ZoekRecordNummer(true, "", 0);

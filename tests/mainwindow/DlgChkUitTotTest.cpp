@@ -122,7 +122,7 @@ std::string ZonderCodes(const std::string& regel) {
 TEST_F(DlgChkUitTotTest, TheHeldClientIsWrittenBackWithUnlockBeforeAnything) {
   Bestand({{"p", "01052023"}, {"p", "01052023"}});
   BerekenVaHaak = [] {};
-  ASSERT_TRUE(LeesKadVanDisk(Kad, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   KlantGelocked = true;
   HuidigeRij = 1;
   Kad.UitstelTot() = "";

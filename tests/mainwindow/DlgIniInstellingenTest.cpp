@@ -153,8 +153,7 @@ TEST_F(DlgIniInstellingenTest, ADatabaseWithItsOwnLogInRightsKeepsTheChangesOff)
     Schrijf(lokaal_, "[Algemeen]\r\ndbAuthentication=" + std::to_string(aut) + "\r\n");
     TKorHoofdInstellingen inst;
     inst.CreateIniBestanden();
-    HoofdvensterHaken().IniBestand = [&] { return inst.IniBestandObject(); };
-    HoofdvensterHaken().Instellingen = [&] { return &inst; };
+    inst.KoppelHaken();
     Toon([&](TdlgIniInstellingen& d) {
       const bool aan = aut == 0;
       EXPECT_EQ(d.cbxVerbindAlle->Enabled(), aan) << aut;

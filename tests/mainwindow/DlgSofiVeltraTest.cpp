@@ -64,7 +64,7 @@ class DlgSofiVeltraTest : public UitstelTest {
 TEST_F(DlgSofiVeltraTest, ThreeRecordsWithOneBsnGiveThreeRowsWithTheirMarks) {
   Bestand({{"012345678", ""}, {"1234.5678", "*"}, {"", ""}, {"12345678", ""}});
   BerekenVaHaak = [] {};
-  ASSERT_TRUE(LeesKadVanDisk(Kad, 0, 3, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 3, true));
   KlantGelocked = true;
   HuidigeRij = 2;
   Toon([&](TdlgSofiVeltra& d) {

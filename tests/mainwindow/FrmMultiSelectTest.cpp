@@ -32,7 +32,7 @@ class MultiSelectTest : public QhHoofdFormTest {
   }
   TKadRecord Record(int32_t rij) {
     TKadRecord r;
-    LeesKadVanDisk(r, 0, rij + 1, false, 0);
+    LeesKadVanDisk(r, rij + 1, false);
     return r;
   }
 };

@@ -250,7 +250,7 @@ TEST_F(QhBestandTest, ChangedStorageFoldersWriteTheHeldClientBackAndOpenTheNewFi
   MaakKlanten({"n", "n"});
   Start();
   ASSERT_TRUE(LockEnLeesUitfileRecord(2));
-  LeesKadVanDisk(Kad, 0, 2, false, 0);
+  LeesKadVanDisk(Kad, 2, false);
   Kad.Voornaam() = "Bewaard";
   h->ZetLockStatus(true);
   HuidigeRij = 1;

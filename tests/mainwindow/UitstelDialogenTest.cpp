@@ -183,7 +183,7 @@ TEST_F(UitstelDialoogTest, TheHeldClientIsWrittenBackWithUnlockOnOpening) {
   Klanten({UitstelPersoon(0), UitstelPersoon(1)});
   BerekenVaHaak = [] {};
   HuidigeRij = 1;
-  ASSERT_TRUE(LeesKadVanDisk(Kad, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   KlantGelocked = true;
   Kad.Achternaam() = "Gewijzigd";
   Disk(0, [](TdlgDisk&) {

@@ -88,7 +88,7 @@ TEST_F(Bijschriften, TheClientScreensGroupsAndCaptionsFit) {
                   {TKlantScherm::VaIb, 1},    {TKlantScherm::Uitstel, 1},   {TKlantScherm::Uitstel, 0}};
   for (const auto& g : gevallen) {
     HuidigeRij = g.Rij;
-    ASSERT_TRUE(LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(Kad, HuidigeRij + 1, false));
     ASSERT_TRUE(h->NaarScherm(g.Scherm, 0)) << static_cast<int>(g.Scherm);
     Application().ProcessAlleBerichten();
     ASSERT_NE(h->HuidigeSubForm, nullptr);

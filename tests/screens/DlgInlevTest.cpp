@@ -104,7 +104,7 @@ TEST_F(DlgInlevTest, OpeningWritesTheHeldClientBackAndCounts) {
   Open(3, [](int32_t i, TKadRecord& r) { Klant(r, "K" + std::to_string(i), i == 2 ? "20092022" : "15032022"); });
   BerekenVaHaak = [] {};
   HuidigeRij = 1;
-  ASSERT_TRUE(LeesKadVanDisk(Kad, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   KlantGelocked = true;
   Kad.Achternaam() = "Gewijzigd";
   Toon([](TdlgInlev& d) {

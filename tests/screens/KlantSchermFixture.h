@@ -98,7 +98,7 @@ class KlantSchermTest : public testqh::QhHoofdFormTest {
   // The record of a row as it is on disk.
   TKadRecord OpSchijf(int32_t rij) {
     TKadRecord r;
-    EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(r, rij + 1, false));
     return r;
   }
   // Back to the list (the client released) and the main window closed.

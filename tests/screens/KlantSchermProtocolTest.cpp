@@ -115,7 +115,7 @@ TEST_F(KlantSchermTest, ClientStepsFollowEachScreensSkipRule) {
     Start();
     // As a click in the list: the row's client read without lock.
     HuidigeRij = g.vanRij;
-    ASSERT_TRUE(LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(Kad, HuidigeRij + 1, false));
     ASSERT_TRUE(h->NaarScherm(g.scherm));
     ASSERT_EQ(Huidig(), g.scherm);
     Kad.Email() = "stap@voorbeeld.nl";

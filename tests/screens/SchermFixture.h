@@ -29,7 +29,7 @@ class EchtSchermTest : public KlantSchermTest {
   // Enters the screen on the row's client, on the page.
   void Naar(TKlantScherm scherm, int32_t rij, int32_t pagina) {
     HuidigeRij = rij;
-    ASSERT_TRUE(LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(Kad, HuidigeRij + 1, false));
     ASSERT_TRUE(h->NaarScherm(scherm, pagina));
     ASSERT_EQ(Huidig(), scherm);
     platform::Application().ProcessAlleBerichten();

@@ -54,7 +54,7 @@ class UitstelSchermTest : public KlantSchermTest {
     testsupport::SchrijfBestand(uitstel_ + "/UitSchat.21", inhoud);
     Start();
     HuidigeRij = rij;
-    EXPECT_TRUE(LeesKadVanDisk(Kad, 0, rij + 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(Kad, rij + 1, false));
     EXPECT_TRUE(h->NaarScherm(TKlantScherm::Uitstel, pagina));
     Application().ProcessAlleBerichten();
     return dynamic_cast<TsubFrmUitstel*>(h->HuidigeSubForm);

@@ -23,6 +23,7 @@
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/UzgbVelden.h"
+#include "tests/filing/xbrl/VaBerichtTestSupport.h"
 #include "tests/screens/KlantSchermFixture.h"
 
 namespace {
@@ -212,7 +213,13 @@ TEST_F(UzgbSchermTest, SendingPlacesTheMessageAndSaysSo) {
   platform::Application().ProcessAlleBerichten();
   EXPECT_TRUE(Getoond().empty());
   EXPECT_EQ(s->lblZendrakeuze->Caption(), "Bestand(en) in Zendra gezet");
-  EXPECT_TRUE(fs::exists(data_ + "Verzenden/EDIfact/111222333L01Z220001.xbrl"));
+  const std::string pad = data_ + "Verzenden/EDIfact/111222333L01Z220001.xbrl";
+  ASSERT_TRUE(fs::exists(pad));
+  // The client's declaration in the placed instance.
+  const std::string instantie = testsupport::LeesBestand(pad);
+  EXPECT_EQ(Waarden(instantie, "StatementDeliveryVanLicensePlate"), std::vector<std::string>{"VZ-123-B"});
+  EXPECT_EQ(Waarden(instantie, "StatementCommencingDate"), std::vector<std::string>{"2022-07-01"});
+  EXPECT_EQ(Waarden(instantie, "SignatorySurname"), std::vector<std::string>{"Pietersen"});
   std::vector<TStatusRec> w = Wachtend();
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].Int(StatusVeld::Periodenummer), 1);

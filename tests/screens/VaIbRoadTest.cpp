@@ -154,6 +154,7 @@ class VaIbRoadTest : public testscherm::KlantSchermTest {
     EXPECT_EQ(bestanden.size(), 1u);
     const std::string instantie = bestanden.empty() ? std::string() : Lees(bestanden[0]);
     EXPECT_EQ(Bevindingen(instantie), std::vector<std::string>{});
+    EXPECT_EQ(Waarden(instantie, "CommutingExpensesAccordingToTableTotalAmount"), std::vector<std::string>{"1500"});
     TXbrlDubbelCust dubbel;
     EXPECT_TRUE(dubbel.LoadEnCheck(instantie, VaIbElementen(), static_cast<int>(VaIbElementen().size())));
     EXPECT_EQ(dubbel.Meldingen.Count(), 0);

@@ -9,17 +9,20 @@
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
+#include "platform/PrinterAfbeelding.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 // Every test starts with empty dialog and modal-run queues and must use up what
-// it queued.
+// it queued; the printer is the real one again, with no pages caught.
 class MeldingListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::MeldingTest::Wis();
     platform::ModaalTest::Wis();
     platform::BestandDialoogTest::Wis();
+    platform::PrinterAfbeeldingTest::Vang(false);
+    platform::PrinterAfbeeldingTest::Wis();
   }
   void OnTestEnd(const testing::TestInfo&) override {
     int open = platform::MeldingTest::OpenAntwoorden();

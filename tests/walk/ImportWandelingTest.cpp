@@ -63,7 +63,7 @@ TEST_F(Wandeling, ACorporateTaxReturnImportedIntoANewClientAndOverItLandsInTheRe
   EXPECT_EQ(overschreven, "Quilor: Database overschrijven met gegevens uit Solmer2021 Veltra");
   ASSERT_EQ(AantalKlantRecords, 1);
   TKadRecord r;
-  ASSERT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(r, 1, false));
   EXPECT_EQ(r.FiscaalNummer().Str(), "812345605");
   EXPECT_EQ(r.Bedrijfsnaam().Str(), "Bakkerij De Korenaar BV");
   EXPECT_EQ(r.KlantSoort().Str(), "v");
@@ -137,9 +137,9 @@ TEST_F(Wandeling, AnIncomeTaxReturnImportedIntoANewClientAndOverItLandsInTheReco
   ASSERT_EQ(AantalKlantRecords, 2);
   TKadRecord r;
   int32_t rij = 1;
-  ASSERT_TRUE(LeesKadVanDisk(r, 0, rij, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(r, rij, false));
   if (r.FiscaalNummer().Str() != "123456782") {
-    ASSERT_TRUE(LeesKadVanDisk(r, 0, rij = 2, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(r, rij = 2, false));
   }
   EXPECT_EQ(r.FiscaalNummer().Str(), "123456782");
   EXPECT_EQ(r.Achternaam().Str(), "Jansen");
@@ -150,7 +150,7 @@ TEST_F(Wandeling, AnIncomeTaxReturnImportedIntoANewClientAndOverItLandsInTheReco
   // The fixture's return holds the item's number as its amount.
   EXPECT_EQ(r.WerkgeversBedrag(0, 1), 41);
   TKadRecord partner;
-  ASSERT_TRUE(LeesKadVanDisk(partner, 0, 3 - rij, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(partner, 3 - rij, false));
   EXPECT_EQ(partner.FiscaalNummer().Str(), "444555666");
   EXPECT_EQ(partner.Achternaam().Str(), "Bakker");
   KlikRij(rij - 1);

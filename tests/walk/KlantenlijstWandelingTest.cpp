@@ -67,7 +67,7 @@ TEST_F(Wandeling, AnEmptyRootGetsItsSettingsAndClientFileAndTheAddedClientsComeB
   std::vector<std::string> soorten;
   for (int32_t rij = 0; rij < 3; ++rij) {
     TKadRecord r;
-    ASSERT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(r, rij + 1, false));
     soorten.push_back(r.KlantSoort().Str());
   }
   std::sort(soorten.begin(), soorten.end());
@@ -119,7 +119,7 @@ TEST_F(Wandeling, ABackUpAMarkedClientDeletedAndTheBackUpPutBackGiveTheFileAsItW
   Verwerk();
   {
     TKadRecord r;
-    ASSERT_TRUE(LeesKadVanDisk(r, 0, 2, false, 0));
+    ASSERT_TRUE(LeesKadVanDisk(r, 2, false));
     EXPECT_EQ(r.VerwijderTeken().Str(), "*");
   }
   const std::string tweede = testsupport::NieuweMap("backups2");

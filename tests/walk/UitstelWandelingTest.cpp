@@ -2,6 +2,7 @@
 // change's "Uitstel aanvragen", the request file made and its report
 // previewed, the file in the module's outbox and taken by the companion
 // program, and the request recorded in the client file over a new start.
+#include <algorithm>
 #include <filesystem>
 
 #include "filing/sending/ZendraFormDLL.h"
@@ -13,6 +14,7 @@
 #include "platform/core/IniFile.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/filing/uitstel/UitstelFixture.h"
+#include "tests/filing/xbrl/VaBerichtTestSupport.h"
 #include "tests/walk/WandelingFixture.h"
 
 namespace wandeling {
@@ -78,9 +80,18 @@ class UitstelWandeling : public Wandeling {
       if (e.is_regular_file()) uit.push_back(e.path().filename().string());
     return uit;
   }
+  // The values of an element over the instances placed in the outbox, sorted.
+  std::vector<std::string> Geplaatst(std::string_view element) const {
+    std::vector<std::string> uit;
+    for (const auto& e : fs::recursive_directory_iterator(data_ + "Verzenden"))
+      if (e.path().extension() == ".xbrl")
+        for (const std::string& w : Waarden(testsupport::LeesBestand(e.path().string()), element)) uit.push_back(w);
+    std::sort(uit.begin(), uit.end());
+    return uit;
+  }
   TKadRecord Rij(int32_t rij) {
     TKadRecord r;
-    EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(r, rij + 1, false));
     return r;
   }
   std::string Companion(const std::string& opdracht) { return ZendraProgramma(prog_, opdracht); }
@@ -125,6 +136,13 @@ TEST_F(UitstelWandeling, TheSelectedClientsExtensionRequestGoesToTheOutboxAndSta
   EXPECT_TRUE(voorbeeld);
   EXPECT_EQ(wachtlijst, "Voor verzending gereedstaande aangiften");
   EXPECT_EQ(Uitbak().size(), 1u);
+  // The two selected clients in the placed request, the third not.
+  std::vector<std::string> nummers{GeldigNummer(0, false), GeldigNummer(1, true)};
+  std::sort(nummers.begin(), nummers.end());
+  EXPECT_EQ(Geplaatst("TaxpayerIdentificationNumber"), nummers);
+  EXPECT_EQ(Geplaatst("TaxpayerSurname"), (std::vector<std::string>{"Bakkerij 1 BV", "Klant0"}));
+  // The person's calendar year, the company's own book year.
+  EXPECT_EQ(Geplaatst("FinancialYearStart"), (std::vector<std::string>{"2021-01-01", "2021-07-01"}));
   EXPECT_EQ(Rij(0).UitstelVerzoekWijze().Str(), "E");
   EXPECT_EQ(Rij(1).UitstelVerzoekWijze().Str(), "E");
   EXPECT_EQ(Rij(2).UitstelVerzoekWijze().Str(), "");

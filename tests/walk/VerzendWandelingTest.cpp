@@ -138,10 +138,18 @@ class VerzendWandeling : public Wandeling {
       if (e.path().extension() == ".xbrl") uit.push_back(e.path().filename().string());
     return uit;
   }
+  // The values of an element over every instance placed in the outbox.
+  std::vector<std::string> Geplaatst(std::string_view element) const {
+    std::vector<std::string> uit;
+    for (const auto& e : fs::recursive_directory_iterator(data_))
+      if (e.path().extension() == ".xbrl")
+        for (const std::string& w : Waarden(testsupport::LeesBestand(e.path().string()), element)) uit.push_back(w);
+    return uit;
+  }
   // The list's text of the column for row 0.
   std::string LijstTekst(int32_t kolom) {
     TKadRecord r;
-    EXPECT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+    EXPECT_TRUE(LeesKadVanDisk(r, 1, false));
     return KlantLijstCelTekst(kolom, 0, 1, r);
   }
 
@@ -185,6 +193,8 @@ TEST_F(VerzendWandeling, ACorporateTaxVaTypedSentTakenAndAcknowledgedShowsItsSta
   const std::vector<std::string> uit = Uitbak();
   ASSERT_EQ(uit.size(), 1u);
   EXPECT_EQ(uit[0].substr(0, 9), "800000006");
+  // The typed profit in the placed instance.
+  EXPECT_EQ(Geplaatst("TaxableProfit"), std::vector<std::string>{"100000"});
   EXPECT_EQ(Kad.VaIbBedrag(1152), 2);
   EXPECT_EQ(Vpb()->lblVerzendStatus->Caption(), "Wacht op ontvangstbevestiging ");
   Stop();
@@ -243,6 +253,9 @@ TEST_F(VerzendWandeling, ACareAllowanceRequestTypedAndSentKeepsItsStatusInTheCli
   Verwerk();
   ASSERT_TRUE(geopend);
   EXPECT_EQ(Uitbak().size(), 2u);
+  // The typed date in the request, the typed income in the income message.
+  EXPECT_EQ(Geplaatst("ExpressionWillDate"), std::vector<std::string>{"2022-02-01"});
+  EXPECT_EQ(Geplaatst("IncomeAmount"), std::vector<std::string>{"18000"});
   EXPECT_EQ(Kad.ToeslagKeuze(1).Str(), "a");
   EXPECT_EQ(Toeslag()->ErgZorgStatus->ItemIndex(), 1);
   Stop();
@@ -294,6 +307,7 @@ TEST_F(VerzendWandeling, AnIncomeTaxVaTypedSentTakenAndAcknowledgedShowsItsStatu
   Verwerk();
   ASSERT_TRUE(geopend);
   EXPECT_EQ(Uitbak().size(), 1u);
+  EXPECT_EQ(Geplaatst("CommutingExpensesAccordingToTableTotalAmount"), std::vector<std::string>{"1500"});
   EXPECT_EQ(s->LVaVtAntwVol->Caption(), "Wacht op ontvangstbevestiging");
   Stop();
 
@@ -459,12 +473,18 @@ TEST_F(VerzendWandeling, AVanDeclarationTypedOnItsScreenGoesToTheOutbox) {
   EXPECT_TRUE(MeldingTest::Getoond().empty());
   EXPECT_EQ(s->lblZendrakeuze->Caption(), "Bestand(en) in Zendra gezet");
   EXPECT_EQ(Uitbak(), std::vector<std::string>{"111222333L01Z220001.xbrl"});
+  // What was typed, in the placed instance.
+  EXPECT_EQ(Geplaatst("StatementDeliveryVanLicensePlate"), std::vector<std::string>{"VZ-123-B"});
+  EXPECT_EQ(Geplaatst("StatementDeliveryVanRegistrationCountry"), std::vector<std::string>{"NL"});
+  EXPECT_EQ(Geplaatst("StatementCommencingDate"), std::vector<std::string>{"2022-07-01"});
+  EXPECT_EQ(Geplaatst("SignatorySurname"), std::vector<std::string>{"Pietersen"});
+  EXPECT_EQ(Geplaatst("SignatoryFunction"), std::vector<std::string>{"directeur"});
   EXPECT_EQ(UzgbStatus(TKadConstView(Kad)), 2);
   // Back to the list: the record on disk holds the declaration and its send.
   ASSERT_TRUE(h->NaarScherm(TKlantScherm::Klantenlijst));
   Verwerk();
   TKadRecord r;
-  ASSERT_TRUE(LeesKadVanDisk(r, 0, 1, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(r, 1, false));
   EXPECT_EQ(UzgbRunnummer(TKadConstView(r)), 1);
   EXPECT_EQ(UzgbStatus(TKadConstView(r)), 2);
   EXPECT_EQ(r.VaTekst35(3099).Str(), "Pietersen");

@@ -224,7 +224,7 @@ class Wandeling : public testing::Test {
     std::vector<std::string> namen;
     for (int32_t rij = 0; rij < AantalKlantRecords; ++rij) {
       TKadRecord r;
-      EXPECT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+      EXPECT_TRUE(LeesKadVanDisk(r, rij + 1, false));
       namen.push_back(r.KlantSoort().Str() == "v" ? r.Bedrijfsnaam().Str() : r.Achternaam().Str());
     }
     return namen;

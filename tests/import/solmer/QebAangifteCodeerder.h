@@ -287,7 +287,7 @@ inline std::vector<TAangifteBestand> AangifteBestanden() {
   voeg("aangifte_sectie_janee.bin", a, 0);
   a = goed;
   a.kop9 = 3e9L;
-  voeg("aangifte_kopwaarde.bin", a, 0);
+  voeg("aangifte_kopwaarde.bin", a, 2);
   std::string afgekapt = CodeerAangifte(goed);
   afgekapt.resize(afgekapt.size() - 100);
   bestanden.push_back({"aangifte_afgekapt.bin", afgekapt, 0});

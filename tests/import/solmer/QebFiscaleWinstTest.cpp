@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "import/solmer/QebBerekening.h"
 #include "import/solmer/QebFiscaleWinst.h"
 #include "import/solmer/QebRekenRoutines.h"
@@ -146,10 +149,16 @@ TEST_F(QebFiscaleWinst, ChangeOfControl) {
   EXPECT_EQ(set.BiljetArray[64], 70000);
 }
 
-// A return filled with extreme values computes or ends with the range error.
+// A return filled with extreme values: every value no 64-bit integer holds
+// ends with the range error once the first phase has written its totals, and
+// zeros compute to zeros; either way the set holds no NaN.
 TEST_F(QebFiscaleWinst, ExtremeValuesEndWithTheRangeError) {
-  const long double waarden[] = {1e4000L, -1e4000L, 1e30L, -1e30L, 0};
-  for (long double w : waarden) {
+  const struct {
+    long double waarde;
+    bool bereikFout;
+  } gevallen[] = {{1e4000L, true}, {-1e4000L, true}, {1e30L, true}, {-1e30L, true}, {0, false}};
+  for (const auto& g : gevallen) {
+    const long double w = g.waarde;
     set.Reset();
     set.Strings[QebStrBeginBoekjaar] = "01072021";
     set.Strings[QebStrEindeBoekjaar] = "30062022";
@@ -162,14 +171,32 @@ TEST_F(QebFiscaleWinst, ExtremeValuesEndWithTheRangeError) {
     set.CarryBackList->Regel(0).VerliesDochter = w;
     set.CarryForwardFeRabList->Regel(0).VerrekeningRente = w;
     for (const char* jn : {"", "j"}) {
+      SCOPED_TRACE(std::to_string(static_cast<double>(w)) + " '" + jn + "'");
       set.JaNee[13] = jn;
       set.JaNee[29] = jn;
       set.JaNee[30] = jn;
+      bool bereikFout = false;
       try {
         BerekenVpbAangifteGeforceerd(set);
       } catch (const platform::ERangeError&) {
+        bereikFout = true;
+      }
+      EXPECT_EQ(bereikFout, g.bereikFout);
+      EXPECT_EQ(set.JaNee[QebJnIndicatorBoekjaar].Str(), "f");
+      int nan = 0;
+      for (int i = 1; i <= 500; ++i) nan += std::isnan(set.VpArray[i]) + std::isnan(set.VpVjArray[i]);
+      for (int i = 1; i <= 300; ++i) nan += std::isnan(set.BiljetArray[i]);
+      for (int i = 1; i <= 150; ++i) nan += std::isnan(set.GwwArray[i]);
+      EXPECT_EQ(nan, 0);
+      if (g.bereikFout) {
+        // The fiscal profit of the first phase, with the sign of the values.
+        EXPECT_EQ(std::signbit(set.BiljetArray[8]), std::signbit(w));
+        EXPECT_NE(set.BiljetArray[8], 0);
+      } else {
+        for (long double uitkomst : {set.BiljetArray[8], set.BiljetArray[61], set.BiljetArray[64], set.BiljetArray[74],
+                                     set.GwwArray[10], set.VpArray[181], set.VpArray[241]})
+          EXPECT_EQ(uitkomst, 0);
       }
     }
   }
-  SUCCEED();
 }

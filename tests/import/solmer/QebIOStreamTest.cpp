@@ -138,8 +138,8 @@ TEST_F(QebIOStream, ReadsAWholeReturnOfTheYear) {
   EXPECT_EQ(testsupport::LeesBestand(map_ + "/bv.V22A$"), map_ + "/bv");
 }
 
-// The prechecks raise their messages before any block; a year of 2022 with
-// serial 0 reads.
+// The prechecks and a header value no 32-bit integer holds raise their
+// messages before any block; a year of 2022 with serial 0 reads.
 TEST_F(QebIOStream, PrechecksRaiseTheirMessages) {
   const struct {
     const char* bestand;
@@ -148,6 +148,7 @@ TEST_F(QebIOStream, PrechecksRaiseTheirMessages) {
       {"aangifte_2023001.bin", "Er is een update nodig om de gegevens te lezen"},
       {"aangifte_2021005.bin", "Fout. Data is van het jaar 2021 en niet van 2022"},
       {"aangifte_versie_0.bin", "Bestand formaat is niet bekend"},
+      {"aangifte_kopwaarde.bin", "Kopwaarde buiten bereik"},
   };
   for (const auto& g : gevallen) {
     try {
@@ -161,17 +162,23 @@ TEST_F(QebIOStream, PrechecksRaiseTheirMessages) {
   }
   EXPECT_TRUE(LeesFixture("aangifte_2022000.bin")) << lezer.LeesFout;
   EXPECT_EQ(QebHuidig.VpArray[10], 109);
+  // The header's range error is the platform's, and a first value in range is
+  // not kept when the second is not.
+  TAangifte a;
+  a.kop8 = -3e9L;
+  EXPECT_THROW(Lees(qebtest::CodeerAangifte(a)), platform::ERangeError);
+  VerwachtAlsNaReset();
 }
 
 // A damaged file ends with false and a reason; the set holds what was read
 // up to the failure and the blocks not reached stay as the reset left them:
-// counts beyond their table, a first index of 0, a missing mark, a header
-// value no integer holds, a file that ends early. The last-line numbers stay
+// counts beyond their table, a first index of 0, a missing mark, a file that
+// ends early. The last-line numbers stay
 // those the reset took from the return before.
 TEST_F(QebIOStream, ADamagedFileKeepsWhatWasReadBeforeTheFailure) {
   // How far each file is read: the header values, then Strings, JaNee,
   // VpArray, BiljetArray, the memo lines and the lists of block 12.
-  enum Tot { Niets, Kop, Strings, JaNee, VpArray, Memo, Lijsten };
+  enum Tot { Kop, Strings, JaNee, VpArray, Memo, Lijsten };
   const struct {
     const char* bestand;
     const char* reden;
@@ -182,7 +189,6 @@ TEST_F(QebIOStream, ADamagedFileKeepsWhatWasReadBeforeTheFailure) {
       {"aangifte_vpvj_eerste_0.bin", "Eerste index 0 van VpVjArray buiten 1..500", VpArray},
       {"aangifte_memo_21.bin", "Aantal regels 21 van memoblok 2 buiten 0..20", Memo},
       {"aangifte_sectie_janee.bin", "Sectieteken ontbreekt na JaNee", JaNee},
-      {"aangifte_kopwaarde.bin", "Kopwaarde buiten bereik", Niets},
       {"aangifte_afgekapt.bin", "Leesfout", Lijsten},
   };
   for (const auto& g : gevallen) {
@@ -192,7 +198,7 @@ TEST_F(QebIOStream, ADamagedFileKeepsWhatWasReadBeforeTheFailure) {
     EXPECT_FALSE(LeesFixture(g.bestand));
     EXPECT_NE(lezer.LeesFout.find(g.reden), std::string::npos) << lezer.LeesFout;
     const TQebVariabelen& s = QebHuidig;
-    EXPECT_EQ(s.KopWaarde1, g.tot >= Kop ? 123 : -1);
+    EXPECT_EQ(s.KopWaarde1, 123);
     EXPECT_EQ(s.Strings[1].Str(), g.tot >= Strings ? "Bakkerij De Korenaar BV" : "");
     EXPECT_EQ(s.Strings[4].Str(), g.tot >= Strings ? "123456789" : "");
     EXPECT_EQ(s.Strings[7].Str(), "01012021");

@@ -178,6 +178,32 @@ TEST_F(QebVerliezen, CarryBackNeverNegative) {
   EXPECT_EQ(set.VpArray[244], 0);
 }
 
+// A chosen amount above the loss carries back what was chosen and leaves
+// nothing to carry forward: the loss carried forward is never negative.
+TEST_F(QebVerliezen, AChosenAmountAboveTheLossCarriesNothingForward) {
+  struct Geval {
+    const char* eenheid;
+    long double gekozen, terug, resteert;
+  } gevallen[] = {
+      {"", 70000, 70000, 0},      {"", 50000, 50000, 0},      {"", 40000, 40000, 10000},
+      {"j", 60000, 60000, 0},     {"j", 45000, 45000, 5000},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.eenheid) + " " + std::to_string(static_cast<double>(g.gekozen)));
+    set.JaNee[13] = g.eenheid;
+    set.VpArray[181] = 50000;
+    set.VpArray[184] = 80000;
+    set.VpArray[115] = g.gekozen;
+    TCarryBackRec& rij = set.CarryBackList->Regel(0);
+    rij.FinrDochter = GeldigNummer;
+    rij.VerliesDochter = 15000;
+    rij.BelastbaarDochter = 10000;
+    VerrekenVerliesTerug(set);
+    EXPECT_EQ(set.VpArray[214], g.terug);
+    EXPECT_EQ(set.VpArray[241], g.resteert);
+  }
+}
+
 TEST_F(QebVerliezen, CarryBackInAFiscalUnity) {
   set.JaNee[13] = "j";
   set.VpArray[181] = 50000;

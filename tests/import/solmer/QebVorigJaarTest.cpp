@@ -12,6 +12,7 @@
 #include "import/solmer/QebVerliesverrekening.h"
 #include "import/solmer/QebVorigJaar.h"
 #include "import/solmer/QebZeescheepvaart.h"
+#include "platform/core/Exceptions.h"
 #include "tests/import/solmer/QebVorigJaarCodeerder.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/support/TestSupport.h"
@@ -212,6 +213,21 @@ TEST_F(QebVorigJaar, BadFileLeavesBothSetsReset) {
   EXPECT_FALSE(lezer.VorigJaarModus);
   EXPECT_FALSE(lezer.LeesVorigJaar(map_ + "/ontbreekt.V21A", false, 1));
   EXPECT_EQ(recorder.meldingen.size(), 1u);
+}
+
+// A header value no 32-bit integer holds raises to the caller, as the
+// prechecks do, without the body's message; both sets stay as reset.
+TEST_F(QebVorigJaar, AHeaderValueOutOfRangeRaises) {
+  TTerugkoppelingRecorder recorder;
+  qebtest::TAangifte a = qebtest::VorigJaarAangifte();
+  a.kop9 = 3e9L;
+  EXPECT_THROW(LeesVorigJaar(qebtest::CodeerAangifte(a)), platform::ERangeError);
+  EXPECT_TRUE(recorder.meldingen.empty());
+  EXPECT_EQ(lezer.LeesFout, "Kopwaarde buiten bereik");
+  EXPECT_EQ(QebHuidig.KopWaarde1, -1);
+  EXPECT_EQ(QebHuidig.Strings[7].Str(), "01012021");
+  EXPECT_EQ(QebVorig.Strings[1].Str(), "");
+  EXPECT_FALSE(lezer.VorigJaarModus);
 }
 
 // A file with more than ten parent rows with a loss left reads, and every

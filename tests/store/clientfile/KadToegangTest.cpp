@@ -27,47 +27,89 @@ class KadToegangTest : public UitstelTest {
   std::vector<std::string> berekend_;
 };
 
-TEST_F(KadToegangTest, ALockedReadOfARowFillsKadAndRunsTheComputationForFilledTypesButB) {
+// A locked read fills the buffer it is given, Kad or another, with the
+// record's own index; the computation runs on that buffer for filled types
+// but "b", and a buffer other than Kad leaves Kad as it was.
+TEST_F(KadToegangTest, ALockedReadFillsTheGivenBufferAndComputesItForFilledTypesButB) {
   OpenKlanten(3);
+  BerekenVaHaak = [this] {
+    berekend_.push_back(Kad.FiscaalNummer());
+    Kad.Achternaam() = "berekend";
+  };
+  Kad.FiscaalNummer() = "huidig";
+  const TKadRecord huidig = Kad;
   TKadRecord buffer;
   buffer.Achternaam() = "oud";
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 1, true, 0));
-  EXPECT_EQ(buffer, TKadRecord{});
-  EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
-  EXPECT_EQ(Kad.VerwerkSBU().Str(), "j");
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 1, true));
+  EXPECT_EQ(buffer.FiscaalNummer().Str(), "100000000");
+  EXPECT_EQ(buffer.Achternaam().Str(), "berekend");
+  EXPECT_EQ(buffer.VerwerkSBU().Str(), "j");
+  EXPECT_EQ(buffer.EigenIndex(), 0);
+  EXPECT_EQ(Kad, huidig);
   EXPECT_EQ(berekend_, (std::vector<std::string>{"100000000"}));
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));  // type "b"
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 3, true, 0));  // no type
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 2, true));  // type "b"
+  EXPECT_EQ(buffer.FiscaalNummer().Str(), "100000001");
+  EXPECT_EQ(buffer.Achternaam().Str(), "");
+  EXPECT_EQ(buffer.EigenIndex(), 1);
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 3, true));  // no type
   EXPECT_EQ(berekend_.size(), 1u);
+  EXPECT_EQ(Kad, huidig);
   EXPECT_EQ(LockTabelInhoud(), (Lijst{1, 2, 3}));
+
+  ASSERT_EQ(UnlockRecord(naam_, 1), 0);
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 1, true));
+  EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
+  EXPECT_EQ(Kad.Achternaam().Str(), "berekend");
+  EXPECT_EQ(Kad.EigenIndex(), 0);
+  EXPECT_EQ(berekend_.size(), 2u);
 }
 
-TEST_F(KadToegangTest, ARefusedLockStillComputesWhatIsInKad) {
+// A refused lock leaves the buffer cleared, computes nothing and leaves Kad
+// alone.
+TEST_F(KadToegangTest, ARefusedLockLeavesTheBufferClearedAndComputesNothing) {
   OpenKlanten(2);
   ASSERT_EQ(LockRecord(naam_, 1), 0);
   Kad.FiscaalNummer() = "vorige";
   Kad.KlantSoort() = "o";
   TKadRecord buffer;
-  EXPECT_FALSE(LeesKadVanDisk(buffer, 0, 1, true, 0));
-  EXPECT_EQ(berekend_, (std::vector<std::string>{"vorige"}));
+  buffer.KlantSoort() = "p";
+  EXPECT_FALSE(LeesKadVanDisk(buffer, 1, true));
+  EXPECT_EQ(buffer, TKadRecord{});
+  EXPECT_TRUE(berekend_.empty());
+  EXPECT_EQ(Kad.FiscaalNummer().Str(), "vorige");
+  Kad.KlantSoort() = "p";
+  EXPECT_FALSE(LeesKadVanDisk(Kad, 1, true));
+  EXPECT_EQ(Kad, TKadRecord{});
+  EXPECT_TRUE(berekend_.empty());
 }
 
 TEST_F(KadToegangTest, WithoutTheComputationALockedReadOfAPersonRaises) {
   OpenKlanten(1);
   BerekenVaHaak = nullptr;
   TKadRecord buffer;
-  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::Exception);
+  EXPECT_THROW(LeesKadVanDisk(buffer, 1, true), platform::Exception);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
 }
 
+// A computation that raises releases the lock it took and, for a buffer other
+// than Kad, puts Kad back.
 TEST_F(KadToegangTest, AComputationThatFailsAfterTheLockLeavesNoLockBehind) {
   OpenKlanten(1);
-  BerekenVaHaak = [] { throw platform::ERangeError("te groot"); };
+  BerekenVaHaak = [] {
+    Kad.Achternaam() = "half";
+    throw platform::ERangeError("te groot");
+  };
+  Kad.FiscaalNummer() = "huidig";
+  const TKadRecord huidig = Kad;
   TKadRecord buffer;
-  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::ERangeError);
+  EXPECT_THROW(LeesKadVanDisk(buffer, 1, true), platform::ERangeError);
   EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));  // the released slot
-  // Someone else's lock stays when the read was refused.
+  EXPECT_EQ(Kad, huidig);
+  EXPECT_THROW(LeesKadVanDisk(Kad, 1, true), platform::ERangeError);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
+  // Someone else's lock stays: the read is refused before any computation.
   ASSERT_EQ(LockRecord(naam_, 1), 0);
-  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 1, true, 0), platform::ERangeError);
+  EXPECT_FALSE(LeesKadVanDisk(buffer, 1, true));
   EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
 }
 
@@ -75,20 +117,19 @@ TEST_F(KadToegangTest, AReadWithoutLockFillsTheBufferThroughTheIndex) {
   OpenKlanten(3);
   ASSERT_EQ(SorteerIndex(3, "DESC"), 2);  // Kad (cleared) has own index 0
   TKadRecord buffer;
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 1, false, 0));
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 1, false));
   EXPECT_EQ(buffer.FiscaalNummer().Str(), "100000002");
   EXPECT_EQ(buffer.VerwerkSBU().Str(), "n");
   EXPECT_TRUE(LockTabelInhoud().empty());
   EXPECT_TRUE(berekend_.empty());
   platform::BestandTest::Faal("UitSchat.21", platform::TBestandActie::Lees, platform::ioLeesFout);
-  EXPECT_THROW(LeesKadVanDisk(buffer, 0, 2, false, 0), platform::EInOutError);
+  EXPECT_THROW(LeesKadVanDisk(buffer, 2, false), platform::EInOutError);
   EXPECT_EQ(buffer, TKadRecord{});
 }
 
 TEST_F(KadToegangTest, WritingBackReleasesTheLockAndClearsTheChangeFlag) {
   OpenKlanten(2);
-  TKadRecord buffer;
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   Kad.Achternaam() = "Bakker";
   BestandGewijzigd = true;
   EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 2, true, 0));
@@ -102,8 +143,7 @@ TEST_F(KadToegangTest, WritingBackReleasesTheLockAndClearsTheChangeFlag) {
 
 TEST_F(KadToegangTest, AFailedWriteOrUnlockIsNoSuccess) {
   OpenKlanten(2);
-  TKadRecord buffer;
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 1, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 1, true));
   BestandGewijzigd = true;
   platform::BestandTest::Faal("UitSchat.21", platform::TBestandActie::Schrijf, platform::ioSchijfVol);
   Antwoord(platform::mrOk);
@@ -123,9 +163,8 @@ TEST_F(KadToegangTest, AFailedWriteOrUnlockIsNoSuccess) {
 
 TEST_F(KadToegangTest, TheMainWindowsWriteBackOnlyWhenThisWorkstationHoldsTheClient) {
   OpenKlanten(2);
-  TKadRecord buffer;
   HuidigeRij = 1;
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   Kad.Achternaam() = "Bakker";
   KlantGelocked = false;
   SchrijfEnUnlockKlant();
@@ -137,7 +176,7 @@ TEST_F(KadToegangTest, TheMainWindowsWriteBackOnlyWhenThisWorkstationHoldsTheCli
   EXPECT_EQ(RecordInBestand(1).Achternaam().Str(), "Bakker");
   EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
   // A refused write keeps the lock and the flag.
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   KlantGelocked = true;
   platform::BestandTest::Faal("UitSchat.21", platform::TBestandActie::Schrijf, platform::ioSchijfVol);
   Antwoord(platform::mrOk);

@@ -42,21 +42,21 @@ TEST_F(BerekenVaHaakTest, TheHookHoldsBerekenVaFromTheStart) {
 TEST_F(BerekenVaHaakTest, ALockedReadComputesTheClient) {
   BerekenVaHaak = HaakBijStart;
   OpenKlanten();
-  TKadRecord buffer;
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 1, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 1, true));
   EXPECT_EQ(Kad.FiscaalNummer().Str(), "012345678");
   EXPECT_EQ(Kad.VaIbBedrag(1268), 40);
   EXPECT_EQ(Kad.VaIbBedrag(1129), 8997);  // payroll tax of the wage
   EXPECT_EQ(Kad.VaIbBedrag(1044), 0);
   EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 1, true, 0));
 
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 2, true, 0));
+  ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   EXPECT_GT(Kad.VaVpbBedrag(6005), 0);  // the corporate-tax computation
   EXPECT_EQ(Kad.VaIbBedrag(1129), 0);
   EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 2, true, 0));
 
   // Without a lock the record is read as it lies in the file.
-  ASSERT_TRUE(LeesKadVanDisk(buffer, 0, 1, false, 0));
+  TKadRecord buffer;
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 1, false));
   EXPECT_EQ(buffer.VaIbBedrag(1129), 8997);  // written back computed
   EXPECT_EQ(RecordInBestand(1).VaIbBedrag(1268), 0);
 }
