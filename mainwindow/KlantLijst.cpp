@@ -459,7 +459,7 @@ void TsubFrmKlantLijst::HuidigeKlantTerug() {
   Rijen.Wis();
   sgLijstOverzicht->Invalidate();
   if (AantalKlantRecords == 0) return;
-  LeesKadVanDisk(Kad, 0, HuidigeRij + 1, false, 0);
+  LeesKadVanDisk(Kad, HuidigeRij + 1, false);
   if (BerekenVaHaak) BerekenVaHaak();
   ToonStatusUitleg();
   if (TKorHoofdForm* h = HoofdVenster()) h->VulCaption();

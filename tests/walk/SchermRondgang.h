@@ -55,7 +55,7 @@ class Rondgang : public Wandeling {
     for (int32_t rij = 0; rij < AantalKlantRecords; ++rij) {
       if (!RondgangKlanten[rij].Partner) continue;
       TKadRecord r;
-      ASSERT_TRUE(LeesKadVanDisk(r, 0, rij + 1, false, 0));
+      ASSERT_TRUE(LeesKadVanDisk(r, rij + 1, false));
       r.VaKeuze(5020) = "j";
       r.PartnerFiscaalNummer() = "444555666";
       r.PartnerGeboorteDatum() = "01021976";
