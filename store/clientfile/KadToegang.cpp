@@ -66,12 +66,12 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock) {
   return true;
 }
 
-bool SchrijfKadNaarDisk(const TKadRecord&, int32_t, int32_t rij, bool schrijf, int32_t) {
+bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t, int32_t rij, bool schrijf, int32_t) {
   try {
     if (schrijf) {
       const int32_t recNr = RecNrUitIndex(rij - 1) + 1;
       // A refused write has been reported by SchrijfUitfileRecord.
-      if (!SchrijfUitfileRecord(recNr - 1, Kad)) return false;
+      if (!SchrijfUitfileRecord(recNr - 1, record)) return false;
       if (uint16_t u = UnlockRecord(UitstelBestandsnaam(), recNr)) {
         MeldFout("Fout in SchrijfKadNaarDisk: \r\nKlant kon niet worden vrijgegeven (I/O-fout " +
                  std::to_string(u) + ")");

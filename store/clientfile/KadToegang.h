@@ -28,7 +28,7 @@ extern std::function<void()> BerekenVaHaak;
 // Without lock the record lands in the buffer with its SBU choice set to "n";
 // an I/O error raises platform::EInOutError.
 bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock);
-// With schrijf, writes Kad to the record of 1-based row `rij` and releases its
+// With schrijf, writes `record` to the record of 1-based row `rij` and releases its
 // lock. True and BestandGewijzigd cleared when it succeeded or nothing was to
 // be written; false with BestandGewijzigd kept when the write or the unlock
 // failed (reported).

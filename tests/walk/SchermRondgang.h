@@ -65,6 +65,13 @@ class Rondgang : public Wandeling {
     }
     Stop();
     ASSERT_NO_FATAL_FAILURE(Start());
+    // Each row holds its own client: the partner only where given, the company last.
+    for (int32_t rij = 0; rij < AantalKlantRecords; ++rij) {
+      TKadRecord r;
+      ASSERT_TRUE(LeesKadVanDisk(r, rij + 1, false));
+      ASSERT_EQ(r.NaamPartner().Str(), RondgangKlanten[rij].Partner ? "Rondgang partner" : "") << rij;
+      ASSERT_EQ(r.KlantSoort().Str() == "v", RondgangKlanten[rij].Soort == 3) << rij;
+    }
     if (grootte != 9) {
       TVoorkeurenRec v = StandaardVoorkeuren();
       v.FormGrootte = grootte;
@@ -79,12 +86,23 @@ class Rondgang : public Wandeling {
   // reaches it; `bezoek` runs with the page on screen.
   void LoopSchermen(const TBezoek& bezoek) {
     for (int32_t rij = 0; rij < static_cast<int32_t>(std::size(RondgangKlanten)); ++rij) {
-      ASSERT_NO_FATAL_FAILURE(KlikRij(rij));
-      Lijst()->btnOpenen->Click();
-      Verwerk();
+      const auto open = [&] {
+        h->NaarScherm(TKlantScherm::Klantenlijst);
+        Verwerk();
+        KlikRij(rij);
+        Lijst()->btnOpenen->Click();
+        Verwerk();
+      };
+      ASSERT_NO_FATAL_FAILURE(open());
       for (TKlantScherm scherm : RondgangSchermen) {
+        if (HuidigeRij != rij) {
+          ASSERT_NO_FATAL_FAILURE(open());
+        }
         if (!h->NaarScherm(scherm, 0)) continue;
         Verwerk();
+        // A screen that is not for this client's type steps on to the next
+        // client it is for: that client's pages are walked under its own row.
+        if (HuidigeRij != rij) continue;
         TKorSubForm* sub = h->HuidigeSubForm;
         if (!sub) continue;
         for (int32_t p = 0; p < sub->AantalPaginas(); ++p) {

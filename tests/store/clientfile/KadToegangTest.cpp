@@ -141,6 +141,21 @@ TEST_F(KadToegangTest, WritingBackReleasesTheLockAndClearsTheChangeFlag) {
   EXPECT_FALSE(BestandGewijzigd);
 }
 
+// The write takes the record it is given: a buffer other than Kad reaches
+// the file, and Kad stays as it was.
+TEST_F(KadToegangTest, WritingBackWritesTheGivenBufferNotKad) {
+  OpenKlanten(2);
+  TKadRecord buffer;
+  ASSERT_TRUE(LeesKadVanDisk(buffer, 1, true));
+  buffer.Achternaam() = "Jansen";
+  Kad.Achternaam() = "huidig";
+  EXPECT_TRUE(SchrijfKadNaarDisk(buffer, 0, 1, true, 0));
+  EXPECT_EQ(RecordInBestand(0).Achternaam().Str(), "Jansen");
+  EXPECT_EQ(RecordInBestand(0).FiscaalNummer().Str(), "100000000");
+  EXPECT_EQ(Kad.Achternaam().Str(), "huidig");
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
+}
+
 TEST_F(KadToegangTest, AFailedWriteOrUnlockIsNoSuccess) {
   OpenKlanten(2);
   ASSERT_TRUE(LeesKadVanDisk(Kad, 1, true));
