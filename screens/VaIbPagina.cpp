@@ -253,6 +253,7 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
     // A caption of two lines: the group beside its second.
     if (b.Titel.find('\n') != std::string::npos) {
       l->SetAutoSize(false);
+      l->SetWordWrap(true);
       l->SetHeight(32);
       y_ += 16;
     }
