@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Messages.h"
+
 using namespace platform;
 
 TKorNbVlak::TKorNbVlak(TComponent* owner) : TScrollingWinControl(owner) {
@@ -52,6 +54,13 @@ void TKorNbVlak::ToonControl(const TControl& c) {
   };
   zicht(VertScrollBar(), y, c.Height(), ClientHeight());
   zicht(HorzScrollBar(), x, c.Width(), ClientWidth());
+}
+
+void TKorNbVlak::WndProc(TMessage& m) {
+  if (m.Msg == CM_FOCUSCHANGED)
+    if (auto* c = reinterpret_cast<TWinControl*>(m.LParam); c && pagina_ && pagina_->ContainsControl(c) && c != pagina_)
+      ToonControl(*c);
+  TScrollingWinControl::WndProc(m);
 }
 
 void TKorNbVlak::Resize() {

@@ -34,6 +34,8 @@ class TKorNbVlak : public platform::TScrollingWinControl, public IControlHouder 
   void Pas();
   // Scrolls so that the control (on the page) is in view.
   void ToonControl(const platform::TControl& c);
+  // A control on the page that takes the focus is scrolled into view.
+  void WndProc(platform::TMessage& m) override;
 
  protected:
   void Resize() override;

@@ -9,6 +9,7 @@
 #include "controls/KorNb.h"
 #include "controls/KorRadioGroup.h"
 #include "framework/JaarTokens.h"
+#include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Wijzigvlaggen.h"
@@ -97,6 +98,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblVaJaar->SetLabelOpmaak(loSubKop);
   LVaVtAntwVol = p0.VoegTekstToe("LVaVtAntwVol", "");
   bbDELverzenddatVol = p0.VoegKnopToe("bbDELverzenddatVol", "-", 260, LVaVtAntwVol->Top() - 4, 24);
+  p0.HechtAan(bbDELverzenddatVol, "LVaVtAntwVol");
   bbDELverzenddatVol->SetHint("Onterechte verzendstatus VA 2022 op deze plek leegmaken");
   bbDELverzenddatVol->ShowHint = true;
   bbDELverzenddatVol->OnClick = [this](TObject*) { bbDELverzenddatVolClick(); };
@@ -111,6 +113,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   NlPartnersituatie = p1.VoegTekstToe("NlPartnersituatie", "");
   bbVol_GegsPartner = p1.VoegKnopToe("bbVol_GegsPartner", "Haal partnergegevens", 620,
                                      p1.Control("kgVol_PartnerSofi")->Top(), 160);
+  p1.HechtAan(bbVol_GegsPartner, "kgVol_PartnerSofi");
   bbVol_GegsPartner->SetHint("Uit de klantenlijst");
   bbVol_GegsPartner->ShowHint = true;
   bbVol_GegsPartner->OnClick = [this](TObject*) { bbVol_GegsPartnerClick(); };
@@ -132,6 +135,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   // Beside the box-1 tax it works from.
   const TControl* box1 = p4.Control("clVol_Box1_Belasting");
   bbBelastingplan->SetBounds(box1->Left() + box1->Width() + 12, box1->Top() - 4, 116, 25);
+  p4.HechtAan(bbBelastingplan, "clVol_Box1_Belasting");
   bbBelastingplan->SetHint("Belastingplan 2019 / 2020: belasting en tariefsaanpassing 2019 tot en met 2023");
   bbBelastingplan->ShowHint = true;
   bbBelastingplan->OnClick = [](TObject*) {
@@ -160,9 +164,12 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   lblLeeftijdKind = Label(&p7.Ouder(), "lblLeeftijdKind", "",
                           p7.Control("KgGebdatumKind")->Left() + p7.Control("KgGebdatumKind")->Width() + 8,
                           p7.Control("KgGebdatumKind")->Top() + 2, 130);
+  p7.HechtAan(lblLeeftijdKind, "KgGebdatumKind");
   auto teken = [&](const char* naam, const char* control) {
-    return Label(&p7.Ouder(), naam, "", p7.Control(control)->Left() + p7.Control(control)->Width() + 8,
-                 p7.Control(control)->Top() + 4, 20);
+    TNewLabel* l = Label(&p7.Ouder(), naam, "", p7.Control(control)->Left() + p7.Control(control)->Width() + 8,
+                         p7.Control(control)->Top() + 4, 20);
+    p7.HechtAan(l, control);
+    return l;
   };
   lblCombiKort = teken("lblCombiKort", "ERgVolCombiKort_JN");
   lblAlleenOuder = teken("lblAlleenOuder", "ErgVol_AlOuderENKort_JN");
@@ -313,6 +320,11 @@ void TsubFrmGegIB::ZetRegels(int pagina) {
   if (pagina == 1) NlPartnersituatie->SetCaption(VaIbPartnersituatieTekst(Kad));
   if (pagina == 8)
     if (TNewLabel* l = pag.Tekst("lblCBiljetElders")) l->SetCaption(VaIbCBiljetTekst(Kad));
+  // The rows shown close up; what stands under or beside them follows.
+  const IDialoogHoofdvenster* hoofd = HoofdvensterDialogen();
+  pag.Schik(hoofd ? hoofd->FontGrootte() : 9);
+  PlaatsVerzendKnop(pagina);
+  PlaatsVolgJaar(pagina);
 }
 
 void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
@@ -335,7 +347,7 @@ void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {
     }
     // A page whose rows are all hidden: the button on top, at the left.
     if (links < 0) links = bh / 3;
-    bbVerzendVaVtVol->SetBounds(links, onder + bh / 3, bw, bh);
+    bbVerzendVaVtVol->SetBounds(links, onder + bh / 6, bw, bh);
   }
   if (pagina > 1) {
     lblVolgJaar_CM->SetParent(blad);
@@ -353,9 +365,17 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
   if (p < 0 || p >= VaIbPaginas) return;
   // The rows shown first: the send button goes under them.
   ZetRegels(p);
-  PlaatsVerzendKnop(p);
   Pagina(p).SchikItemTeksten();
   if (p == 0 || p == 1) lblVolgJaar_CM->SetCaption(VaIbCBiljetTekst(Kad));
+  if (p == 10) {
+    const TPremieGegevens& g = VaIbRekenVariabelen.Premie;
+    lblDagenAowAnw->SetCaption(VaIbAowDagenTekst(g.AowAnwDagen, Kad.VaIbBedrag(1268), g.AowAnwDagenVoorAow));
+    lblDagenWlzZvw->SetCaption(VaIbDagenTekst(g.WlzDagen));
+  }
+}
+
+void TsubFrmGegIB::PlaatsVolgJaar(int p) {
+  if (p < 0 || p >= VaIbPaginas) return;
   L_VolgJaar->SetVisible(p > 0);
   if (p > 0) {
     TVaIbPagina& pag = Pagina(p);
@@ -363,6 +383,7 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
     L_VolgJaar->SetCaption(" VA 2022");
     // Above the amounts: the residence grid on page 1, the profit grid on page 3.
     TControl* onder = p == 1 ? pag.Control("kgVol_Woonland") : p == 3 ? pag.Control("kgVol_WinstVoorAftrek") : nullptr;
+    if (onder && !onder->Visible()) onder = nullptr;
     const int w = L_VolgJaar->Width(), h = L_VolgJaar->Height();
     // Without room above the grid, beside it.
     if (onder && onder->Top() - h - 2 >= 0)
@@ -374,11 +395,6 @@ void TsubFrmGegIB::ZetZichtbaarheid() {
       L_VolgJaar->SetBounds(bbVerzendVaVtVol->Left() + bbVerzendVaVtVol->Width() + 10, bbVerzendVaVtVol->Top() + 4, w, h);
       if (p > 1) lblVolgJaar_CM->SetLeft(L_VolgJaar->Left() + w + 10);
     }
-  }
-  if (p == 10) {
-    const TPremieGegevens& g = VaIbRekenVariabelen.Premie;
-    lblDagenAowAnw->SetCaption(VaIbAowDagenTekst(g.AowAnwDagen, Kad.VaIbBedrag(1268), g.AowAnwDagenVoorAow));
-    lblDagenWlzZvw->SetCaption(VaIbDagenTekst(g.WlzDagen));
   }
 }
 

@@ -93,6 +93,8 @@ class TsubFrmGegIB : public TKlantSchermBasis {
   void ZetRegels(int pagina);
   void ZetKeuzeStijl(int pagina, const char* control);
   void PlaatsVerzendKnop(int pagina);
+  // " VA 2022" above the page's amounts or beside the send button.
+  void PlaatsVolgJaar(int pagina);
   // The light-blue cells of the bank account and of the healthcare grids.
   void CelKleur(platform::TObject* grid, int kol, int rij, platform::TColor& kleur);
 

@@ -19,8 +19,10 @@ using namespace platform;
 namespace {
 
 constexpr int kLinks = 8;
-constexpr int kTitelBreedte = 400;
-constexpr int kControlX = kLinks + kTitelBreedte + 8;
+// The caption column: as wide as its captions need, at most kMaxTitel; a
+// one-row grid's caption beyond kWrapTitel takes two lines.
+constexpr int kMaxTitel = 400;
+constexpr int kWrapTitel = 300;
 constexpr int kRijHoogte = 20;
 constexpr int kKnopBreedte = 22;
 
@@ -59,13 +61,72 @@ uint8_t* Adres(const TVaIbBinding& b) { return Kad.Data() + b.Veld.Ref().Offset(
 }  // namespace
 
 TVaIbPagina::TVaIbPagina(TWinControl* ouder, int pagina) : ouder_(ouder), pagina_(pagina) {
+  const auto bindingen = VaIbBindingenVanPagina(pagina);
+  // The caption column's width: a radio group's caption (each of its lines)
+  // takes the column, a row's caption leaves room for the "=" button.
+  int vast = 0, wrapbaar = 0;
+  std::map<std::string, int> rijen;
+  for (const TVaIbBinding* b : bindingen)
+    if (b->IsGridCel()) rijen[b->Control] = std::max(rijen[b->Control], b->Rij + 1);
+  for (const TVaIbBinding* b : bindingen) {
+    if (b->Titel.empty() || (b->IsGridCel() && b->Kol != 0)) continue;
+    if (b->Soort == TVaIbSoort::Keuze) {
+      for (size_t begin = 0; begin <= b->Titel.size();) {
+        const size_t eind = std::min(b->Titel.find('\n', begin), b->Titel.size());
+        vast = std::max(vast, FormTekstBreedte(b->Titel.substr(begin, eind - begin)) + 4);
+        begin = eind + 1;
+      }
+      continue;
+    }
+    const int nodig = FormTekstBreedte(b->Titel) + 4 + kKnopBreedte + 8;
+    if (b->IsGridCel() && rijen[b->Control] == 1) wrapbaar = std::max(wrapbaar, nodig);
+    else vast = std::max(vast, nodig);
+  }
+  titelBreedte_ = std::min(kMaxTitel, std::max({vast, std::min(wrapbaar, kWrapTitel), 120}));
+
   std::set<std::string> gebouwd;
-  for (const TVaIbBinding* b : VaIbBindingenVanPagina(pagina)) {
+  for (const TVaIbBinding* b : bindingen) {
     const std::string naam = b->Control;
     if (!gebouwd.insert(naam).second) continue;
+    const int top = y_;
     if (b->IsGridCel()) BouwGrid(naam, VaIbBindingenVanControl(pagina, naam));
     else if (b->Soort == TVaIbSoort::Keuze) BouwRadio(*b);
     else BouwLabel(*b);
+    SluitRij(top);
+  }
+}
+
+int TVaIbPagina::ControlX() const { return kLinks + titelBreedte_ + 8; }
+
+void TVaIbPagina::SluitRij(int top) {
+  if (nieuw_.empty()) return;
+  TRij r;
+  r.controls = std::move(nieuw_);
+  nieuw_.clear();
+  r.top = top;
+  r.hoogte = y_ - top;
+  r.eerste = r.controls.front()->Top() - top;
+  rijen_.push_back(std::move(r));
+}
+
+void TVaIbPagina::HechtAan(TControl* extra, const std::string& control) {
+  const TControl* c = Control(control);
+  for (TRij& r : rijen_)
+    if (std::find(r.controls.begin(), r.controls.end(), c) != r.controls.end()) {
+      r.controls.push_back(extra);
+      return;
+    }
+}
+
+void TVaIbPagina::Schik(int grootte) {
+  if (grootte <= 0) grootte = 9;
+  int y = MulDiv(8, grootte, 9);
+  for (const TRij& r : rijen_) {
+    if (std::none_of(r.controls.begin(), r.controls.end(), [](const TControl* c) { return c->Visible(); })) continue;
+    const int verschil = y + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
+    if (verschil != 0)
+      for (TControl* c : r.controls) c->SetTop(c->Top() + verschil);
+    y += MulDiv(r.hoogte, grootte, 9);
   }
 }
 
@@ -76,22 +137,24 @@ TNewLabel* TVaIbPagina::NieuwLabel(const std::string& naam, const std::string& t
   l->SetCaption(tekst);
   l->SetBounds(x, y, breedte, 16);
   controls_[naam] = l;
+  nieuw_.push_back(l);
   return l;
 }
 
-void TVaIbPagina::BouwKnop(const TVaIbBinding& b, int y) {
+void TVaIbPagina::BouwKnop(const TVaIbBinding& b, int y, int hoogte) {
   if (b.Knop == TVaIbKnop::Geen) return;
   const std::string naam = b.KnopNaam;
   auto* knop = Create<TKorBitBtn>(ouder_);
   knop->SetName(naam);
   knop->SetParent(ouder_);
   knop->SetCaption("=");
-  knop->SetBounds(kControlX - kKnopBreedte - 4, y, kKnopBreedte, kRijHoogte);
+  knop->SetBounds(ControlX() - kKnopBreedte - 4, y, kKnopBreedte, hoogte);
   const TVaIbBinding* binding = &b;
   knop->OnClick = [this, binding, knop](TObject*) {
     if (OnGelijkKnop) OnGelijkKnop(*binding, *knop);
   };
   controls_[naam] = knop;
+  nieuw_.push_back(knop);
   knoppen_[b.Control] = knop;
 }
 
@@ -148,38 +211,49 @@ void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaI
       if (vast.count(cel) && inhoud.find_first_not_of(" 0") != std::string::npos) magVerlaten = false;
     };
   }
-  const int y = y_ + (koppen ? kRijHoogte : 0);
-  g->SetBounds(kControlX, y_, breedte, kRijHoogte * (rijen + (koppen ? 1 : 0)) + 4);
+  g->SetBounds(ControlX(), y_, breedte, kRijHoogte * (rijen + (koppen ? 1 : 0)) + 4);
   g->Loaded();
   controls_[naam] = g;
+  nieuw_.push_back(g);
 
-  // The row captions, each beside its row; one caption for a one-row grid.
+  // The row captions, each beside its row as the grid draws it; one caption
+  // for a one-row grid.
+  const int lijn = g->GridLineWidth();
+  const int stap = g->DefaultRowHeight() + lijn;
+  const int eersteRij = y_ + lijn + (koppen ? g->RowHeights(0) + lijn : 0);
+  int onder = g->Top() + g->Height();
   for (int r = 0; r < rijen; ++r) {
     const TVaIbBinding* c = cellen[static_cast<size_t>(r * kolommen)];
     const std::string titel = c->Titel;
+    const int rijTop = eersteRij + r * stap;
     TNewLabel* l = NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel, kLinks,
-                              y + r * kRijHoogte + 2, kTitelBreedte - kKnopBreedte - 8);
+                              rijTop + (stap - 16) / 2, titelBreedte_ - kKnopBreedte - 8);
     // A caption wider than its column (in the forms' font) takes two lines
     // beside its row.
-    const int ruimte = kTitelBreedte - kKnopBreedte - 8;
+    const int ruimte = titelBreedte_ - kKnopBreedte - 8;
     if (rijen == 1 && FormTekstBreedte(titel) > ruimte) {
       l->SetAutoSize(false);
       l->SetWordWrap(true);
-      l->SetBounds(kLinks, y - 5, ruimte, 30);
+      l->SetBounds(kLinks, rijTop + stap / 2 - 15, ruimte, 30);
+      onder = std::max(onder, l->Top() + l->Height());
     }
-    for (int k = 0; k < kolommen; ++k) BouwKnop(*cellen[static_cast<size_t>(r * kolommen + k)], y + r * kRijHoogte);
+    // A one-row grid's button as high as the grid, else as high as its row.
+    for (int k = 0; k < kolommen; ++k)
+      BouwKnop(*cellen[static_cast<size_t>(r * kolommen + k)], rijen == 1 ? g->Top() : rijTop,
+               rijen == 1 ? g->Height() : stap - lijn);
   }
-  y_ = y + rijen * kRijHoogte + 8;
+  y_ = onder + 3;
 }
 
 void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
   const std::string naam = b.Control;
   const bool itemLabels = HeeftItemLabels(naam);
   if (!b.Titel.empty()) {
-    TNewLabel* l = NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, kTitelBreedte);
+    TNewLabel* l = NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, titelBreedte_);
     // A caption of two lines: the group beside its second.
     if (b.Titel.find('\n') != std::string::npos) {
       l->SetAutoSize(false);
+      l->SetWordWrap(true);
       l->SetHeight(32);
       y_ += 16;
     }
@@ -193,19 +267,20 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
   g->SetArrangement(itemLabels ? baVertical : baHorizontal);
   // Side by side each item takes the width of its caption.
   g->OldHorzSizingMethod = itemLabels;
-  g->SetBounds(kControlX, y_, itemLabels ? 40 : 90 * static_cast<int>(b.Items.size()),
+  g->SetBounds(ControlX(), y_, itemLabels ? 40 : 90 * static_cast<int>(b.Items.size()),
                itemLabels ? kRijHoogte * static_cast<int>(b.Items.size()) : 24);
   g->SetItems(items);
   g->ReturnedChars = b.Letters;
   controls_[naam] = g;
+  nieuw_.push_back(g);
   if (itemLabels) {
     for (size_t i = 0; i < b.Items.size(); ++i)
-      NieuwLabel("lbl" + naam + "_" + std::to_string(i), b.Items[i], kControlX + 44,
+      NieuwLabel("lbl" + naam + "_" + std::to_string(i), b.Items[i], ControlX() + 44,
                  y_ + 2 + kRijHoogte * static_cast<int>(i), 360);
     SchikItemTeksten();
     y_ += kRijHoogte * static_cast<int>(b.Items.size()) + 8;
   } else {
-    y_ += 28;
+    y_ += 25;
   }
 }
 
@@ -225,16 +300,17 @@ void TVaIbPagina::SchikItemTeksten() {
 
 void TVaIbPagina::BouwLabel(const TVaIbBinding& b) {
   const std::string naam = b.Control;
-  if (!b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 2, kTitelBreedte - kKnopBreedte - 8);
+  if (!b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 2, titelBreedte_ - kKnopBreedte - 8);
   auto* l = Create<TCalcLabel>(ouder_);
   l->SetName(naam);
   l->SetParent(ouder_);
   l->SetHetType(b.Soort == TVaIbSoort::BerekendJN ? valJN : valInt);
   if (b.Soort != TVaIbSoort::BerekendJN) l->SetMaxLength(11);
-  l->SetBounds(kControlX, y_ + 2, 112, 16);
+  l->SetBounds(ControlX(), y_ + 2, 112, 16);
   controls_[naam] = l;
-  BouwKnop(b, y_);
-  y_ += kRijHoogte + 4;
+  nieuw_.push_back(l);
+  BouwKnop(b, y_, kRijHoogte);
+  y_ += kRijHoogte + 1;
 }
 
 void TVaIbPagina::Koppel() {
@@ -297,8 +373,10 @@ std::vector<TControl*> TVaIbPagina::Groep(const std::string& control) const {
 }
 
 TNewLabel* TVaIbPagina::VoegTekstToe(const std::string& naam, const std::string& tekst) {
-  TNewLabel* l = NieuwLabel(naam, tekst, kLinks, y_ + 2, kTitelBreedte + 300);
+  const int top = y_;
+  TNewLabel* l = NieuwLabel(naam, tekst, kLinks, y_ + 2, titelBreedte_ + 300);
   y_ += kRijHoogte;
+  SluitRij(top);
   return l;
 }
 

@@ -53,6 +53,12 @@ class TVaIbPagina {
   TNewLabel* VoegTekstToe(const std::string& naam, const std::string& tekst);
   // A button of the screen's own on this page.
   TKorBitBtn* VoegKnopToe(const std::string& naam, const std::string& tekst, int x, int y, int breedte);
+  // A control of the screen's own that moves with the row of the control.
+  void HechtAan(platform::TControl* extra, const std::string& control);
+
+  // The rows shown one under the other, without room where hidden rows are,
+  // at the font size the form is scaled to (the page is built at 9).
+  void Schik(int grootte);
 
   // Raised by an "=" button with the binding it belongs to.
   std::function<void(const TVaIbBinding& binding, TKorBitBtn& knop)> OnGelijkKnop;
@@ -68,12 +74,25 @@ class TVaIbPagina {
   void BouwGrid(const std::string& naam, const std::vector<const TVaIbBinding*>& cellen);
   void BouwRadio(const TVaIbBinding& b);
   void BouwLabel(const TVaIbBinding& b);
-  void BouwKnop(const TVaIbBinding& b, int y);
+  void BouwKnop(const TVaIbBinding& b, int y, int hoogte);
   TNewLabel* NieuwLabel(const std::string& naam, const std::string& tekst, int x, int y, int breedte);
+
+  // The controls of one row as built: its top and its height with the gap
+  // under it, and the offset of its first control, at size 9.
+  struct TRij {
+    std::vector<platform::TControl*> controls;
+    int top = 0, hoogte = 0, eerste = 0;
+  };
+  void SluitRij(int top);
+  int TitelBreedte() const { return titelBreedte_; }
+  int ControlX() const;
 
   platform::TWinControl* ouder_;
   int pagina_;
   int y_ = 8;
+  int titelBreedte_ = 0;
+  std::vector<TRij> rijen_;
+  std::vector<platform::TControl*> nieuw_;  // built since the last row closed
   std::map<std::string, platform::TControl*> controls_;
   std::map<std::string, TKorBitBtn*> knoppen_;  // "=" buttons by their control
 };

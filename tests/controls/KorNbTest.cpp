@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/KorNb.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/Simulatie.h"
+#include "platform/StdCtrls.h"
 
 using namespace platform;
 
@@ -87,4 +90,53 @@ TEST(KorNb, APageLargerThanItsRoomScrolls) {
   EXPECT_FALSE(vlak->VertScrollBar().IsScrollBarVisible());
   EXPECT_EQ(groot->Top(), 0);
   f->Free();
+}
+
+// The focus moved to a control out of view, by code or by Tab, scrolls the
+// holder so that the control is in view.
+TEST(KorNb, AFocusedControlOutOfViewIsScrolledIntoView) {
+  enum Weg { Code, Tab, ShiftTab };
+  for (Weg weg : {Code, Tab, ShiftTab}) {
+    auto* f = Create<TForm>(nullptr);
+    f->SetBounds(0, 0, 400, 300);
+    auto* nb = Create<TKorNb>(f);
+    nb->SetParent(f);
+    nb->SetBounds(0, 0, 300, 200);
+    TPanel* pagina = nb->VoegPaginaToe("Groot");
+    auto* boven = Create<TEdit>(f);
+    boven->SetParent(pagina);
+    boven->SetBounds(10, 10, 100, 21);
+    auto* midden = Create<TEdit>(f);
+    midden->SetParent(pagina);
+    midden->SetBounds(10, 190, 100, 21);
+    auto* onder = Create<TEdit>(f);
+    onder->SetParent(pagina);
+    onder->SetBounds(10, 350, 100, 21);
+    nb->SetPageIndex(0);
+    f->Show();
+    Application().ProcessAlleBerichten();
+    ASSERT_EQ(f->ActiveControl(), boven) << weg;
+    TKorNbVlak* vlak = nb->Vlak(0);
+    ASSERT_TRUE(vlak->VertScrollBar().IsScrollBarVisible());
+    TEdit* doel = onder;
+    switch (weg) {
+      case Code: onder->SetFocus(); break;
+      case Tab:
+        Simulatie::Toets(VK_TAB);
+        Simulatie::Toets(VK_TAB);
+        break;
+      case ShiftTab: Simulatie::Toets(VK_TAB, ssShift); break;
+    }
+    Application().ProcessAlleBerichten();
+    ASSERT_EQ(f->ActiveControl(), doel) << weg;
+    const int top = pagina->Top() + doel->Top();
+    EXPECT_GE(top, 0) << weg;
+    EXPECT_LE(top + doel->Height(), vlak->ClientHeight()) << weg;
+    EXPECT_EQ(vlak->VertScrollBar().Position(), -pagina->Top()) << weg;
+    // Back to the top control: scrolled back up to it.
+    boven->SetFocus();
+    Application().ProcessAlleBerichten();
+    EXPECT_EQ(pagina->Top() + boven->Top(), 0) << weg;
+    f->Free();
+  }
 }

@@ -184,3 +184,54 @@ TEST_F(VaIbPaginaTest, ComputedLabelsShowTheirFieldAndTheButtonsReportTheirRow) 
 }
 
 }  // namespace
+
+// Each row caption of a grid stands beside its row as the grid draws it.
+TEST_F(VaIbPaginaTest, RowCaptionsStandInStepWithTheirGridRows) {
+  for (int p = 0; p < VaIbPaginas; ++p) {
+    PaginaScherm s(p);
+    for (TKolomGrid* g : s.pagina->Grids()) {
+      const int lijn = g->GridLineWidth();
+      int top = g->Top() + lijn;
+      for (int r = 0; r < g->FixedRows(); ++r) top += g->RowHeights(r) + lijn;
+      for (int r = 0; r + g->FixedRows() < g->RowCount(); ++r) {
+        TNewLabel* l = s.pagina->RijTitel(g->Name(), r);
+        ASSERT_NE(l, nullptr) << p << " " << g->Name() << " " << r;
+        const int hoogte = g->RowHeights(r + g->FixedRows());
+        const int midden = l->Top() + l->Height() / 2;
+        EXPECT_GE(midden, top) << p << " " << g->Name() << " " << r;
+        EXPECT_LE(midden, top + hoogte) << p << " " << g->Name() << " " << r;
+        top += hoogte + lijn;
+      }
+    }
+  }
+}
+
+// A row hidden leaves no room: the rows under it move up into its place and
+// back down when it shows again, also at a scaled font size.
+TEST_F(VaIbPaginaTest, HiddenRowsLeaveNoGap) {
+  PaginaScherm s(2);
+  TControl* verborgen = s.pagina->Control("ergVolTegelijkVroegerLoon");
+  TControl* volgende = s.pagina->Control("clVolBox1_afkooplijfrente");
+  TControl* laatste = s.pagina->Control("clVolBox1_VroegerLoonBuiten");
+  ASSERT_TRUE(verborgen && volgende && laatste);
+  s.pagina->Schik(9);
+  const int plaats = s.pagina->Titel("ergVolTegelijkVroegerLoon")->Top();
+  const int volgendeTop = volgende->Top(), laatsteTop = laatste->Top();
+  TKorBitBtn* knop = s.pagina->IsGelijkKnop("clVolBox1_afkooplijfrente");
+  ASSERT_NE(knop, nullptr);
+  const int knopAfstand = knop->Top() - volgende->Top();
+  for (TControl* c : s.pagina->Groep("ergVolTegelijkVroegerLoon")) c->SetVisible(false);
+  s.pagina->Schik(9);
+  EXPECT_LE(s.pagina->Titel("clVolBox1_afkooplijfrente")->Top(), plaats + 2);
+  EXPECT_EQ(laatsteTop - laatste->Top(), volgendeTop - volgende->Top());
+  EXPECT_GT(volgendeTop - volgende->Top(), 16);
+  // Its caption and button move with it.
+  EXPECT_EQ(knop->Top() - volgende->Top(), knopAfstand);
+  for (TControl* c : s.pagina->Groep("ergVolTegelijkVroegerLoon")) c->SetVisible(true);
+  s.pagina->Schik(9);
+  EXPECT_EQ(volgende->Top(), volgendeTop);
+  EXPECT_EQ(laatste->Top(), laatsteTop);
+  // At 14 the rows keep the scaled distances.
+  s.pagina->Schik(14);
+  EXPECT_NEAR(laatste->Top() - volgende->Top(), (laatsteTop - volgendeTop) * 14 / 9, 3);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScrollingWinControl.h"
 #include "tests/controls/Bijschriften.h"
 #include "tests/walk/OpmaakDialogen.h"
 #include "tests/walk/SchermRondgang.h"
@@ -22,14 +23,45 @@ const std::set<std::string> BekendeSchermFouten = {
 #include "tests/walk/OpmaakBekendeFouten.inc"
 };
 
+// Pages whose rows do not fit the first start's room at size 9 in one column
+// and whose captions leave no room for a second: they scroll. A listed page
+// that fits fails the test, so the list only shrinks.
+const std::set<std::string> BekendeSchuifPaginas = {
+    "VA IB \\ Box 1 Winst, woning en overig inkomen ",
+    "VA IB \\ Box 1 Aftrek/Box 2",
+    "VA IB \\ Box 3 Sparen/beleggen",
+    "VA IB \\ Wereld/PH-Inkomen buitenlander",
+};
+
 // QUILOR_OPMAAK_ALLES=1 reports the offences of the listed pages too.
 bool Gemeld(const std::string& naam) {
   const char* alles = std::getenv("QUILOR_OPMAAK_ALLES");
   return !BekendeSchermFouten.count(naam) || (alles && *alles == '1');
 }
 
+// The shown scrolling holders under the control that show a bar, each as
+// "path: vert|horz range > room".
+void ZoekSchuifbalken(platform::TControl& c, const std::string& pad, std::vector<std::string>& uit) {
+  auto* w = dynamic_cast<platform::TWinControl*>(&c);
+  if (!w || !c.Visible()) return;
+  const std::string eigen = c.Name().empty() ? c.ClassName() : c.Name();
+  const std::string hier = pad.empty() ? eigen : pad + "." + eigen;
+  if (auto* s = dynamic_cast<platform::TScrollingWinControl*>(w)) {
+    if (s->VertScrollBar().IsScrollBarVisible())
+      uit.push_back(hier + ": vert " + std::to_string(s->VertScrollBar().Range()) + " > " +
+                    std::to_string(s->Height()));
+    if (s->HorzScrollBar().IsScrollBarVisible())
+      uit.push_back(hier + ": horz " + std::to_string(s->HorzScrollBar().Range()) + " > " +
+                    std::to_string(s->Width()));
+  }
+  for (int i = 0; i < w->ControlCount(); ++i) ZoekSchuifbalken(*w->Controls(i), hier, uit);
+}
+
 TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
   std::set<std::string> fout, goed;
+  // At the first start's size every page fits its room: no page scrolls.
+  std::string balken;
+  std::set<std::string> schuift;
   for (int grootte : RondgangGroottes) {
     ASSERT_NO_FATAL_FAILURE(StartRondgang(grootte));
     std::vector<testcontrols::TOpmaakFout> alle;
@@ -38,10 +70,19 @@ TEST_F(Rondgang, EveryPageOfEveryClientScreenPassesTheLayoutCheck) {
       const auto fouten = testcontrols::ToetsOpmaak(*h->HuidigeSubForm, naam, klant);
       (fouten.empty() ? goed : fout).insert(naam);
       if (Gemeld(naam)) alle.insert(alle.end(), fouten.begin(), fouten.end());
+      if (grootte != 9) return;
+      std::vector<std::string> b;
+      ZoekSchuifbalken(*h->HuidigeSubForm, "", b);
+      if (!b.empty()) schuift.insert(naam);
+      if (BekendeSchuifPaginas.count(naam)) return;
+      for (const std::string& regel : b) balken += "\n  " + naam + " | " + klant + " | " + regel;
     });
     EXPECT_TRUE(alle.empty()) << "size " << grootte << testcontrols::OpmaakLijst(alle);
     Stop();
   }
+  EXPECT_TRUE(balken.empty()) << "pages that scroll at size 9:" << balken;
+  for (const std::string& naam : BekendeSchuifPaginas)
+    if (!schuift.count(naam)) ADD_FAILURE() << "\"" << naam << "\" fits at size 9: take it off the list";
   for (const std::string& naam : BekendeSchermFouten)
     if (goed.count(naam) && !fout.count(naam))
       ADD_FAILURE() << "\"" << naam << "\" passes at both sizes for every client: take it off the list";
