@@ -15,8 +15,11 @@ bool KlantGelocked = false;
 std::function<void()> BerekenVaHaak = BerekenVa;
 
 bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t) {
+  return LeesKadVanRecord(buffer, RecNrUitIndex(rij - 1), lock);
+}
+
+bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
   WisKlantRecordBuffer(buffer);
-  const int32_t recNr = RecNrUitIndex(rij - 1);
   if (lock) {
     bool gelezen = LockEnLeesUitfileRecord(recNr + 1);
     std::string soort = Kad.KlantSoort();
@@ -42,10 +45,19 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t, int32_t rij, bool lock, int32_t
   return true;
 }
 
-bool SchrijfKadNaarDisk(const TKadRecord&, int32_t, int32_t rij, bool schrijf, int32_t) {
+bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t, int32_t rij, bool schrijf, int32_t) {
+  try {
+    return SchrijfKadNaarRecord(record, schrijf ? RecNrUitIndex(rij - 1) : 0, schrijf);
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout in SchrijfKadNaarDisk: \r\n") + e.what());
+    return false;
+  }
+}
+
+bool SchrijfKadNaarRecord(const TKadRecord&, int32_t recNr0, bool schrijf) {
   try {
     if (schrijf) {
-      const int32_t recNr = RecNrUitIndex(rij - 1) + 1;
+      const int32_t recNr = recNr0 + 1;
       // A refused write has been reported by SchrijfUitfileRecord.
       if (!SchrijfUitfileRecord(recNr - 1, Kad)) return false;
       if (uint16_t u = UnlockRecord(UitstelBestandsnaam(), recNr)) {
