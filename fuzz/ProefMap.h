@@ -3,6 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -17,10 +20,20 @@ inline const std::string& ProefMap(const char* soort) {
   return map;
 }
 
+// The file emptied in place and written; removed and made again only when it
+// cannot be opened for writing (a reader may have left it read-only).
 inline void SchrijfProefBestand(const std::string& pad, const uint8_t* data, size_t grootte) {
-  std::filesystem::remove(pad);
-  FILE* f = std::fopen(pad.c_str(), "wb");
-  if (!f) return;
-  if (grootte > 0) std::fwrite(data, 1, grootte, f);
-  std::fclose(f);
+  int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::error_code fout;
+    std::filesystem::remove(pad, fout);
+    fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+  }
+  for (size_t gedaan = 0; gedaan < grootte;) {
+    const ssize_t n = ::write(fd, data + gedaan, grootte - gedaan);
+    if (n <= 0) break;
+    gedaan += static_cast<size_t>(n);
+  }
+  ::close(fd);
 }

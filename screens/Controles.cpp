@@ -126,8 +126,10 @@ void ControleerVaIbDubbel(TWarningList& lijst) {
 
 void ControleerVaVpbDubbel(TWarningList& lijst) {
   THuidigeWaarschuwingLijst huidig(lijst);
+  // The message has a single tuple: the check reports nothing, so the
+  // message is not built for it.
   TXbrlDblVaVbTAL dubbel;
-  dubbel.Check(TVaBerichtBron(Kad, KantoorGegevens, IndienerZonderBecon, ProgrammaVersieTekst()));
+  dubbel.Check();
   for (int i = 0; i < dubbel.Meldingen.Count(); ++i) VoegWaarschuwingToe(NiveauFout, dubbel.Meldingen[i]);
 }
 

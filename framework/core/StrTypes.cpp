@@ -358,7 +358,12 @@ std::string BewaarTekens(const std::string& tekst, const TTekenSet& set) {
   return s;
 }
 
-std::string AlleenCijfers(const std::string& tekst) { return BewaarTekens(tekst, TTekenSet::Bereik('0', '9')); }
+std::string AlleenCijfers(const std::string& tekst) {
+  std::string s;
+  for (char c : tekst)
+    if (c >= '0' && c <= '9') s += c;
+  return s;
+}
 
 std::string VerwijderTekst(const std::string& deel, const std::string& tekst) {
   if (deel.empty()) return tekst;

@@ -44,7 +44,16 @@ char UnicodeNaarCp1252(char32_t u) {
 std::string Cp1252NaarUtf8(std::string_view s) {
   std::string uit;
   uit.reserve(s.size() + s.size() / 4);
-  for (unsigned char c : s) SchrijfUtf8(uit, Cp1252NaarUnicode(c));
+  size_t i = 0;
+  while (i < s.size()) {
+    // A run of ASCII characters is the same in UTF-8: copied at once.
+    size_t j = i;
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+    uit.append(s.data() + i, j - i);
+    if (j == s.size()) break;
+    SchrijfUtf8(uit, Cp1252NaarUnicode(static_cast<unsigned char>(s[j])));
+    i = j + 1;
+  }
   return uit;
 }
 

@@ -40,8 +40,11 @@ void BerekenVaOp(TKadRecord& buffer) {
 }  // namespace
 
 bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock) {
+  return LeesKadVanRecord(buffer, RecNrUitIndex(rij - 1), lock);
+}
+
+bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
   WisKlantRecordBuffer(buffer);
-  const int32_t recNr = RecNrUitIndex(rij - 1);
   if (lock) {
     if (!LockEnLeesUitfileRecord(recNr + 1, buffer)) return false;
     const std::string soort = buffer.KlantSoort();
@@ -68,8 +71,17 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock) {
 
 bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t, int32_t rij, bool schrijf, int32_t) {
   try {
+    return SchrijfKadNaarRecord(record, schrijf ? RecNrUitIndex(rij - 1) : 0, schrijf);
+  } catch (const std::exception& e) {
+    MeldFout(std::string("Fout in SchrijfKadNaarDisk: \r\n") + e.what());
+    return false;
+  }
+}
+
+bool SchrijfKadNaarRecord(const TKadRecord& record, int32_t recNr0, bool schrijf) {
+  try {
     if (schrijf) {
-      const int32_t recNr = RecNrUitIndex(rij - 1) + 1;
+      const int32_t recNr = recNr0 + 1;
       // A refused write has been reported by SchrijfUitfileRecord.
       if (!SchrijfUitfileRecord(recNr - 1, record)) return false;
       if (uint16_t u = UnlockRecord(UitstelBestandsnaam(), recNr)) {

@@ -33,6 +33,11 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock);
 // be written; false with BestandGewijzigd kept when the write or the unlock
 // failed (reported).
 bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t soort, int32_t rij, bool schrijf, int32_t reserve);
+// The same two for a pass that has looked the row's 0-based record number up
+// in the index once (RecNrUitIndex): the read, write and unlock of a row then
+// reach the same record.
+bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock);
+bool SchrijfKadNaarRecord(const TKadRecord& record, int32_t recNr, bool schrijf);
 
 // The main window's write-back of the current client: when this workstation
 // holds its lock, Kad is written to the current row and released and the lock

@@ -67,7 +67,13 @@ void THerberekening::HerberekenAlleRecords() {
   try {
     int32_t rij = 1;
     ZoekBeginUitstelBestand();
-    while (!RecordBuitenBestand(0, rij) && rij <= AantalKlantRecords && !(StopGevraagd && StopGevraagd())) {
+    // The records on disk, counted once: the pass reaches no further.
+    int64_t recordsOpDisk = 0;
+    UitstelBestand.Grootte(recordsOpDisk);
+    while (rij <= recordsOpDisk && rij <= AantalKlantRecords && !(StopGevraagd && StopGevraagd())) {
+      // One look-up in the index a row: the read, the write and the unlock
+      // reach the same record.
+      const int32_t recNr = RecNrUitIndex(rij - 1);
       // The old values are the stored ones: taken before the VA computation
       // that the locked read runs, which already derives the status.
       std::string oudFout, oudInvul;
@@ -90,7 +96,7 @@ void THerberekening::HerberekenAlleRecords() {
           bewaarOud();
           if (!echte) throw platform::Exception("BerekenVa is niet beschikbaar");
         };
-        gelezen = LeesKadVanDisk(Kad, rij, true);
+        gelezen = LeesKadVanRecord(Kad, recNr, true);
       }
       std::string label;
       if (gelezen) {
@@ -100,7 +106,7 @@ void THerberekening::HerberekenAlleRecords() {
         // on disk.
         TKadRecord opDisk;
         try {
-          LeesKadVanDisk(opDisk, rij, false);
+          LeesKadVanRecord(opDisk, recNr, false);
         } catch (const std::exception&) {
         }
         label = RijLabel(opDisk);
@@ -113,7 +119,7 @@ void THerberekening::HerberekenAlleRecords() {
           BepaalVaStatus();
         } catch (...) {
           // The pass ends here: the client's lock does not stay behind.
-          UnlockRecord(UitstelBestandsnaam(), RecNrUitIndex(rij - 1) + 1);
+          UnlockRecord(UitstelBestandsnaam(), recNr + 1);
           throw;
         }
         bool gewijzigd = false;
@@ -137,7 +143,7 @@ void THerberekening::HerberekenAlleRecords() {
         if (gevuld != oudGevuld)
           regel("VA gevuld was '" + std::to_string(oudGevuld) + "', is nu '" + std::to_string(gevuld) + "'");
         if (gewijzigd) ++AantalRecordsGewijzigd;
-        SchrijfKadNaarDisk(Kad, 0, rij, true, 0);
+        SchrijfKadNaarRecord(Kad, recNr, true);
         if (ToonTelling)
           ToonTelling("Aantal records bewerkt: " + std::to_string(AantalRecordsGewijzigd) + " van " +
                       std::to_string(AantalKlantRecords));

@@ -15,6 +15,36 @@ constexpr const char* BesEnEerLanden = "BES~ISL~NOR~LIE";
 constexpr const char* LaagbelastendeJurisdicties =
     "ASM~VIR~AIA~BHS~BHR~BRB~BLZ~BMU~VGB~GUM~GGY~IMN~JEY~CYM~KWT~QAT~WSM~SAU~TTO~TKM~TCA~VUT~ARE";
 
+// BevatTekst(code, lijst) with the list trimmed and lowered once.
+class TLandenLijst {
+ public:
+  explicit TLandenLijst(const char* lijst) : klein_(KleineLetters(TrimSpaties(lijst))) {}
+  bool Bevat(const std::string& code) const {
+    const std::string d = KleineLetters(TrimSpaties(code));
+    return !d.empty() && !klein_.empty() && klein_.find(d) != std::string::npos;
+  }
+
+ private:
+  std::string klein_;
+};
+
+const TLandenLijst& Eer() {
+  static const TLandenLijst lijst(EerLanden);
+  return lijst;
+}
+const TLandenLijst& Brexit() {
+  static const TLandenLijst lijst(BrexitLanden);
+  return lijst;
+}
+const TLandenLijst& BesEnEer() {
+  static const TLandenLijst lijst(BesEnEerLanden);
+  return lijst;
+}
+const TLandenLijst& Laagbelastend() {
+  static const TLandenLijst lijst(LaagbelastendeJurisdicties);
+  return lijst;
+}
+
 bool InLandenTabel(const std::string& code, int aantal) {
   for (int i = 0; i < aantal; ++i)
     if (LandenTabel[static_cast<size_t>(i)].Code == code) return true;
@@ -57,15 +87,15 @@ bool ControleerLandcode(std::string& code, bool nldToegestaan, bool leegToegesta
 
 bool IsEerLand(const std::string& code, bool brexitLand) {
   if (code.size() != 3) return false;
-  if (BevatTekst(code, BrexitLanden)) return brexitLand;
-  return BevatTekst(code, EerLanden);
+  if (Brexit().Bevat(code)) return brexitLand;
+  return Eer().Bevat(code);
 }
 
 bool IsEerOfBesLand(const std::string& code, bool brexitLand) {
   if (code.size() != 3) return false;
-  return IsEerLand(code, brexitLand) || BevatTekst(code, BesEnEerLanden);
+  return IsEerLand(code, brexitLand) || BesEnEer().Bevat(code);
 }
 
 bool IsLaagbelastendeJurisdictie(const std::string& code) {
-  return code.size() == 3 && BevatTekst(code, LaagbelastendeJurisdicties);
+  return code.size() == 3 && Laagbelastend().Bevat(code);
 }

@@ -18,50 +18,63 @@ constexpr int32_t kNed = 41, kBuitenland = 42, kWereld = 43;
 KadInt B(int32_t n) { return Kad.VaIbBedrag(n); }
 KadInt W(int32_t p, int32_t c, int32_t l) { return Kad.Wereldinkomen(p, c, l); }
 
+// One column of a person: its first line looked up (and its indexes
+// checked), the other lines at their steps from it.
+constexpr int32_t kEersteRegel = KadVelden::Wereldinkomen.dim[2].eerste;
+constexpr int32_t kRegelStap = KadVelden::Wereldinkomen.dim[2].stap;
+static_assert(kEersteRegel == 101 && KadVelden::Wereldinkomen.dim[2].laatste >= 139);
+struct TKolom {
+  uint8_t* eerste;
+  KadInt operator()(int32_t regel) const { return KadInt(eerste + (regel - kEersteRegel) * kRegelStap); }
+};
+TKolom Kolom(int32_t p, int32_t c) { return {Kad.Wereldinkomen(p, c, kEersteRegel).Adres()}; }
+
 // Line 125 (assets less deductible debts), 124 (less the tax-free capital)
 // and the yields of one person and column.
 void Box3Regels(int32_t p, int32_t c) {
-  W(p, c, 125) = PositiefDeel(CheckedSub(W(p, c, 137), PositiefDeel(CheckedSub(W(p, c, 138), W(p, c, 139)))));
-  W(p, c, 124) = PositiefDeel(CheckedSub(W(p, c, 125), W(p, c, 133)));
+  const TKolom k = Kolom(p, c);
+  k(125) = PositiefDeel(CheckedSub(k(137), PositiefDeel(CheckedSub(k(138), k(139)))));
+  k(124) = PositiefDeel(CheckedSub(k(125), k(133)));
   if (c == kNed) {
-    W(p, c, 135) = Box3RendementTotaal(W(p, c, 124));
-    W(p, c, 136) = platform::T32(
-        BegrensdeVerhouding(W(p, c, 134), CheckedSub(W(p, c, 137), W(p, c, 138))) * W(p, c, 135), 0.9999L);
-    W(p, c, 115) = CheckedSub(W(p, c, 135), W(p, c, 136));
+    k(135) = Box3RendementTotaal(k(124));
+    k(136) = platform::T32(
+        BegrensdeVerhouding(k(134), CheckedSub(k(137), k(138))) * k(135), 0.9999L);
+    k(115) = CheckedSub(k(135), k(136));
   } else {
-    W(p, c, 115) = Box3RendementTotaal(W(p, c, 124));
+    k(115) = Box3RendementTotaal(k(124));
   }
 }
 
 // The totals of one person: world lines, total income, share earned in the
 // Netherlands, premium income, threshold income and insured income.
 void PersoonTotalen(int32_t j) {
+  const TKolom ned = Kolom(j, kNed), bui = Kolom(j, kBuitenland), wer = Kolom(j, kWereld);
   int32_t totaalNed = 0, totaalWereld = 0;
   for (int32_t l = 101; l <= 114; ++l) {
-    int32_t wereld = CheckedAdd(W(j, kNed, l), W(j, kBuitenland, l));
+    int32_t wereld = CheckedAdd(ned(l), bui(l));
     if (l == 113) wereld = PositiefDeel(wereld);
-    W(j, kWereld, l) = wereld;
+    wer(l) = wereld;
     if (l == 113) {
-      totaalNed = CheckedSub(totaalNed, W(j, kNed, l));
+      totaalNed = CheckedSub(totaalNed, ned(l));
       totaalWereld = CheckedSub(totaalWereld, wereld);
     } else {
-      totaalNed = CheckedAdd(totaalNed, W(j, kNed, l));
+      totaalNed = CheckedAdd(totaalNed, ned(l));
       totaalWereld = CheckedAdd(totaalWereld, wereld);
     }
   }
-  totaalNed = CheckedAdd(totaalNed, W(j, kNed, 115));
-  totaalWereld = CheckedAdd(totaalWereld, W(j, kWereld, 115));
-  totaalNed = CheckedSub(totaalNed, Som({W(j, kNed, 122), W(j, kNed, 123)}));
-  W(j, kNed, 126) = totaalNed;
-  W(j, kWereld, 126) = totaalWereld;
-  W(j, kWereld, 127) = VerhoudingProcent(totaalNed, totaalWereld);
-  for (int32_t l = 116; l <= 120; ++l) W(j, kWereld, l) = CheckedAdd(W(j, kNed, l), W(j, kBuitenland, l));
-  W(j, kWereld, 128) = CheckedSub(
-      Som({W(j, kWereld, 126), W(j, kWereld, 116), W(j, kWereld, 117), W(j, kWereld, 119)}),
-      Som({W(j, kWereld, 114), W(j, kWereld, 115), W(j, kWereld, 118), W(j, kWereld, 120)}));
-  W(j, kWereld, 129) = Som({W(j, kWereld, 128), W(j, kWereld, 114), W(j, kWereld, 115)});
-  W(j, kWereld, 130) = PositiefDeel(CheckedAdd(W(j, kNed, 130), W(j, kBuitenland, 130)));
-  W(j, kWereld, 131) = PositiefDeel(CheckedSub(W(j, kWereld, 129), W(j, kWereld, 130)));
+  totaalNed = CheckedAdd(totaalNed, ned(115));
+  totaalWereld = CheckedAdd(totaalWereld, wer(115));
+  totaalNed = CheckedSub(totaalNed, Som({ned(122), ned(123)}));
+  ned(126) = totaalNed;
+  wer(126) = totaalWereld;
+  wer(127) = VerhoudingProcent(totaalNed, totaalWereld);
+  for (int32_t l = 116; l <= 120; ++l) wer(l) = CheckedAdd(ned(l), bui(l));
+  wer(128) = CheckedSub(
+      Som({wer(126), wer(116), wer(117), wer(119)}),
+      Som({wer(114), wer(115), wer(118), wer(120)}));
+  wer(129) = Som({wer(128), wer(114), wer(115)});
+  wer(130) = PositiefDeel(CheckedAdd(ned(130), bui(130)));
+  wer(131) = PositiefDeel(CheckedSub(wer(129), wer(130)));
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ constexpr TVaJaarParameters kVaJaar2022 = {
 // The year of the VA computations, for days in the year and periods.
 const std::string kVaJaar = "2022";
 
+// The days of that year, counted once.
+int32_t DagenVaJaar() {
+  static const int32_t dagen = DagenInJaar(kVaJaar);
+  return dagen;
+}
+
 const TVaJaarParameters& P() { return VaJaarParameters; }
 
 int32_t Max0(int32_t a) { return std::max<int32_t>(0, a); }
@@ -225,7 +231,7 @@ int32_t EigenWoningForfait(int32_t woningwaarde, int32_t dagen) {
   }
   int32_t forfait = T32(static_cast<long double>(r) / 100 * woningwaarde / 100, 0.0001L);
   if (woningwaarde > 1130000) forfait = CheckedAdd(T32((woningwaarde - 1130000) * 0.0235L, 0.0L), 5085);
-  return T32(static_cast<long double>(dagen) * forfait / DagenInJaar(kVaJaar), 0.0001L);
+  return T32(static_cast<long double>(dagen) * forfait / DagenVaJaar(), 0.0001L);
 }
 
 int32_t EigenWoningForfaitPeriode(int32_t woningwaarde, const std::string& periode) {
@@ -238,7 +244,7 @@ int32_t EigenWoningForfaitVast(int32_t woningwaarde, const std::string& periode)
                         ? T32(woningwaarde * 0.75L / 100, 0.0001L)
                         : CheckedAdd(T32(Max0(woningwaarde - 1130000) * 2.35L / 100, 0.0001L), 8475);
   long double dagen = DagenInPeriode(periode, kVaJaar);
-  return T32(dagen / DagenInJaar(kVaJaar) * forfait, 0.0001L);
+  return T32(dagen / DagenVaJaar() * forfait, 0.0001L);
 }
 
 int32_t VaDrempel(int32_t bedrag) { return bedrag > P().VaDrempel ? bedrag : 0; }

@@ -25,6 +25,10 @@ TEST(Cp1252, FullTableRoundTrips) {
   }
   EXPECT_EQ(Cp1252NaarUtf8("\x80"), "\xE2\x82\xAC");            // euro sign
   EXPECT_EQ(Cp1252NaarUtf8("\x9F"), "\xC5\xB8");                // Y with diaeresis
+  // Plain runs between converted characters, at either end and in the middle.
+  EXPECT_EQ(Cp1252NaarUtf8("\x80" "ab" "\xEB\xE9" "c/d" "\x9F"), "\xE2\x82\xAC" "ab" "\xC3\xAB\xC3\xA9" "c/d" "\xC5\xB8");
+  EXPECT_EQ(Cp1252NaarUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+  EXPECT_EQ(Cp1252NaarUtf8(""), "");
   EXPECT_EQ(Utf8NaarCp1252("\xE2\x80\x9C" "a" "\xE2\x80\x9D"), "\x93" "a" "\x94");
   EXPECT_EQ(Utf8NaarCp1252("\xE4\xB8\xAD"), "?");               // not in the code page
   EXPECT_EQ(Utf8NaarCp1252("a\xC3"), "a?");                     // cut sequence

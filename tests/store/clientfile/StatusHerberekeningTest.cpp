@@ -7,6 +7,7 @@
 
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/VoortgangsWeergave.h"
+#include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/StatusVelden.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/store/Werkstation.h"
@@ -188,6 +189,29 @@ TEST_F(StatusHerberekeningTest, AnErrorEndsThePassAfterTheClosingSteps) {
     UitstelBestand.Sluit();
     SluitIndexBestand();
   }
+}
+
+TEST_F(StatusHerberekeningTest, AnIndexSortedDuringARowWritesTheRowToTheRecordItRead) {
+  // The list sorted while the first row is computed (the window stays alive
+  // during the pass): its write and unlock go to the record that was read.
+  Open(3, [](int32_t i, TKadRecord& r) {
+    Vast(i, r);
+    r.VerzendMedium() = "e";
+  });
+  bool gesorteerd = false;
+  BerekenVaHaak = [&] {
+    if (gesorteerd) return;
+    gesorteerd = true;
+    SorteerIndex(3, "DESC");  // on the fiscal number, highest first
+  };
+  THerberekening pass;
+  pass.HerberekenAlleRecords();
+  ASSERT_TRUE(gesorteerd);
+  ASSERT_EQ(LeesIndexPositie(1), 2);
+  for (int32_t pos = 0; pos < 3; ++pos)
+    EXPECT_EQ(RecordInBestand(pos).FiscaalNummer().Str(), std::to_string(100000000 + pos)) << pos;
+  EXPECT_EQ(RecordInBestand(0).VerzendMedium().Str(), "d");
+  EXPECT_TRUE(LockTabelInhoud().empty() || LockTabelInhoud() == std::vector<int32_t>(LockTabelInhoud().size(), 0));
 }
 
 }  // namespace
