@@ -322,7 +322,12 @@ void TsubFrmGegIB::ZetRegels(int pagina) {
     if (TNewLabel* l = pag.Tekst("lblCBiljetElders")) l->SetCaption(VaIbCBiljetTekst(Kad));
   // The rows shown close up; what stands under or beside them follows.
   const IDialoogHoofdvenster* hoofd = HoofdvensterDialogen();
-  pag.Schik(hoofd ? hoofd->FontGrootte() : 9);
+  // The room the page's holder shows less the margin it keeps under the
+  // controls; below the rows of pages after the first: the send button.
+  const TWinControl* vlak = pag.Ouder().Parent();
+  int ruimte = (vlak ? vlak->Height() : pag.Ouder().ClientHeight()) - 2;
+  if (pagina > 0) ruimte -= bbVerzendVaVtVol->Height() + bbVerzendVaVtVol->Height() / 6;
+  pag.Schik(hoofd ? hoofd->FontGrootte() : 9, ruimte);
   PlaatsVerzendKnop(pagina);
   PlaatsVolgJaar(pagina);
 }

@@ -118,15 +118,44 @@ void TVaIbPagina::HechtAan(TControl* extra, const std::string& control) {
     }
 }
 
-void TVaIbPagina::Schik(int grootte) {
+void TVaIbPagina::Schik(int grootte, int ruimte) {
   if (grootte <= 0) grootte = 9;
-  int y = MulDiv(8, grootte, 9);
+  const auto zichtbaar = [](const TRij& r) {
+    return std::any_of(r.controls.begin(), r.controls.end(), [](const TControl* c) { return c->Visible(); });
+  };
+  // Each shown row's step as built and as tight as its shown controls allow.
+  std::vector<int> stap, krap;
+  int totaal = MulDiv(8, grootte, 9), krapTotaal = totaal;
   for (const TRij& r : rijen_) {
-    if (std::none_of(r.controls.begin(), r.controls.end(), [](const TControl* c) { return c->Visible(); })) continue;
+    if (!zichtbaar(r)) continue;
+    const int top = r.controls.front()->Top() - MulDiv(r.eerste, grootte, 9);
+    int onder = top;
+    for (const TControl* c : r.controls)
+      if (c->Visible()) onder = std::max(onder, c->Top() + c->Height());
+    stap.push_back(MulDiv(r.hoogte, grootte, 9));
+    krap.push_back(std::min(stap.back(), onder - top));
+    totaal += stap.back();
+    krapTotaal += krap.back();
+  }
+  // Rows that do not fit the room give up the gaps under them, evenly; rows
+  // that cannot fit even so keep them and scroll.
+  const bool krapper = ruimte > 0 && totaal > ruimte && krapTotaal <= ruimte;
+  const int over = krapper ? ruimte - krapTotaal : 0;
+  int y = MulDiv(8, grootte, 9);
+  size_t i = 0;
+  for (const TRij& r : rijen_) {
+    if (!zichtbaar(r)) continue;
     const int verschil = y + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
     if (verschil != 0)
       for (TControl* c : r.controls) c->SetTop(c->Top() + verschil);
-    y += MulDiv(r.hoogte, grootte, 9);
+    if (krapper) {
+      const int n = static_cast<int>(stap.size());
+      const int extra = over / n + (static_cast<int>(i) < over % n ? 1 : 0);
+      y += std::min(stap[i], krap[i] + extra);
+    } else {
+      y += stap[i];
+    }
+    ++i;
   }
 }
 

@@ -57,8 +57,9 @@ class TVaIbPagina {
   void HechtAan(platform::TControl* extra, const std::string& control);
 
   // The rows shown one under the other, without room where hidden rows are,
-  // at the font size the form is scaled to (the page is built at 9).
-  void Schik(int grootte);
+  // at the font size the form is scaled to (the page is built at 9). Rows
+  // higher together than ruimte (when > 0) close the gaps under them.
+  void Schik(int grootte, int ruimte = 0);
 
   // Raised by an "=" button with the binding it belongs to.
   std::function<void(const TVaIbBinding& binding, TKorBitBtn& knop)> OnGelijkKnop;
