@@ -1,6 +1,7 @@
 #include "screens/VaIbPagina.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "controls/CalcLabel.h"
@@ -123,38 +124,42 @@ void TVaIbPagina::Schik(int grootte, int ruimte) {
   const auto zichtbaar = [](const TRij& r) {
     return std::any_of(r.controls.begin(), r.controls.end(), [](const TControl* c) { return c->Visible(); });
   };
-  // Each shown row's step as built and as tight as its shown controls allow.
-  std::vector<int> stap, krap;
-  int totaal = MulDiv(8, grootte, 9), krapTotaal = totaal;
+  // Each shown row's step as built and as tight as its shown controls allow:
+  // from the top of the highest to the bottom of the lowest.
+  std::vector<int> stap, krap, boven;
+  // A tight page keeps half the margin above its rows.
+  int totaal = MulDiv(8, grootte, 9), krapTotaal = MulDiv(4, grootte, 9);
   for (const TRij& r : rijen_) {
     if (!zichtbaar(r)) continue;
     const int top = r.controls.front()->Top() - MulDiv(r.eerste, grootte, 9);
-    int onder = top;
+    int hoog = INT_MAX, onder = INT_MIN;
     for (const TControl* c : r.controls)
-      if (c->Visible()) onder = std::max(onder, c->Top() + c->Height());
+      if (c->Visible()) {
+        hoog = std::min(hoog, c->Top());
+        onder = std::max(onder, c->Top() + c->Height());
+      }
     stap.push_back(MulDiv(r.hoogte, grootte, 9));
-    krap.push_back(std::min(stap.back(), onder - top));
+    krap.push_back(std::min(stap.back(), onder - hoog));
+    boven.push_back(hoog - top);
     totaal += stap.back();
     krapTotaal += krap.back();
   }
-  // Rows that do not fit the room give up the gaps under them, evenly; rows
-  // that cannot fit even so keep them and scroll.
+  // Rows that do not fit the room give up the gaps between them, evenly;
+  // rows that cannot fit even so keep them and scroll.
   const bool krapper = ruimte > 0 && totaal > ruimte && krapTotaal <= ruimte;
   const int over = krapper ? ruimte - krapTotaal : 0;
-  int y = MulDiv(8, grootte, 9);
+  const int n = static_cast<int>(stap.size());
+  int y = MulDiv(krapper ? 4 : 8, grootte, 9);
   size_t i = 0;
   for (const TRij& r : rijen_) {
     if (!zichtbaar(r)) continue;
-    const int verschil = y + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
+    const int extra = krapper ? over / n + (static_cast<int>(i) < over % n ? 1 : 0) : 0;
+    // A tight row starts where its highest control does, less its share of the room.
+    const int top = krapper ? y - boven[i] + std::min(extra, std::max(0, boven[i])) : y;
+    const int verschil = top + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
     if (verschil != 0)
       for (TControl* c : r.controls) c->SetTop(c->Top() + verschil);
-    if (krapper) {
-      const int n = static_cast<int>(stap.size());
-      const int extra = over / n + (static_cast<int>(i) < over % n ? 1 : 0);
-      y += std::min(stap[i], krap[i] + extra);
-    } else {
-      y += stap[i];
-    }
+    y = krapper ? top + boven[i] + krap[i] + std::max(0, extra - std::max(0, boven[i])) : y + stap[i];
     ++i;
   }
 }

@@ -27,7 +27,6 @@ const std::set<std::string> BekendeSchermFouten = {
 // and whose captions leave no room for a second: they scroll. A listed page
 // that fits fails the test, so the list only shrinks.
 const std::set<std::string> BekendeSchuifPaginas = {
-    "VA IB \\ Box 1 Aftrek/Box 2",
     "VA IB \\ Box 3 Sparen/beleggen",
     "VA IB \\ Wereld/PH-Inkomen buitenlander",
 };
