@@ -115,8 +115,8 @@ TEST_F(QebInvesteringsaftrek, RegionAndAssetNotYetInUse) {
 
 // Both regions' energy and environmental deductions add up in region 2, so
 // that assets not yet in use or paid, which deduct nothing this year, still
-// mark the investment specification.
-TEST_F(QebInvesteringsaftrek, BothRegionsTotalsMarkTheSpecification) {
+// mark the investment schedule.
+TEST_F(QebInvesteringsaftrek, BothRegionsTotalsMarkTheInvestmentSchedule) {
   struct Geval {
     const char* naam;
     bool besteld;
