@@ -1,7 +1,7 @@
-// One job with every line code, through the printer (its drawing calls on the
-// test printer) and through the RTF writer (the document's text): what each
-// output makes of the fields, alignments, fills, shading, fonts, styles,
-// spacer and empty lines, boxes and page breaks.
+// The walk of a report line, and one job with every line code through the
+// printer (its drawing calls on the test printer) and through the RTF writer
+// (the document's text): what each output makes of the fields, alignments,
+// fills, shading, fonts, styles, spacer and empty lines, boxes and page breaks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "printing/AfdrukInstellingen.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "printing/VeldenRegel.h"
 #include "printing/WinRtf.h"
 #include "tests/printing/RapportTestSupport.h"
 
@@ -83,6 +84,40 @@ std::string Beschrijf(const platform::TAfdrukItem& i) {
   if (i.Soort == "lijn" || i.Soort == "polylijn") s += " pen " + std::to_string(i.Pen.Breedte);
   if (i.Soort == "tekst" || i.Soort == "vlak") s += " brush " + Hex(i.Brush.Kleur);
   return s;
+}
+
+// What the walk hands an output, as text.
+class TRegelVolger : public TRegelUitvoer {
+ public:
+  void BeginRegel(const std::string& regel) override { spoor += "begin(" + Zichtbaar(regel) + ")"; }
+  void TussenRegel() override { spoor += " tussen"; }
+  void Veld(const std::string& tekst, int begin, int eind, int uitlijning, bool gearceerd) override {
+    spoor += " veld(" + tekst + " " + std::to_string(begin) + ".." + std::to_string(eind) + " " +
+             std::to_string(uitlijning) + (gearceerd ? " grijs" : "") + ")";
+  }
+  void Code(char code) override { spoor += " code" + std::to_string(code); }
+  void EindeRegel() override { spoor += " einde"; }
+  std::string spoor;
+};
+
+TEST(PrintVeldenRegelTest, TheWalkFindsFieldsOnTheGridAndTheCodesBetweenThem) {
+  struct {
+    const char* regel;
+    const char* spoor;
+  } gevallen[] = {
+      {"{14}{15}", "begin({14}{15}) tussen"},
+      {"", "begin() einde"},
+      {"ab{4}{14}12{15} {14}3{15}", "begin(ab{4}{14}12{15} {14}3{15}) veld(12 3..4 1) veld(3 6..6 1) einde"},
+      {"{16}{3}{14}x{15}{17}{5}{14}--{15}",
+       "begin({16}{3}{14}x{15}{17}{5}{14}--{15}) veld(x 1..1 2 grijs) veld(-- 2..3 3) einde"},
+      {"{24}{2}{14}a{25}b{15}{25}", "begin({24}{2}{14}a{25}b{15}{25}) code24 veld(ab 1..2 0) code25 einde"},
+      {"{2}{14}{15}{2}{14}x", "begin({2}{14}{15}{2}{14}x) veld( 1..0 0) veld(x 1..1 0) einde"},
+  };
+  for (const auto& g : gevallen) {
+    TRegelVolger volger;
+    PrintVeldenRegel(R(g.regel), volger);
+    EXPECT_EQ(volger.spoor, g.spoor) << g.regel;
+  }
 }
 
 class VeldenRegelTest : public RapportTest {
