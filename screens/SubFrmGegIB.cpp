@@ -335,6 +335,8 @@ void TsubFrmGegIB::ZetRegels(int pagina) {
   pag.Schik(hoofd ? hoofd->FontGrootte() : 9, ruimte);
   PlaatsVerzendKnop(pagina);
   PlaatsVolgJaar(pagina);
+  // After the binding list's order and the send button's move: as the page reads.
+  pag.ZetTabVolgorde();
 }
 
 void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {

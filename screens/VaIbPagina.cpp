@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <tuple>
 
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
@@ -560,6 +561,38 @@ TKorBitBtn* TVaIbPagina::VoegKnopToe(const std::string& naam, const std::string&
   knop->SetBounds(x, y, breedte, 25);
   controls_[naam] = knop;
   return knop;
+}
+
+void TVaIbPagina::ZetTabVolgorde() {
+  struct TPlaats {
+    int kolom, top, links;
+    TWinControl* control;
+  };
+  // The left edge of each column as it stands now.
+  std::vector<int> kolomLinks(kolommen_.size(), INT_MAX);
+  for (const TRij& r : rijen_)
+    for (const TControl* c : r.controls)
+      kolomLinks[static_cast<size_t>(r.kolom)] = std::min(kolomLinks[static_cast<size_t>(r.kolom)], c->Left());
+  std::vector<TPlaats> plaatsen;
+  for (int i = 0; i < ouder_->ControlCount(); ++i) {
+    TControl* c = ouder_->Controls(i);
+    if (!c->IsWindowed()) continue;
+    // A control in a row at the row's top, one of the screen's own where it stands.
+    TPlaats p{0, c->Top(), c->Left(), static_cast<TWinControl*>(c)};
+    if (const int rij = RijVan(c); rij >= 0) {
+      const TRij& r = rijen_[static_cast<size_t>(rij)];
+      p.kolom = r.kolom;
+      p.top = r.controls.front()->Top();
+    } else {
+      for (size_t k = 1; k < kolomLinks.size(); ++k)
+        if (c->Left() >= kolomLinks[k]) p.kolom = static_cast<int>(k);
+    }
+    plaatsen.push_back(p);
+  }
+  std::stable_sort(plaatsen.begin(), plaatsen.end(), [](const TPlaats& a, const TPlaats& b) {
+    return std::tie(a.kolom, a.top, a.links) < std::tie(b.kolom, b.top, b.links);
+  });
+  for (size_t i = 0; i < plaatsen.size(); ++i) plaatsen[i].control->SetTabOrder(static_cast<int>(i));
 }
 
 std::vector<TKolomGrid*> TVaIbPagina::Grids() const {

@@ -74,6 +74,10 @@ class TVaIbPagina {
   // Raised by an "=" button with the binding it belongs to.
   std::function<void(const TVaIbBinding& binding, TKorBitBtn& knop)> OnGelijkKnop;
 
+  // The page's own windowed controls in Tab order as they read: column by
+  // column, row by row, and along a row from left to right.
+  void ZetTabVolgorde();
+
   // The grids of the page.
   std::vector<TKolomGrid*> Grids() const;
 
