@@ -411,7 +411,7 @@ void TVaIbPagina::BouwLabel(const TVaIbBinding& b, bool naast) {
 
 std::pair<TKolomGrid*, int> TVaIbPagina::KolomMetKop(const std::string& kop) const {
   // Side by side with another column, a label without a header stands under
-  // the first column of the grid above it in its own.
+  // the first column of the grid above it in its own column of rows.
   const bool eerste = kop.empty() && naastElkaar_;
   if (kop.empty() && !eerste) return {nullptr, -1};
   for (auto r = rijen_.rbegin(); r != rijen_.rend(); ++r)

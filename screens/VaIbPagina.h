@@ -2,7 +2,8 @@
 // and a control per bound control (grids with their row captions and column
 // headers, radio groups with the letters of their items, calculated labels),
 // the "=" buttons beside the rows that have one, and the binding of the
-// page's controls to the fields of Kad.
+// page's controls to the fields of Kad. A page too high for one column of
+// rows stands in two, side by side.
 #pragma once
 #include <functional>
 #include <map>
@@ -66,9 +67,10 @@ class TVaIbPagina {
   // A control of the screen's own that moves with the row of the control.
   void HechtAan(platform::TControl* extra, const std::string& control);
 
-  // The rows shown one under the other, without room where hidden rows are,
-  // at the font size the form is scaled to (the page is built at 9). Rows
-  // higher together than ruimte (when > 0) close the gaps under them.
+  // The rows shown one under the other in each column, without room where
+  // hidden rows are, at the font size the form is scaled to (the page is
+  // built at 9). A column's rows higher together than ruimte (when > 0)
+  // close the gaps under them.
   void Schik(int grootte, int ruimte = 0);
 
   // Raised by an "=" button with the binding it belongs to.
@@ -111,7 +113,8 @@ class TVaIbPagina {
   const TKolom& Kolom() const { return kolommen_[static_cast<size_t>(kolom_)]; }
   int KnopRuimte() const;
   int ControlX() const;
-  // The grid column of that header nearest above the next row; none for none.
+  // The grid column of that header nearest above the next row; {nullptr, -1}
+  // when there is none.
   std::pair<TKolomGrid*, int> KolomMetKop(const std::string& kop) const;
   // The index of the row that holds the control; -1 for none.
   int RijVan(const platform::TControl* c) const;
