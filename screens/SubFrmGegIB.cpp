@@ -146,16 +146,20 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   };
 
   TVaIbPagina& p5 = Pagina(5);
-  // Right of the amounts, within the first-start window's room.
-  lblOp1_1 = Label(&p5.Ouder(), "lblOp1_1", "Waardes op 1-1-####", 510, 8, 130);
-  p5.VoegTekstToe("lblUEnPartner", "van u en uw fiscale jaarpartner ");
-  p5.VoegTekstToe("lblWinstrechten", "(winstrechten)");
-  p5.VoegTekstToe("lblZieVolgend", "Bij buitenlander, zie ook volgend scherm. ");
-  p5.VoegTekstToe("lblGroeneBeleggingen", "Vul (vrijgestelde) groene beleggingen ook in bij heffingskortingen");
+  // Two columns: the assets and debts with the notes on them, then what box 3 comes to.
+  lblOp1_1 = p5.VoegTekstToe("lblOp1_1", "Waardes op 1-1-####", "kgVolBox3", true);
+  p5.VoegTekstNaast("lblWinstrechten", "(winstrechten)", "kgVolBox3", 9);
+  p5.VoegTekstToe("lblZieVolgend", "Bij buitenlander, zie ook volgend scherm. ", "KgSchuldenBox3");
+  p5.VoegTekstToe("lblGroeneBeleggingen", "Vul (vrijgestelde) groene beleggingen ook in bij heffingskortingen",
+                  "lblZieVolgend");
+  p5.VoegTekstToe("lblUEnPartner", "van u en uw fiscale jaarpartner ", "KgGrondslag");
   sbVol_CalcBelasting = Create<TKorSpeedButton>(this);
   sbVol_CalcBelasting->SetName("sbVol_CalcBelasting");
   sbVol_CalcBelasting->SetParent(&p5.Ouder());
-  sbVol_CalcBelasting->SetBounds(510, 30, 24, 24);
+  // Beside the assessment it explains.
+  const TControl* aanslag = p5.Control("clVol_Belasting");
+  sbVol_CalcBelasting->SetBounds(aanslag->Left() + aanslag->Width() + 4, aanslag->Top() - 4, 24, 24);
+  p5.HechtAan(sbVol_CalcBelasting, "clVol_Belasting");
   sbVol_CalcBelasting->SetHint("Berekening van de te verwachten aanslag");
   sbVol_CalcBelasting->ShowHint = true;
   sbVol_CalcBelasting->OnClick = [](TObject*) { ToonTeVerwachtenAanslag(HoofdVenster()); };
@@ -199,8 +203,9 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   }
 
   Pagina(11).VoegTekstToe("lblRestNietVerzonden", "Rest van de vraag wordt niet verzonden");
-  Pagina(12).VoegTekstToe("lblPartnerWereld", "Partner")->SetLabelOpmaak(loSubKop);
-  Pagina(13).VoegTekstToe("lblPartnerWereld2", "Partner")->SetLabelOpmaak(loSubKop);
+  // The partner's heading above the partner's rows.
+  Pagina(12).VoegTekstToe("lblPartnerWereld", "Partner", "KgWereldPartner", true)->SetLabelOpmaak(loSubKop);
+  Pagina(13).VoegTekstToe("lblPartnerWereld2", "Partner", "KgWereldPartner2", true)->SetLabelOpmaak(loSubKop);
   Pagina(13).VoegTekstToe("lblKolomRest", "Kolom Inkomen Rest Aangever niet invullen bij kwalificeren.");
 
   lblVolgJaar_CM = Label(&p0.Ouder(), "lblVolgJaar_CM", "", 620, 28, 360);
@@ -330,6 +335,8 @@ void TsubFrmGegIB::ZetRegels(int pagina) {
   pag.Schik(hoofd ? hoofd->FontGrootte() : 9, ruimte);
   PlaatsVerzendKnop(pagina);
   PlaatsVolgJaar(pagina);
+  // After the binding list's order and the send button's move: as the page reads.
+  pag.ZetTabVolgorde();
 }
 
 void TsubFrmGegIB::PlaatsVerzendKnop(int pagina) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <tuple>
 
 #include "controls/CalcLabel.h"
 #include "controls/KolomGrid.h"
@@ -59,12 +60,17 @@ int FormTekstBreedte(const std::string& tekst) {
 
 uint8_t* Adres(const TVaIbBinding& b) { return Kad.Data() + b.Veld.Ref().Offset(); }
 
-}  // namespace
+// The pages laid out in two columns side by side: the control that heads
+// the second column. The first column holds what the user fills in first.
+const char* TweedeKolom(int pagina) { return pagina == 5 ? "KgGrondslag" : nullptr; }
 
-TVaIbPagina::TVaIbPagina(TWinControl* ouder, int pagina) : ouder_(ouder), pagina_(pagina) {
-  const auto bindingen = VaIbBindingenVanPagina(pagina);
-  // The caption column's width: a radio group's caption (each of its lines)
-  // takes the column, a row's caption leaves room for the "=" button.
+constexpr int kKolomAfstand = 16;
+
+// The caption column's width for the bindings of one column: a radio
+// group's caption (each of its lines) takes the column, a row's caption
+// leaves room for the "=" button (knopRuimte). A one-row grid's caption up
+// to wrapTot wide widens the column; a wider one takes two lines.
+int TitelBreedte(const std::vector<const TVaIbBinding*>& bindingen, int knopRuimte, int wrapTot) {
   int vast = 0, wrapbaar = 0;
   std::map<std::string, int> rijen;
   for (const TVaIbBinding* b : bindingen)
@@ -79,44 +85,81 @@ TVaIbPagina::TVaIbPagina(TWinControl* ouder, int pagina) : ouder_(ouder), pagina
       }
       continue;
     }
-    const int nodig = FormTekstBreedte(b->Titel) + 4 + kKnopBreedte + 8;
+    const int nodig = FormTekstBreedte(b->Titel) + 4 + knopRuimte;
     if (b->IsGridCel() && rijen[b->Control] == 1) wrapbaar = std::max(wrapbaar, nodig);
     else vast = std::max(vast, nodig);
   }
-  titelBreedte_ = std::min(kMaxTitel, std::max({vast, std::min(wrapbaar, kWrapTitel), 120}));
+  return std::min(kMaxTitel, std::max({vast, std::min(wrapbaar, wrapTot), 120}));
+}
 
+}  // namespace
+
+TVaIbPagina::TVaIbPagina(TWinControl* ouder, int pagina) : ouder_(ouder), pagina_(pagina) {
+  // The bindings column by column.
+  std::vector<std::vector<const TVaIbBinding*>> delen(1);
+  const char* tweede = TweedeKolom(pagina);
+  for (const TVaIbBinding* b : VaIbBindingenVanPagina(pagina)) {
+    if (tweede && b->Control == std::string(tweede) && delen.size() == 1 && !delen[0].empty()) delen.emplace_back();
+    delen.back().push_back(b);
+  }
+  naastElkaar_ = delen.size() > 1;
   std::set<std::string> gebouwd;
-  for (const TVaIbBinding* b : bindingen) {
-    const std::string naam = b->Control;
-    if (!gebouwd.insert(naam).second) continue;
-    const int top = y_;
-    if (b->IsGridCel()) BouwGrid(naam, VaIbBindingenVanControl(pagina, naam));
-    else if (b->Soort == TVaIbSoort::Keuze) BouwRadio(*b);
-    else BouwLabel(*b);
-    SluitRij(top);
+  for (const auto& deel : delen) {
+    TKolom k;
+    k.knoppen = std::any_of(deel.begin(), deel.end(), [](const TVaIbBinding* b) { return b->Knop != TVaIbKnop::Geen; });
+    // Side by side, a column is as narrow as its captions allow: a one-row
+    // grid's caption wider than the others takes two lines.
+    k.titel = TitelBreedte(deel, k.knoppen ? kKnopBreedte + 8 : 0, naastElkaar_ ? 0 : kWrapTitel);
+    k.links = kLinks;
+    if (!kolommen_.empty()) {
+      // Right of everything the columns before hold.
+      for (const auto& [naam, c] : controls_) k.links = std::max(k.links, c->Left() + c->Width() + kKolomAfstand);
+      y_ = 8;
+    }
+    kolom_ = static_cast<int>(kolommen_.size());
+    kolommen_.push_back(k);
+    const TVaIbBinding* vorige = nullptr;
+    for (const TVaIbBinding* b : deel) {
+      const std::string naam = b->Control;
+      if (!gebouwd.insert(naam).second) continue;
+      const int top = y_;
+      if (b->IsGridCel()) BouwGrid(naam, VaIbBindingenVanControl(pagina, naam));
+      else if (b->Soort == TVaIbSoort::Keuze) BouwRadio(*b);
+      // Two labels under grid columns with one caption share a row.
+      else BouwLabel(*b, vorige && !vorige->IsGridCel() && vorige->Soort != TVaIbSoort::Keuze &&
+                             !vorige->KolomKop.empty() && !b->KolomKop.empty() && vorige->Titel == b->Titel);
+      SluitRij(top);
+      vorige = b;
+    }
   }
 }
 
-int TVaIbPagina::ControlX() const { return kLinks + titelBreedte_ + 8; }
+int TVaIbPagina::KnopRuimte() const { return Kolom().knoppen ? kKnopBreedte + 8 : 0; }
+
+int TVaIbPagina::ControlX() const { return Kolom().links + Kolom().titel + 8; }
 
 void TVaIbPagina::SluitRij(int top) {
   if (nieuw_.empty()) return;
   TRij r;
   r.controls = std::move(nieuw_);
   nieuw_.clear();
+  r.kolom = kolom_;
   r.top = top;
   r.hoogte = y_ - top;
   r.eerste = r.controls.front()->Top() - top;
   rijen_.push_back(std::move(r));
 }
 
+int TVaIbPagina::RijVan(const TControl* c) const {
+  for (size_t i = 0; i < rijen_.size(); ++i)
+    if (std::find(rijen_[i].controls.begin(), rijen_[i].controls.end(), c) != rijen_[i].controls.end())
+      return static_cast<int>(i);
+  return -1;
+}
+
 void TVaIbPagina::HechtAan(TControl* extra, const std::string& control) {
-  const TControl* c = Control(control);
-  for (TRij& r : rijen_)
-    if (std::find(r.controls.begin(), r.controls.end(), c) != r.controls.end()) {
-      r.controls.push_back(extra);
-      return;
-    }
+  const int i = RijVan(Control(control));
+  if (i >= 0) rijen_[static_cast<size_t>(i)].controls.push_back(extra);
 }
 
 void TVaIbPagina::Schik(int grootte, int ruimte) {
@@ -124,43 +167,47 @@ void TVaIbPagina::Schik(int grootte, int ruimte) {
   const auto zichtbaar = [](const TRij& r) {
     return std::any_of(r.controls.begin(), r.controls.end(), [](const TControl* c) { return c->Visible(); });
   };
-  // Each shown row's step as built and as tight as its shown controls allow:
-  // from the top of the highest to the bottom of the lowest.
-  std::vector<int> stap, krap, boven;
-  // A tight page keeps half the margin above its rows.
-  int totaal = MulDiv(8, grootte, 9), krapTotaal = MulDiv(4, grootte, 9);
-  for (const TRij& r : rijen_) {
-    if (!zichtbaar(r)) continue;
-    const int top = r.controls.front()->Top() - MulDiv(r.eerste, grootte, 9);
-    int hoog = INT_MAX, onder = INT_MIN;
-    for (const TControl* c : r.controls)
-      if (c->Visible()) {
-        hoog = std::min(hoog, c->Top());
-        onder = std::max(onder, c->Top() + c->Height());
-      }
-    stap.push_back(MulDiv(r.hoogte, grootte, 9));
-    krap.push_back(std::min(stap.back(), onder - hoog));
-    boven.push_back(hoog - top);
-    totaal += stap.back();
-    krapTotaal += krap.back();
-  }
-  // Rows that do not fit the room give up the gaps between them, evenly;
-  // rows that cannot fit even so keep them and scroll.
-  const bool krapper = ruimte > 0 && totaal > ruimte && krapTotaal <= ruimte;
-  const int over = krapper ? ruimte - krapTotaal : 0;
-  const int n = static_cast<int>(stap.size());
-  int y = MulDiv(krapper ? 4 : 8, grootte, 9);
-  size_t i = 0;
-  for (const TRij& r : rijen_) {
-    if (!zichtbaar(r)) continue;
-    const int extra = krapper ? over / n + (static_cast<int>(i) < over % n ? 1 : 0) : 0;
-    // A tight row starts where its highest control does, less its share of the room.
-    const int top = krapper ? y - boven[i] + std::min(extra, std::max(0, boven[i])) : y;
-    const int verschil = top + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
-    if (verschil != 0)
-      for (TControl* c : r.controls) c->SetTop(c->Top() + verschil);
-    y = krapper ? top + boven[i] + krap[i] + std::max(0, extra - std::max(0, boven[i])) : y + stap[i];
-    ++i;
+  // Each column stacks its own rows from the top.
+  for (int kolom = 0; kolom < static_cast<int>(kolommen_.size()); ++kolom) {
+    std::vector<const TRij*> getoond;
+    for (const TRij& r : rijen_)
+      if (r.kolom == kolom && zichtbaar(r)) getoond.push_back(&r);
+    // Each shown row's step as built and as tight as its shown controls allow:
+    // from the top of the highest to the bottom of the lowest.
+    std::vector<int> stap, krap, boven;
+    // A tight page keeps half the margin above its rows.
+    int totaal = MulDiv(8, grootte, 9), krapTotaal = MulDiv(4, grootte, 9);
+    for (const TRij* r : getoond) {
+      const int top = r->controls.front()->Top() - MulDiv(r->eerste, grootte, 9);
+      int hoog = INT_MAX, onder = INT_MIN;
+      for (const TControl* c : r->controls)
+        if (c->Visible()) {
+          hoog = std::min(hoog, c->Top());
+          onder = std::max(onder, c->Top() + c->Height());
+        }
+      stap.push_back(MulDiv(r->hoogte, grootte, 9));
+      krap.push_back(std::min(stap.back(), onder - hoog));
+      boven.push_back(hoog - top);
+      totaal += stap.back();
+      krapTotaal += krap.back();
+    }
+    // Rows that do not fit the room give up the gaps between them, evenly;
+    // rows that cannot fit even so keep them and scroll.
+    const bool krapper = ruimte > 0 && totaal > ruimte && krapTotaal <= ruimte;
+    const int over = krapper ? ruimte - krapTotaal : 0;
+    const int n = static_cast<int>(getoond.size());
+    int y = MulDiv(krapper ? 4 : 8, grootte, 9);
+    for (int i = 0; i < n; ++i) {
+      const TRij& r = *getoond[static_cast<size_t>(i)];
+      const size_t j = static_cast<size_t>(i);
+      const int extra = krapper ? over / n + (i < over % n ? 1 : 0) : 0;
+      // A tight row starts where its highest control does, less its share of the room.
+      const int top = krapper ? y - boven[j] + std::min(extra, std::max(0, boven[j])) : y;
+      const int verschil = top + MulDiv(r.eerste, grootte, 9) - r.controls.front()->Top();
+      if (verschil != 0)
+        for (TControl* c : r.controls) c->SetTop(c->Top() + verschil);
+      y = krapper ? top + boven[j] + krap[j] + std::max(0, extra - std::max(0, boven[j])) : y + stap[j];
+    }
   }
 }
 
@@ -245,6 +292,9 @@ void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaI
       if (vast.count(cel) && inhoud.find_first_not_of(" 0") != std::string::npos) magVerlaten = false;
     };
   }
+  // A caption of two lines beside a one-row grid reaches above the grid:
+  // room for it under the row before.
+  if (rijen == 1 && FormTekstBreedte(cellen.front()->Titel) > Kolom().titel - KnopRuimte()) y_ += 6;
   g->SetBounds(ControlX(), y_, breedte, kRijHoogte * (rijen + (koppen ? 1 : 0)) + 4);
   g->Loaded();
   controls_[naam] = g;
@@ -260,15 +310,15 @@ void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaI
     const TVaIbBinding* c = cellen[static_cast<size_t>(r * kolommen)];
     const std::string titel = c->Titel;
     const int rijTop = eersteRij + r * stap;
-    TNewLabel* l = NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel, kLinks,
-                              rijTop + (stap - 16) / 2, titelBreedte_ - kKnopBreedte - 8);
+    const int ruimte = Kolom().titel - KnopRuimte();
+    TNewLabel* l = NieuwLabel(rijen == 1 ? "lbl" + naam : "lbl" + naam + "_" + std::to_string(r), titel,
+                              Kolom().links, rijTop + (stap - 16) / 2, ruimte);
     // A caption wider than its column (in the forms' font) takes two lines
     // beside its row.
-    const int ruimte = titelBreedte_ - kKnopBreedte - 8;
     if (rijen == 1 && FormTekstBreedte(titel) > ruimte) {
       l->SetAutoSize(false);
       l->SetWordWrap(true);
-      l->SetBounds(kLinks, rijTop + stap / 2 - 15, ruimte, 30);
+      l->SetBounds(Kolom().links, rijTop + stap / 2 - 15, ruimte, 30);
       onder = std::max(onder, l->Top() + l->Height());
     }
     // A one-row grid's button as high as the grid, else as high as its row.
@@ -283,7 +333,7 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
   const std::string naam = b.Control;
   const bool itemLabels = HeeftItemLabels(naam);
   if (!b.Titel.empty()) {
-    TNewLabel* l = NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 4, titelBreedte_);
+    TNewLabel* l = NieuwLabel("lbl" + naam, b.Titel, Kolom().links, y_ + 4, Kolom().titel);
     // A caption of two lines: the group beside its second.
     if (b.Titel.find('\n') != std::string::npos) {
       l->SetAutoSize(false);
@@ -332,19 +382,46 @@ void TVaIbPagina::SchikItemTeksten() {
   }
 }
 
-void TVaIbPagina::BouwLabel(const TVaIbBinding& b) {
+void TVaIbPagina::BouwLabel(const TVaIbBinding& b, bool naast) {
   const std::string naam = b.Control;
-  if (!b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, kLinks, y_ + 2, titelBreedte_ - kKnopBreedte - 8);
+  // Beside the label before it: in its row, without a caption of its own.
+  const int y = naast ? rijen_.back().top : y_;
+  if (!naast && !b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, Kolom().links, y + 2, Kolom().titel - KnopRuimte());
   auto* l = Create<TCalcLabel>(ouder_);
   l->SetName(naam);
   l->SetParent(ouder_);
   l->SetHetType(b.Soort == TVaIbSoort::BerekendJN ? valJN : valInt);
   if (b.Soort != TVaIbSoort::BerekendJN) l->SetMaxLength(11);
-  l->SetBounds(ControlX(), y_ + 2, 112, 16);
+  l->SetBounds(ControlX(), y + 2, 112, 16);
   controls_[naam] = l;
+  // Under the column of that header, as the grid lays it out.
+  if (const auto [g, k] = KolomMetKop(b.KolomKop); g) {
+    l->SetKolomGrid(g);
+    l->SetKolomNr(k);
+    l->SetAdjust(true);
+  }
+  if (naast) {
+    rijen_.back().controls.push_back(l);
+    return;
+  }
   nieuw_.push_back(l);
   BouwKnop(b, y_, kRijHoogte);
   y_ += kRijHoogte + 1;
+}
+
+std::pair<TKolomGrid*, int> TVaIbPagina::KolomMetKop(const std::string& kop) const {
+  // Side by side with another column, a label without a header stands under
+  // the first column of the grid above it in its own column of rows.
+  const bool eerste = kop.empty() && naastElkaar_;
+  if (kop.empty() && !eerste) return {nullptr, -1};
+  for (auto r = rijen_.rbegin(); r != rijen_.rend(); ++r)
+    for (TControl* c : r->controls)
+      if (auto* g = dynamic_cast<TKolomGrid*>(c)) {
+        if (eerste) return r->kolom == kolom_ ? std::pair{g, 0} : std::pair<TKolomGrid*, int>{nullptr, -1};
+        for (int k = 0; k < g->KolomCount(); ++k)
+          if (g->Kolom(k).KopRegel() == kop) return {g, k};
+      }
+  return {nullptr, -1};
 }
 
 void TVaIbPagina::Koppel() {
@@ -406,11 +483,73 @@ std::vector<TControl*> TVaIbPagina::Groep(const std::string& control) const {
   return uit;
 }
 
+TNewLabel* TVaIbPagina::TekstRij(const std::string& naam, const std::string& tekst, int kolom, int top,
+                                 int& hoogte) {
+  const TKolom& k = kolommen_[static_cast<size_t>(kolom)];
+  TNewLabel* l = NieuwLabel(naam, tekst, k.links, top + 2, k.titel + 300);
+  hoogte = kRijHoogte;
+  if (!naastElkaar_) return l;
+  // Side by side with another column: within the width of its own.
+  int breedte = k.titel;
+  for (const TRij& r : rijen_)
+    if (r.kolom == kolom)
+      for (const TControl* c : r.controls)
+        if (!dynamic_cast<const TNewLabel*>(c)) breedte = std::max(breedte, c->Left() + c->Width() - k.links);
+  if (FormTekstBreedte(tekst) > breedte) {
+    l->SetAutoSize(false);
+    l->SetWordWrap(true);
+    l->SetBounds(k.links, top + 2, breedte, 30);
+    hoogte = 34;
+  }
+  return l;
+}
+
 TNewLabel* TVaIbPagina::VoegTekstToe(const std::string& naam, const std::string& tekst) {
   const int top = y_;
-  TNewLabel* l = NieuwLabel(naam, tekst, kLinks, y_ + 2, titelBreedte_ + 300);
-  y_ += kRijHoogte;
+  int hoogte = 0;
+  TNewLabel* l = TekstRij(naam, tekst, kolom_, top, hoogte);
+  y_ += hoogte;
   SluitRij(top);
+  return l;
+}
+
+TNewLabel* TVaIbPagina::VoegTekstToe(const std::string& naam, const std::string& tekst, const std::string& control,
+                                     bool boven) {
+  const int i = RijVan(Control(control));
+  if (i < 0) return VoegTekstToe(naam, tekst);
+  const TRij& bij = rijen_[static_cast<size_t>(i)];
+  const int kolom = bij.kolom;
+  const int top = boven ? bij.top : bij.top + bij.hoogte;
+  const size_t plaats = static_cast<size_t>(boven ? i : i + 1);
+  TRij r;
+  r.kolom = kolom;
+  r.top = top;
+  TNewLabel* l = TekstRij(naam, tekst, kolom, top, r.hoogte);
+  r.controls = std::move(nieuw_);
+  nieuw_.clear();
+  r.eerste = l->Top() - top;
+  // The rows below it in its column move down.
+  for (size_t j = plaats; j < rijen_.size(); ++j) {
+    if (rijen_[j].kolom != kolom) continue;
+    rijen_[j].top += r.hoogte;
+    for (TControl* c : rijen_[j].controls) c->SetTop(c->Top() + r.hoogte);
+  }
+  if (kolom == kolom_) y_ += r.hoogte;
+  rijen_.insert(rijen_.begin() + static_cast<std::ptrdiff_t>(plaats), std::move(r));
+  return l;
+}
+
+TNewLabel* TVaIbPagina::VoegTekstNaast(const std::string& naam, const std::string& tekst, const std::string& control,
+                                       int rij) {
+  const TNewLabel* titel = RijTitel(control, rij);
+  if (!titel) return VoegTekstToe(naam, tekst);
+  auto* l = Create<TNewLabel>(ouder_);
+  l->SetName(naam);
+  l->SetParent(ouder_);
+  l->SetCaption(tekst);
+  l->SetBounds(titel->Left() + FormTekstBreedte(titel->Caption()) + 4, titel->Top(), 200, 16);
+  controls_[naam] = l;
+  HechtAan(l, control);
   return l;
 }
 
@@ -422,6 +561,38 @@ TKorBitBtn* TVaIbPagina::VoegKnopToe(const std::string& naam, const std::string&
   knop->SetBounds(x, y, breedte, 25);
   controls_[naam] = knop;
   return knop;
+}
+
+void TVaIbPagina::ZetTabVolgorde() {
+  struct TPlaats {
+    int kolom, top, links;
+    TWinControl* control;
+  };
+  // The left edge of each column as it stands now.
+  std::vector<int> kolomLinks(kolommen_.size(), INT_MAX);
+  for (const TRij& r : rijen_)
+    for (const TControl* c : r.controls)
+      kolomLinks[static_cast<size_t>(r.kolom)] = std::min(kolomLinks[static_cast<size_t>(r.kolom)], c->Left());
+  std::vector<TPlaats> plaatsen;
+  for (int i = 0; i < ouder_->ControlCount(); ++i) {
+    TControl* c = ouder_->Controls(i);
+    if (!c->IsWindowed()) continue;
+    // A control in a row at the row's top, one of the screen's own where it stands.
+    TPlaats p{0, c->Top(), c->Left(), static_cast<TWinControl*>(c)};
+    if (const int rij = RijVan(c); rij >= 0) {
+      const TRij& r = rijen_[static_cast<size_t>(rij)];
+      p.kolom = r.kolom;
+      p.top = r.controls.front()->Top();
+    } else {
+      for (size_t k = 1; k < kolomLinks.size(); ++k)
+        if (c->Left() >= kolomLinks[k]) p.kolom = static_cast<int>(k);
+    }
+    plaatsen.push_back(p);
+  }
+  std::stable_sort(plaatsen.begin(), plaatsen.end(), [](const TPlaats& a, const TPlaats& b) {
+    return std::tie(a.kolom, a.top, a.links) < std::tie(b.kolom, b.top, b.links);
+  });
+  for (size_t i = 0; i < plaatsen.size(); ++i) plaatsen[i].control->SetTabOrder(static_cast<int>(i));
 }
 
 std::vector<TKolomGrid*> TVaIbPagina::Grids() const {

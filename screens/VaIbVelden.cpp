@@ -135,6 +135,12 @@ struct Bouwer {
   TVaIbBinding& Periode(const char* control, std::string titel, int32_t nr) {
     return Cel(control, 0, 0, std::move(titel), S::Periode, 0, Pr(nr));
   }
+  // A computed Dutch part and world total of one world-income line under the
+  // grid columns of theirs, in one row with one caption.
+  void WereldPaar(const char* nld, const char* wereld, const std::string& titel, int32_t persoon, int32_t regel) {
+    Berekend(nld, titel, Wi(persoon, 41, regel)).KolomKop = "Inkomen NLD";
+    Berekend(wereld, titel, Wi(persoon, 43, regel)).KolomKop = "Wereld";
+  }
   // A world-income grid: rows of items, each column of one table column.
   void Wereld(const char* control, int32_t persoon, std::initializer_list<const char*> titels, int32_t eersteRegel,
               int aantal, std::initializer_list<std::pair<int32_t, bool>> kolommen) {
@@ -439,10 +445,8 @@ std::vector<TVaIbBinding> MaakTabel() {
            101, 14, {{41, false}, {42, true}, {43, false}});
   b.Wereld("KgElders90Procent", 0, {"Aftrek elders belast box 1", "Aftrek elders belast box 2"}, 122, 2,
            {{41, false}});
-  b.Berekend("Cl90prBox3AangNLD", "Voordeel box 3 (zie Box 3 buitenlander) ", Wi(0, 41, 115));
-  b.Berekend("Cl90prBox3AangWereld", "Voordeel box 3 (zie Box 3 buitenlander) ", Wi(0, 43, 115));
-  b.Berekend("ClWereldAangNed", "Totaal", Wi(0, 41, 126));
-  b.Berekend("ClWereldAangTot", "Totaal", Wi(0, 43, 126));
+  b.WereldPaar("Cl90prBox3AangNLD", "Cl90prBox3AangWereld", "Voordeel box 3 (zie Box 3 buitenlander) ", 0, 115);
+  b.WereldPaar("ClWereldAangNed", "ClWereldAangTot", "Totaal", 0, 126);
   b.Berekend("ClPercAang", "=            % van ", Wi(0, 43, 127));
   b.Wereld("KgWereldPartner", 1,
            {"Winst uit onderneming", "Loon en ziektewetuitkering", "Fooien e.d.", "AOW, pensioen e.d.",
@@ -455,10 +459,8 @@ std::vector<TVaIbBinding> MaakTabel() {
     const char* titels[] = {"Aftrek elders belast box 1", "Aftrek elders belast box 2"};
     for (int r = 0; r < 2; ++r) b.Bedrag("KgEldersecht", 0, r, titels[r], Wi(1, 41, 122 + r), 0, kMax);
   }
-  b.Berekend("Cl90prBox3echtNLD", "Voordeel box 3 (zie Box 3 buitenlander) ", Wi(1, 41, 115));
-  b.Berekend("Cl90prBox3echtWereld", "Voordeel box 3 (zie Box 3 buitenlander) ", Wi(1, 43, 115));
-  b.Berekend("ClWereldEchtNed", "Van partner", Wi(1, 41, 126));
-  b.Berekend("ClWereldEchtTot", "Van partner", Wi(1, 43, 126));
+  b.WereldPaar("Cl90prBox3echtNLD", "Cl90prBox3echtWereld", "Voordeel box 3 (zie Box 3 buitenlander) ", 1, 115);
+  b.WereldPaar("ClWereldEchtNed", "ClWereldEchtTot", "Van partner", 1, 126);
   b.Berekend("ClPercEcht", "=            % van ", Wi(1, 43, 127));
   b.Berekend("ClPercGez", "Gezamenlijk            %", Wi(2, 43, 127));
 

@@ -60,7 +60,9 @@ struct TVaIbBinding {
   TVaIbKnop Knop = TVaIbKnop::Geen;
   const char* KnopNaam = "";  // the "=" button's component name
   int32_t DetailPagina = -1;  // the page of the detail or extra dialog it opens
-  std::string KolomKop;      // the column's header in a grid with headers
+  // The column's header in a grid with headers; for a computed label, the
+  // header of the grid column above under which it stands.
+  std::string KolomKop;
 
   bool IsGridCel() const {
     return Soort == TVaIbSoort::Bedrag || Soort == TVaIbSoort::Datum || Soort == TVaIbSoort::Periode ||

@@ -356,6 +356,30 @@ TEST_F(SubFrmGegIBTest, PageOwnComputationsAndViews) {
   Stop();
 }
 
+// Tab goes through a page's fields and buttons as they read: along a row,
+// down a column, then on to the column on its right.
+TEST_F(SubFrmGegIBTest, TabFollowsTheReadingOrderOnEveryPage) {
+  StartMet({Persoon([](TKadRecord& r) { r.VaKeuze(5021) = "1"; })});
+  for (int p = 0; p < VaIbPaginas; ++p) {
+    SCOPED_TRACE(p);
+    TsubFrmGegIB& s = Naar(p);
+    std::vector<TWinControl*> lijst;
+    TWinControl& blad = s.Pagina(p).Ouder();
+    blad.GetTabOrderList(lijst);
+    const TWinControl* vorige = nullptr;
+    for (TWinControl* c : lijst) {
+      if (c->Parent() != &blad || !c->TabStop() || !c->Visible() || !c->Enabled()) continue;
+      if (vorige) {
+        // Under the middle of the one before, or right of it.
+        EXPECT_TRUE(c->Top() >= vorige->Top() + vorige->Height() / 2 || c->Left() >= vorige->Left() + vorige->Width())
+            << vorige->Name() << " -> " << c->Name();
+      }
+      vorige = c;
+    }
+  }
+  Stop();
+}
+
 TEST_F(SubFrmGegIBTest, ACompanyHasNoValidPage) {
   StartMet({Persoon([](TKadRecord& r) { r.KlantSoort() = "v"; })});
   EXPECT_FALSE(h->NaarScherm(TKlantScherm::VaIb, 0) && Huidig() == TKlantScherm::VaIb);

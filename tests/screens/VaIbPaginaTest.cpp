@@ -235,3 +235,63 @@ TEST_F(VaIbPaginaTest, HiddenRowsLeaveNoGap) {
   s.pagina->Schik(14);
   EXPECT_NEAR(laatste->Top() - volgende->Top(), (laatsteTop - volgendeTop) * 14 / 9, 3);
 }
+
+// Box 3 stands in two columns: the assets and debts on the left, what they
+// come to on the right, right of everything on the left and from the top.
+TEST_F(VaIbPaginaTest, Box3StandsInTwoColumnsSideBySide) {
+  PaginaScherm s(5);
+  s.pagina->Schik(9);
+  int rechts = 0;
+  for (const char* c : {"kgVolBox3", "KgSchuldenBox3"}) {
+    const TControl* g = s.pagina->Control(c);
+    rechts = std::max(rechts, g->Left() + g->Width());
+  }
+  for (const char* c : {"KgGrondslag", "kgDeelGrondslagPartner", "ClVoordeelsparen", "kgVolIngehouDivBel",
+                        "cl_Vol_Box3_RendGrondslagVermtoets", "clVol_Belasting"}) {
+    SCOPED_TRACE(c);
+    EXPECT_GT(s.pagina->Control(c)->Left(), rechts);
+    ASSERT_NE(s.pagina->RijTitel(c, 0), nullptr);
+    EXPECT_GT(s.pagina->RijTitel(c, 0)->Left(), rechts);
+  }
+  EXPECT_EQ(s.pagina->Control("KgGrondslag")->Top(), s.pagina->Control("kgVolBox3")->Top());
+  // A screen's text under a row of the first column moves the rows under it, not those beside it.
+  const int schulden = s.pagina->Control("KgSchuldenBox3")->Top();
+  const int grondslag = s.pagina->Control("KgGrondslag")->Top();
+  TNewLabel* kop = s.pagina->VoegTekstToe("lblKop", "Kop", "kgVolBox3", true);
+  EXPECT_EQ(kop->Left(), s.pagina->RijTitel("kgVolBox3", 0)->Left());
+  EXPECT_LT(kop->Top() + kop->Height(), s.pagina->Control("kgVolBox3")->Top());
+  EXPECT_GT(s.pagina->Control("KgSchuldenBox3")->Top(), schulden);
+  EXPECT_EQ(s.pagina->Control("KgGrondslag")->Top(), grondslag);
+  s.pagina->Schik(9);
+  EXPECT_GT(s.pagina->Control("KgSchuldenBox3")->Top(), schulden);
+  EXPECT_EQ(s.pagina->Control("KgGrondslag")->Top(), grondslag);
+}
+
+// Beside the world income's columns the computed Dutch part and world total
+// of a line share one row and one caption, each under its column.
+TEST_F(VaIbPaginaTest, WorldIncomePairsShareARowUnderTheirColumns) {
+  PaginaScherm s(12);
+  s.pagina->Schik(9);
+  TKolomGrid* g = s.pagina->Grid("KgWereldInkomen1");
+  const auto rechts = [&](int kol) { return g->Left() + g->CellRect(kol, 0).Right; };
+  const char* paren[][2] = {{"Cl90prBox3AangNLD", "Cl90prBox3AangWereld"},
+                            {"ClWereldAangNed", "ClWereldAangTot"},
+                            {"Cl90prBox3echtNLD", "Cl90prBox3echtWereld"},
+                            {"ClWereldEchtNed", "ClWereldEchtTot"}};
+  for (const auto& [nld, wereld] : paren) {
+    SCOPED_TRACE(nld);
+    TControl* n = s.pagina->Control(nld);
+    TControl* w = s.pagina->Control(wereld);
+    ASSERT_TRUE(n && w);
+    EXPECT_EQ(n->Top(), w->Top());
+    EXPECT_NEAR(n->Left() + n->Width(), rechts(0), 2);
+    EXPECT_NEAR(w->Left() + w->Width(), rechts(2), 2);
+    ASSERT_NE(s.pagina->Titel(nld), nullptr);
+    EXPECT_EQ(s.pagina->Titel(wereld), nullptr);
+    // What a rule shows with the world total is the total alone.
+    EXPECT_EQ(s.pagina->Groep(wereld), std::vector<TControl*>{w});
+  }
+  // The total's row follows the box-3 row straight away.
+  EXPECT_LE(s.pagina->Control("ClWereldAangNed")->Top() - s.pagina->Control("Cl90prBox3AangNLD")->Top(), 21);
+}
+

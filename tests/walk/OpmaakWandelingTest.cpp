@@ -26,10 +26,7 @@ const std::set<std::string> BekendeSchermFouten = {
 // Pages whose rows do not fit the first start's room at size 9 in one column
 // and whose captions leave no room for a second: they scroll. A listed page
 // that fits fails the test, so the list only shrinks.
-const std::set<std::string> BekendeSchuifPaginas = {
-    "VA IB \\ Box 3 Sparen/beleggen",
-    "VA IB \\ Wereld/PH-Inkomen buitenlander",
-};
+const std::set<std::string> BekendeSchuifPaginas = {};
 
 // QUILOR_OPMAAK_ALLES=1 reports the offences of the listed pages too.
 bool Gemeld(const std::string& naam) {
