@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/KorDbForms.h"
-#include "mainwindow/KlantLijstHoofd.h"
-#include "mainwindow/Opties.h"
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
+#include "mainwindow/core/Opties.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 #include "platform/ActnList.h"
 #include "platform/ActnMan.h"
 #include "platform/ExtCtrls.h"

@@ -1,6 +1,6 @@
 // The tax-office rule on field texts against the office table, and the run
 // over a fixture client file with one record held elsewhere.
-#include "mainwindow/InspAan.h"
+#include "mainwindow/core/InspAan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the client list shows of a record: cell texts, colours, widths, the
 // sort direction of a header click, the status lines and the header hints.
-#include "mainwindow/KlantLijstTeksten.h"
+#include "mainwindow/core/KlantLijstTeksten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The PgDn/PgUp chain of the client screens by client type, the header-tab
 // routing with its refusals, and the rules read at start-up.
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "framework/core/Datum.h"
-#include "mainwindow/KopTabRoute.h"
+#include "mainwindow/core/KopTabRoute.h"
 #include "mainwindow/QhHoofdForm.h"
-#include "mainwindow/UpdateMelding.h"
+#include "mainwindow/start/UpdateMelding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The special repairs on fixture client files: the client numbers from last
 // year's file matched by BSN, and the return-sent dates before 2011 cleared
 // and the send dates applied again from the status lists.
-#include "mainwindow/RepVeltra.h"
+#include "mainwindow/core/RepVeltra.h"
 
 #include <gtest/gtest.h>
 
