@@ -157,19 +157,6 @@ std::string KlantLijstCelTekst(int32_t kolom, int32_t rij, int32_t recNr, const 
   }
 }
 
-bool KlantLijstFontKleur(const std::string& soort, platform::TColor& kleur) {
-  if (soort == "p" || soort.empty()) kleur = platform::RGB(0, 0, 255);
-  else if (soort == "d") kleur = platform::RGB(0, 96, 64);
-  else if (soort == "o") kleur = platform::clBlack;
-  else if (soort == "v") kleur = platform::RGB(255, 0, 0);
-  else return false;
-  return true;
-}
-
-platform::TColor KlantLijstAchtergrond(bool geselecteerd) {
-  return geselecteerd ? platform::RGB(192, 192, 192) : platform::clWhite;
-}
-
 bool IsGemarkeerd(const TKadConstView& r) { return r.VerwijderTeken() == "*"; }
 
 std::string VolgendeSorteerRichting(int32_t sectie, int32_t laatsteSectie, const std::string& richting) {

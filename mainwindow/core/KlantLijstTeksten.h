@@ -1,13 +1,12 @@
 // What the client list shows of a record, as plain functions: the header's
 // sections and hints, the column widths from the section widths, the cell
-// texts and colours of a row, the sort direction of a header click and the
+// texts of a row, the sort direction of a header click and the
 // lines of the status explanation.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "platform/Graphics.h"
 #include "store/record/KadRecord.h"
 
 constexpr int32_t KlantLijstSecties = 16;
@@ -37,10 +36,6 @@ std::string KlantLijstCelTekst(int32_t kolom, int32_t rij, int32_t recNr, const 
 // Column 17: empty unless the scheme is "p", "e" or "a"; empty for the
 // standard date "01052023", "lege datum" for no date, else dd-mm-yyyy.
 std::string AfwijkendeUitsteldatum(const std::string& regeling, const std::string& uitstelTot);
-// The font colour of a row by its type letter; false for a letter that sets
-// none (the canvas keeps its colour).
-bool KlantLijstFontKleur(const std::string& klantSoort, platform::TColor& kleur);
-platform::TColor KlantLijstAchtergrond(bool geselecteerd);
 // The record is marked for deletion.
 bool IsGemarkeerd(const TKadConstView& record);
 extern const char* const VerwijderMarkeringTekst;

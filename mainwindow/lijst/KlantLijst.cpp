@@ -12,6 +12,7 @@
 #include "framework/core/Terugkoppeling.h"
 #include "mainwindow/lijst/FrmKlantNaam.h"
 #include "mainwindow/lijst/KlantLijstHoofd.h"
+#include "mainwindow/lijst/KlantLijstKleuren.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"

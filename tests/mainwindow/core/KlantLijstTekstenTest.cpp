@@ -95,25 +95,6 @@ TEST(KlantLijstTekstenTest, TheDeviatingExtensionDate) {
     EXPECT_EQ(AfwijkendeUitsteldatum(g.regeling, g.tot), g.verwacht) << g.regeling << " " << g.tot;
 }
 
-TEST(KlantLijstTekstenTest, TheRowColourByTypeAndTheSelection) {
-  using platform::RGB;
-  struct {
-    const char* soort;
-    bool gezet;
-    platform::TColor kleur;
-  } gevallen[] = {
-      {"p", true, RGB(0, 0, 255)}, {"", true, RGB(0, 0, 255)},   {"d", true, RGB(0, 96, 64)},
-      {"o", true, platform::clBlack}, {"v", true, RGB(255, 0, 0)}, {"b", false, 0}, {"x", false, 0},
-  };
-  for (const auto& g : gevallen) {
-    platform::TColor kleur = 12345;
-    EXPECT_EQ(KlantLijstFontKleur(g.soort, kleur), g.gezet) << g.soort;
-    EXPECT_EQ(kleur, g.gezet ? g.kleur : 12345) << g.soort;
-  }
-  EXPECT_EQ(KlantLijstAchtergrond(true), RGB(192, 192, 192));
-  EXPECT_EQ(KlantLijstAchtergrond(false), platform::clWhite);
-}
-
 TEST(KlantLijstTekstenTest, ColumnWidthsFollowTheSections) {
   const TKolomBreedtes standaard = KolomBreedtes(StandaardSectieBreedtes());
   // 85 / 6 = 14.17 and 85 / 10 = 8.5, which rounds to the even 8.
