@@ -58,21 +58,6 @@ TKorSpeedButton* Knop(TqhHoofdForm* h, const char* naam, const char* tekst, cons
 
 }  // namespace
 
-int32_t StartPlaatjeGewenst() {
-  TIniFile ini("Tressoma.ini");
-  return ini.ReadInteger("Quilor" + EditieJaarTekst, "SplashScreen", -1);
-}
-
-int32_t LeesWaarschuwingsDagen(const std::string& tekst) {
-  const std::string t = Trim(tekst);
-  bool geldig = !t.empty() && t.size() <= 9;
-  for (size_t i = 0; geldig && i < t.size(); ++i)
-    geldig = (t[i] >= '0' && t[i] <= '9') || (i == 0 && t[i] == '-' && t.size() > 1);
-  if (geldig) return static_cast<int32_t>(std::stol(t));
-  MeldFout("AantWrschDagen '" + tekst + "' is geen getal: 10 dagen aangenomen", true);
-  return 10;
-}
-
 // ---- Construction ---------------------------------------------------------------------
 
 TqhHoofdForm::TqhHoofdForm(TComponent* owner) : TKorDbHoofdForm(owner) {

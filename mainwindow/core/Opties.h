@@ -4,6 +4,7 @@
 // first row after every change of screen ("WilEersteRij", "j" or "n").
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/core/ShortString.h"
 
@@ -11,3 +12,11 @@ inline constexpr const char* kSectieTalKeuzes = "TalKeuzes";
 
 extern int32_t AantalWaarschuwDagen;
 extern platform::ShortString<255> WilEersteRij;
+
+// The text of "AantWrschDagen" as a number of days; a text that is no number
+// gives 10 (and is logged).
+int32_t LeesWaarschuwingsDagen(const std::string& tekst);
+
+// The settings key "SplashScreen" of section "Quilor2022" in the Windows
+// folder's "Tressoma.ini" (default -1); any value but 0 asks for the picture.
+int32_t StartPlaatjeGewenst();

@@ -8,8 +8,8 @@
 
 #include "framework/core/Datum.h"
 #include "mainwindow/core/KopTabRoute.h"
-#include "mainwindow/QhHoofdForm.h"
-#include "mainwindow/start/UpdateMelding.h"
+#include "mainwindow/core/Opties.h"
+#include "mainwindow/core/UpdateMeldingRegel.h"
 
 namespace {
 
