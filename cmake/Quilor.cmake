@@ -104,12 +104,16 @@ function(quilor_folder folder target)
 endfunction()
 
 # quilor_include_offenders(root mappen out): the includes "folder/..." of
-# root's sources that run against the links. mappen is a list of
+# root's sources that run against the layers. mappen is a list of
 # folder=target; the closure of each target is in QUILOR_SLUITING_<target>.
-# A header belongs to the deepest named folder above it; an include of a
-# header of a target that is neither the file's own nor in its closure is
-# given back as "file: #include "header" (target -> owner)". Sub-folders not
-# named are not scanned.
+# A header belongs to the deepest named folder above it. Given back, as
+# "file: #include "header" (target -> owner...)":
+# - an include of a header of a target that is neither the file's own nor in
+#   its closure;
+# - from a folder inside the folder of another target (framework/x inside
+#   framework/), an include of a header of a target that stands on that one:
+#   the sub-folder's includes run above the floor of the folder it sits in.
+# Sub-folders not named are not scanned.
 function(quilor_include_offenders root mappen out)
   set(_fouten "")
   foreach(_m IN LISTS mappen)
@@ -122,6 +126,15 @@ function(quilor_include_offenders root mappen out)
     string(REPLACE "=" ";" _m "${_m}")
     list(GET _m 0 _map)
     list(GET _m 1 _doel)
+    # The targets of the folders this one sits in.
+    set(_omvattend "")
+    get_filename_component(_boven "${_map}" DIRECTORY)
+    while(_boven)
+      if(DEFINED "_eigenaar_${_boven}" AND NOT _eigenaar_${_boven} STREQUAL _doel)
+        list(APPEND _omvattend ${_eigenaar_${_boven}})
+      endif()
+      get_filename_component(_boven "${_boven}" DIRECTORY)
+    endwhile()
     file(GLOB _bronnen ${root}/${_map}/*.h ${root}/${_map}/*.cpp)
     list(SORT _bronnen)
     foreach(_bron IN LISTS _bronnen)
@@ -137,10 +150,18 @@ function(quilor_include_offenders root mappen out)
           endif()
           get_filename_component(_kopmap "${_kopmap}" DIRECTORY)
         endwhile()
-        if(_eigenaar AND NOT _eigenaar STREQUAL _doel AND NOT _eigenaar IN_LIST QUILOR_SLUITING_${_doel})
-          file(RELATIVE_PATH _rel ${root} ${_bron})
+        if(NOT _eigenaar OR _eigenaar STREQUAL _doel)
+          continue()
+        endif()
+        file(RELATIVE_PATH _rel ${root} ${_bron})
+        if(NOT _eigenaar IN_LIST QUILOR_SLUITING_${_doel})
           list(APPEND _fouten "${_rel}: #include \"${_kop}\" (${_doel} -> ${_eigenaar})")
         endif()
+        foreach(_o IN LISTS _omvattend)
+          if(NOT _eigenaar STREQUAL _o AND _o IN_LIST QUILOR_SLUITING_${_eigenaar})
+            list(APPEND _fouten "${_rel}: #include \"${_kop}\" (${_doel} -> ${_eigenaar}, which stands on ${_o})")
+          endif()
+        endforeach()
       endforeach()
     endforeach()
   endforeach()
