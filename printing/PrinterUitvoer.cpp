@@ -13,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "printing/PdfWriter.h"
 #include "printing/RegelCodes.h"
+#include "printing/VeldenRegel.h"
 #include "printing/WinRtf.h"
 
 TSchermBeeld* SchermBeeld = nullptr;
@@ -466,47 +467,21 @@ void PasCodeToe(char code) {
   }
 }
 
-void TekenVeldenRegel(const std::string& regel) {
-  if (regel == TussenRegelTekst) {
-    TussenRegelOpschuiven();
-    return;
-  }
-  platform::TAfdrukCanvas& c = Canvas();
-  int kolom = 1, uitlijning = 0;
-  bool arceer = false;
-  for (size_t i = 0; i < regel.size(); ++i) {
-    const char ch = regel[i];
-    if (IsPrintbaar(ch)) {
-      ++kolom;
-      continue;
+// The fields and codes of a line on the canvas.
+class TCanvasRegel : public TRegelUitvoer {
+ public:
+  void TussenRegel() override { TussenRegelOpschuiven(); }
+  void Veld(const std::string& tekst, int begin, int eind, int uitlijning, bool gearceerd) override {
+    if (tekst.empty()) return;
+    if (gearceerd) {
+      const int y = Canvas().PenPos().Y;
+      ArceerRechthoek(KolomX(begin), y - ArceerBand, KolomEindX(eind), y + RegelHoogte - 1);
     }
-    switch (ch) {
-      case RegelCode::Links: uitlijning = 0; break;
-      case RegelCode::Midden: uitlijning = 2; break;
-      case RegelCode::Rechts: uitlijning = 1; break;
-      case RegelCode::Vul: uitlijning = 3; break;
-      case RegelCode::ArceerAan: arceer = true; break;
-      case RegelCode::ArceerUit: arceer = false; break;
-      case RegelCode::VeldBegin: {
-        std::string tekst;
-        for (++i; i < regel.size() && regel[i] != RegelCode::VeldEinde; ++i)
-          if (IsPrintbaar(regel[i])) tekst += regel[i];
-        const int eind = kolom + static_cast<int>(tekst.size()) - 1;
-        if (!tekst.empty()) {
-          if (arceer) {
-            const int y = c.PenPos().Y;
-            ArceerRechthoek(KolomX(kolom), y - ArceerBand, KolomEindX(eind), y + RegelHoogte - 1);
-          }
-          PrintText(tekst, 0, kolom, arceer, uitlijning, eind);
-        }
-        kolom = eind + 1;
-        break;
-      }
-      default: PasCodeToe(ch); break;
-    }
+    PrintText(tekst, 0, begin, gearceerd, uitlijning, eind);
   }
-  VolgendeRegel();
-}
+  void Code(char code) override { PasCodeToe(code); }
+  void EindeRegel() override { VolgendeRegel(); }
+};
 
 void TekenPlatteRegel(const std::string& regel) {
   platform::TAfdrukCanvas& c = Canvas();
@@ -515,10 +490,7 @@ void TekenPlatteRegel(const std::string& regel) {
     c.MoveTo(0, 0);
     return;
   }
-  std::string tekst;
-  for (char ch : regel)
-    if (IsPrintbaar(ch)) tekst += ch;
-  tekst = TrimRechts(tekst);
+  const std::string tekst = TekstRegel(regel, false);
   if (!tekst.empty()) {
     c.Brush = platform::TAfdrukBrush{Wit, true};
     c.TextOut(0, c.PenPos().Y, tekst);
@@ -645,8 +617,12 @@ void TCanvasUitvoer::BeginWachtendePagina() {
 
 void TCanvasUitvoer::StuurRegel(const std::string& regel) {
   BeginWachtendePagina();
-  if (TekstModus) TekenPlatteRegel(regel);
-  else TekenVeldenRegel(regel);
+  if (TekstModus) {
+    TekenPlatteRegel(regel);
+  } else {
+    TCanvasRegel canvas;
+    PrintVeldenRegel(regel, canvas);
+  }
 }
 
 void TCanvasUitvoer::EindePagina(int) {

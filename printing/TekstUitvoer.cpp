@@ -18,23 +18,9 @@ namespace {
 const std::string RegelEinde = "\r\n";
 const std::string Omschrijving = "tekstbestand";
 
-bool IsStijlCode(char c) {
-  using namespace RegelCode;
-  return c == CursiefAan || c == CursiefUit || c == VetAan || c == VetUit;
-}
-
 std::string Systeemfout() { return errno != 0 ? std::strerror(errno) : "onbekende fout"; }
 
 }  // namespace
-
-std::string TekstRegel(const std::string& regel, bool metStijl) {
-  std::string tekst;
-  tekst.reserve(regel.size());
-  for (char c : regel)
-    if (IsPrintbaar(c) || (metStijl && IsStijlCode(c))) tekst += c;
-  while (!tekst.empty() && tekst.back() == ' ') tekst.pop_back();
-  return tekst;
-}
 
 bool OpenTekstBestand(const std::string& omschrijving, platform::TTijdelijkeStroom& bestand) {
   // The path is Windows-1252 text; the file system takes its own encoding.

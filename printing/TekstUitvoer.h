@@ -6,10 +6,7 @@
 
 #include "platform/core/Files.h"
 #include "printing/UitvoerKanaal.h"
-
-// The text of a line as written to a text file: codes dropped (kind 6 keeps
-// #20, #21, #24 and #25), trailing spaces removed.
-std::string TekstRegel(const std::string& regel, bool metStijl);
+#include "printing/VeldenRegel.h"  // TekstRegel, the line as written (kind 6 with its styles)
 
 class TTekstUitvoer : public TUitvoerKanaal {
  public:

@@ -23,6 +23,7 @@
 #include "printing/PrinterUitvoer.h"
 #include "printing/RegelCodes.h"
 #include "printing/UitvoerKanaal.h"
+#include "printing/VeldenRegel.h"
 
 TWinRtf WinRtf;
 
@@ -490,40 +491,30 @@ void TWinRtf::SchrijfTussenRegel() {
   SchrijfRegel("\\fs" + IntNaarStr(static_cast<int64_t>(g) * 2 / 3) + "  \\par" + Grootte(g));
 }
 
+namespace {
+
+// The fields and codes of a line into the writer's field table, written as
+// one paragraph at the line's end.
+class TRtfRegel : public TRegelUitvoer {
+ public:
+  explicit TRtfRegel(TWinRtf& rtf) : rtf_(rtf) {}
+  void BeginRegel(const std::string& regel) override { rtf_.BeginRegel(regel); }
+  void TussenRegel() override { rtf_.SchrijfTussenRegel(); }
+  void Veld(const std::string& tekst, int begin, int eind, int uitlijning, bool gearceerd) override {
+    rtf_.VoegVeldToe(tekst, gearceerd, uitlijning, eind, begin);
+  }
+  void Code(char code) override { rtf_.VoegCodeToe(code); }
+  void EindeRegel() override { rtf_.SchrijfVeldenRegel(); }
+
+ private:
+  TWinRtf& rtf_;
+};
+
+}  // namespace
+
 void TWinRtf::SchrijfRapportRegel(const std::string& regel) {
-  BeginRegel(regel);
-  if (regel == TussenRegelTekst) {
-    SchrijfTussenRegel();
-    return;
-  }
-  int kolom = 1, uitlijning = 0;
-  bool arceer = false;
-  for (size_t i = 0; i < regel.size(); ++i) {
-    const char ch = regel[i];
-    if (IsPrintbaar(ch)) {
-      ++kolom;
-      continue;
-    }
-    switch (ch) {
-      case RegelCode::Links: uitlijning = 0; break;
-      case RegelCode::Midden: uitlijning = 2; break;
-      case RegelCode::Rechts: uitlijning = 1; break;
-      case RegelCode::Vul: uitlijning = 3; break;
-      case RegelCode::ArceerAan: arceer = true; break;
-      case RegelCode::ArceerUit: arceer = false; break;
-      case RegelCode::VeldBegin: {
-        std::string tekst;
-        for (++i; i < regel.size() && regel[i] != RegelCode::VeldEinde; ++i)
-          if (IsPrintbaar(regel[i])) tekst += regel[i];
-        const int eind = kolom + static_cast<int>(tekst.size()) - 1;
-        VoegVeldToe(tekst, arceer, uitlijning, eind, kolom);
-        kolom = eind + 1;
-        break;
-      }
-      default: VoegCodeToe(ch); break;
-    }
-  }
-  SchrijfVeldenRegel();
+  TRtfRegel rtf(*this);
+  PrintVeldenRegel(regel, rtf);
 }
 
 void TWinRtf::NieuwePagina() { SchrijfRegel("\\page"); }

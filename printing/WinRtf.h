@@ -99,7 +99,8 @@ class TWinRtf {
   void SluitBestand();
   void SchrijfRegel(const std::string& tekst);
 
-  // A report line as one paragraph (a spacer line as the spacer paragraph).
+  // A report line as one paragraph (a spacer line as the spacer paragraph),
+  // walked by PrintVeldenRegel into the calls below.
   void SchrijfRapportRegel(const std::string& regel);
   void BeginRegel(const std::string& regel);
   // Columns of the report grid; alignment 0 left, 1 right, 2 centre, 3 fill.

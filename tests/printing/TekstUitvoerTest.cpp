@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "platform/MessageDlg.h"
 #include "platform/core/Files.h"
@@ -189,7 +190,11 @@ TEST_F(TekstUitvoerTest, SchrijffoutWordtEenmaalGemeld) {
   platform::MeldingTest::Antwoord(platform::mrOk);   // the one error report
   bool einde = false;
   {
-    // A disk that is full after a few lines: writes past the limit fail.
+    // A disk that is full after a few lines: writes past the limit fail. The
+    // limit holds for the error log too, so it starts empty and has room for
+    // the one report whatever ran before in this process.
+    std::error_code ec;
+    std::filesystem::remove(platform::NativePad(GeefLogNaam()), ec);
     struct TLimiet {
       rlimit oud{};
       void (*signaal)(int) = nullptr;
@@ -197,7 +202,7 @@ TEST_F(TekstUitvoerTest, SchrijffoutWordtEenmaalGemeld) {
         getrlimit(RLIMIT_FSIZE, &oud);
         signaal = signal(SIGXFSZ, SIG_IGN);
         rlimit klein = oud;
-        klein.rlim_cur = 200;
+        klein.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &klein);
       }
       ~TLimiet() {
