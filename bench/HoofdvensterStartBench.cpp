@@ -12,7 +12,7 @@
 
 #include "bench/KlantBestandProef.h"
 #include "framework/core/Instellingen.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"

@@ -12,8 +12,8 @@
 
 #include "bench/HeapTeller.h"
 #include "bench/KlantBestandProef.h"
-#include "mainwindow/KlantLijstBron.h"
-#include "mainwindow/KlantLijstTeksten.h"
+#include "mainwindow/core/KlantLijstBron.h"
+#include "mainwindow/core/KlantLijstTeksten.h"
 #include "store/clientfile/KlantIndex.h"
 #include "store/clientfile/UitstelBestand.h"
 

@@ -6,9 +6,11 @@ function(quilor_library folder)
   cmake_parse_arguments(PARSE_ARGV 1 _q "" "" "PARTS")
   string(REPLACE "/" "_" name ${folder})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  quilor_folder(${folder} ${name})
   foreach(_p IN LISTS _q_PARTS)
     file(GLOB _deel CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/${_p}/*.cpp)
     list(APPEND _src ${_deel})
+    quilor_folder(${folder}/${_p} ${name})
   endforeach()
   if(_src)
     add_library(${name} STATIC ${_src})
@@ -92,5 +94,95 @@ function(quilor_tests folder)
     target_link_libraries(test_${name} PRIVATE ${_main} testsupport ${_libs} GTest::gtest GTest::gmock)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# quilor_folder(folder target): the sources of folder belong to target; every
+# library made by quilor_library is named here with its parts.
+function(quilor_folder folder target)
+  set_property(GLOBAL APPEND PROPERTY QUILOR_MAPPEN "${folder}=${target}")
+endfunction()
+
+# quilor_include_offenders(root mappen out): the includes "folder/..." of
+# root's sources that run against the layers. mappen is a list of
+# folder=target; the closure of each target is in QUILOR_SLUITING_<target>.
+# A header belongs to the deepest named folder above it. Given back, as
+# "file: #include "header" (target -> owner...)":
+# - an include of a header of a target that is neither the file's own nor in
+#   its closure;
+# - from a folder inside the folder of another target (framework/x inside
+#   framework/), an include of a header of a target that stands on that one:
+#   the sub-folder's includes run above the floor of the folder it sits in.
+# Sub-folders not named are not scanned.
+function(quilor_include_offenders root mappen out)
+  set(_fouten "")
+  foreach(_m IN LISTS mappen)
+    string(REPLACE "=" ";" _m "${_m}")
+    list(GET _m 0 _map)
+    list(GET _m 1 _doel)
+    set("_eigenaar_${_map}" ${_doel})
+  endforeach()
+  foreach(_m IN LISTS mappen)
+    string(REPLACE "=" ";" _m "${_m}")
+    list(GET _m 0 _map)
+    list(GET _m 1 _doel)
+    # The targets of the folders this one sits in.
+    set(_omvattend "")
+    get_filename_component(_boven "${_map}" DIRECTORY)
+    while(_boven)
+      if(DEFINED "_eigenaar_${_boven}" AND NOT _eigenaar_${_boven} STREQUAL _doel)
+        list(APPEND _omvattend ${_eigenaar_${_boven}})
+      endif()
+      get_filename_component(_boven "${_boven}" DIRECTORY)
+    endwhile()
+    file(GLOB _bronnen ${root}/${_map}/*.h ${root}/${_map}/*.cpp)
+    list(SORT _bronnen)
+    foreach(_bron IN LISTS _bronnen)
+      file(STRINGS ${_bron} _regels REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+      foreach(_regel IN LISTS _regels)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" _kop "${_regel}")
+        get_filename_component(_kopmap "${_kop}" DIRECTORY)
+        set(_eigenaar "")
+        while(_kopmap)
+          if(DEFINED "_eigenaar_${_kopmap}")
+            set(_eigenaar "${_eigenaar_${_kopmap}}")
+            break()
+          endif()
+          get_filename_component(_kopmap "${_kopmap}" DIRECTORY)
+        endwhile()
+        if(NOT _eigenaar OR _eigenaar STREQUAL _doel)
+          continue()
+        endif()
+        file(RELATIVE_PATH _rel ${root} ${_bron})
+        if(NOT _eigenaar IN_LIST QUILOR_SLUITING_${_doel})
+          list(APPEND _fouten "${_rel}: #include \"${_kop}\" (${_doel} -> ${_eigenaar})")
+        endif()
+        foreach(_o IN LISTS _omvattend)
+          if(NOT _eigenaar STREQUAL _o AND _o IN_LIST QUILOR_SLUITING_${_eigenaar})
+            list(APPEND _fouten "${_rel}: #include \"${_kop}\" (${_doel} -> ${_eigenaar}, which stands on ${_o})")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} "${_fouten}" PARENT_SCOPE)
+endfunction()
+
+# quilor_include_check(): no folder includes a header of a library that its
+# target does not link, directly or through what that links: a folder's
+# includes never run up to a layer above it. Fails the configure step with
+# every offending file and include.
+function(quilor_include_check)
+  get_property(_mappen GLOBAL PROPERTY QUILOR_MAPPEN)
+  foreach(_m IN LISTS _mappen)
+    string(REGEX REPLACE "^.*=" "" _doel "${_m}")
+    if(NOT DEFINED QUILOR_SLUITING_${_doel})
+      quilor_link_closure(${_doel} QUILOR_SLUITING_${_doel})
+    endif()
+  endforeach()
+  quilor_include_offenders(${CMAKE_SOURCE_DIR} "${_mappen}" _fouten)
+  if(_fouten)
+    list(JOIN _fouten "\n  " _tekst)
+    message(FATAL_ERROR "includes against the layers:\n  ${_tekst}")
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "mainwindow/KlantSchermKlassen.h"
 
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 
 namespace {
 TKlantSchermKlassen Begin() {

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 
 namespace platform {
 class TComponent;

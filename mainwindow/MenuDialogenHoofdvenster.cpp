@@ -1,7 +1,7 @@
-#include "mainwindow/DlgDisk.h"
-#include "mainwindow/DlgIniInstellingen.h"
-#include "mainwindow/DlgMultiUitstelAanvraag.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/bestand/DlgDisk.h"
+#include "mainwindow/dialogen/DlgIniInstellingen.h"
+#include "mainwindow/bestand/DlgMultiUitstelAanvraag.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "mainwindow/MenuDialogen.h"
 #include "mainwindow/QhHoofdForm.h"
 

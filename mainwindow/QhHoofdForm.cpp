@@ -13,14 +13,14 @@
 #include "framework/core/Naslag.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/PadTeksten.h"
-#include "framework/frame/KorFrame.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/frame/KorFrame.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "mainwindow/KlantSchermKlassen.h"
-#include "mainwindow/KopTabRoute.h"
+#include "mainwindow/core/KopTabRoute.h"
 #include "mainwindow/QhSubForm.h"
 #include "mainwindow/TalTreeViewForm.h"
-#include "mainwindow/UpdateMelding.h"
-#include "mainwindow/ZendraMagHerberek.h"
+#include "mainwindow/start/UpdateMelding.h"
+#include "mainwindow/bestand/ZendraMagHerberek.h"
 #include "platform/Application.h"
 #include "platform/core/IniFile.h"
 #include "printing/AfdrukInstellingen.h"
@@ -57,21 +57,6 @@ TKorSpeedButton* Knop(TqhHoofdForm* h, const char* naam, const char* tekst, cons
 }
 
 }  // namespace
-
-int32_t StartPlaatjeGewenst() {
-  TIniFile ini("Tressoma.ini");
-  return ini.ReadInteger("Quilor" + EditieJaarTekst, "SplashScreen", -1);
-}
-
-int32_t LeesWaarschuwingsDagen(const std::string& tekst) {
-  const std::string t = Trim(tekst);
-  bool geldig = !t.empty() && t.size() <= 9;
-  for (size_t i = 0; geldig && i < t.size(); ++i)
-    geldig = (t[i] >= '0' && t[i] <= '9') || (i == 0 && t[i] == '-' && t.size() > 1);
-  if (geldig) return static_cast<int32_t>(std::stol(t));
-  MeldFout("AantWrschDagen '" + tekst + "' is geen getal: 10 dagen aangenomen", true);
-  return 10;
-}
 
 // ---- Construction ---------------------------------------------------------------------
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/KorDbForms.h"
-#include "mainwindow/KlantLijstHoofd.h"
-#include "mainwindow/Opties.h"
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
+#include "mainwindow/core/Opties.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 #include "platform/ActnList.h"
 #include "platform/ActnMan.h"
 #include "platform/ExtCtrls.h"
@@ -34,14 +34,6 @@ extern platform::ShortString<20> ProgrammaVersie;
 
 // The default back-up folder: the documents folder + "Tressoma/backUp/".
 std::string StandaardBackupMap();
-
-// The settings key "SplashScreen" of section "Quilor2022" in the Windows
-// folder's "Tressoma.ini" (default -1); any value but 0 asks for the picture.
-int32_t StartPlaatjeGewenst();
-
-// The text of "AantWrschDagen" as a number of days; a text that is no number
-// gives 10 (and is logged).
-int32_t LeesWaarschuwingsDagen(const std::string& tekst);
 
 class TqhHoofdForm : public TKorDbHoofdForm, public IKlantLijstHoofd {
  public:

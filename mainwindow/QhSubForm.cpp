@@ -1,7 +1,7 @@
 #include "mainwindow/QhSubForm.h"
 
-#include "framework/frame/KorFrame.h"
-#include "mainwindow/KopTabRoute.h"
+#include "mainwindow/frame/KorFrame.h"
+#include "mainwindow/core/KopTabRoute.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "store/clientfile/KadToegang.h"
 

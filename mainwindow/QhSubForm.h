@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/KorSubForm.h"
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 
 class TqhHoofdForm;
 

@@ -13,7 +13,7 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "mainwindow/DialoogBouw.h"
-#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
 #include "printing/Rapport.h"

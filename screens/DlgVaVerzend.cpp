@@ -23,7 +23,7 @@
 #include "framework/core/TressomaIni.h"
 #include "framework/core/Waarschuwingen.h"
 #include "framework/core/Wijzigvlaggen.h"
-#include "mainwindow/DlgKantoor.h"
+#include "mainwindow/dialogen/DlgKantoor.h"
 #include "platform/core/Processes.h"
 #include "printing/RapportStatus.h"
 #include "printing/UitvoerKanaal.h"

@@ -2,7 +2,7 @@
 
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/ActnList.h"
 #include "platform/Application.h"

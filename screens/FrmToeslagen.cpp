@@ -4,7 +4,7 @@
 
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/bestand/DlgLookUpVeltra.h"
 #include "platform/Application.h"
 #include "screens/DlgVaVerzend.h"
 #include "screens/SchermBouw.h"

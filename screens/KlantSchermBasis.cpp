@@ -1,7 +1,7 @@
 #include "screens/KlantSchermBasis.h"
 
 #include "framework/VarList.h"
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
 #include "screens/VaIbScherm.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mainwindow/KlantSchermKeten.h"
+#include "mainwindow/core/KlantSchermKeten.h"
 
 // The header tab of the screen, in client-screen mode only.
 enum class TTabRegel { Altijd, GeenVennootschap, AlleenVennootschap };

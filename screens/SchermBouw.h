@@ -15,7 +15,7 @@
 #include "controls/KorNb.h"
 #include "controls/KorRadioGroup.h"
 #include "framework/VarList.h"
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "store/record/KadRecord.h"
 

@@ -9,7 +9,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/MessageDlg.h"
 #include "printing/printouts/UzgbAfdruk.h"

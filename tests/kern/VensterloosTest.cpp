@@ -1,7 +1,7 @@
 // The windowless layers built and run without any window system: this program
-// links every object of the store, filing and the print engine on the
-// platform's core only, and compiles without the include paths of Qt's window
-// modules.
+// links every object of the store, filing, the print engine, the imports, the
+// calculators' logic and the main window's rules on the platform's core only,
+// and compiles without the include paths of Qt's window modules.
 #include <gtest/gtest.h>
 
 #if __has_include(<QWidget>) || __has_include(<QGuiApplication>) || __has_include(<QPrinter>)

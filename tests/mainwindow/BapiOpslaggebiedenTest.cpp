@@ -1,6 +1,6 @@
 // The sending module's storage-areas form on settings files in a temporary
 // root, through the folder dialog's and the message dialog's test hooks.
-#include "mainwindow/BapiOpslaggebieden.h"
+#include "mainwindow/dialogen/BapiOpslaggebieden.h"
 
 #include <gtest/gtest.h>
 

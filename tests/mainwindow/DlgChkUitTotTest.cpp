@@ -2,7 +2,7 @@
 // client written back with unlock first, the result grid, the message when
 // every date is standard, the state after a check (also a failed one) and
 // the print preview of the result.
-#include "mainwindow/DlgChkUitTot.h"
+#include "mainwindow/bestand/DlgChkUitTot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/core/HoofdvensterHaken.h"
-#include "mainwindow/ControlePauze.h"
-#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/bestand/ControlePauze.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"

@@ -11,7 +11,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "import/ImportVariabelen.h"
 #include "import/dravik/DravPosten.h"
-#include "mainwindow/DlgConv.h"
+#include "mainwindow/bestand/DlgConv.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
 #include "store/clientfile/KadToegang.h"

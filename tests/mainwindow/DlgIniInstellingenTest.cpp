@@ -1,7 +1,7 @@
 // The settings-files dialog offscreen on a temporary settings root: the groups
 // it fills, the central file chosen, in use or made new (with "vervangen" and
 // "Ander opslaggebied kiezen"), the settings root moved, and its keys.
-#include "mainwindow/DlgIniInstellingen.h"
+#include "mainwindow/dialogen/DlgIniInstellingen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The tax-office dialogs offscreen: the run's labels and report buttons, the
 // report in its three layouts and on the test printer, and the overview of
 // the 96 offices sorted and printed.
-#include "mainwindow/DlgInspAan.h"
+#include "mainwindow/bestand/DlgInspAan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "mainwindow/DlgAlleInspecties.h"
-#include "mainwindow/DlgToonEenList.h"
+#include "mainwindow/bestand/DlgAlleInspecties.h"
+#include "mainwindow/bestand/DlgToonEenList.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/core/TestPrinter.h"

@@ -1,5 +1,5 @@
 // The office-data dialog over a "Kant2022" in a fresh folder.
-#include "mainwindow/DlgKantoor.h"
+#include "mainwindow/dialogen/DlgKantoor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // test: the pages by kind, the selection kept between openings, the column
 // choice in the settings, the list on the printer, on screen and the labels
 // preview, the count reported, and the tax-office pick list.
-#include "mainwindow/DlgLijst.h"
+#include "mainwindow/bestand/DlgLijst.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
 #include "framework/QhDirDialg.h"
-#include "mainwindow/FrmLijstSchermAf.h"
+#include "mainwindow/bestand/FrmLijstSchermAf.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/core/Shell.h"

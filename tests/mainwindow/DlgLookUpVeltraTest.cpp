@@ -1,7 +1,7 @@
 // The person lookup offscreen over fixture client files: the persons only,
 // the sort on a section, the copy into Kad by mode, the empty grid of a file
 // of companies, the printed list and the workbook of the "Excel" button.
-#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/bestand/DlgLookUpVeltra.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The options dialog and the filing-schedule import offscreen: the reference
 // date and its day number for the run, the warning days written after a
 // change, the schedule's state and its import from a chosen folder.
-#include "mainwindow/DlgOpties.h"
+#include "mainwindow/dialogen/DlgOpties.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "framework/core/Datum.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/ProgrammaIni.h"
-#include "mainwindow/DlgContrInlev.h"
-#include "mainwindow/Opties.h"
+#include "mainwindow/dialogen/DlgContrInlev.h"
+#include "mainwindow/core/Opties.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Help.h"

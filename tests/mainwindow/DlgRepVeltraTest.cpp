@@ -1,7 +1,7 @@
 // The special repairs dialog offscreen on a fixture client file: last year's
 // folder from the settings, "Overnemen" with its labels and "Toon oorzaak",
 // and "repareren" stopped by the file in use elsewhere.
-#include "mainwindow/DlgRepVeltra.h"
+#include "mainwindow/bestand/DlgRepVeltra.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/ProgrammaIni.h"
-#include "mainwindow/RepVeltra.h"
+#include "mainwindow/core/RepVeltra.h"
 #include "platform/Forms.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"

@@ -1,7 +1,7 @@
 // The duplicate-BSN check offscreen over fixture client files: the pairs
 // with their marks and the note on them, the line when all BSNs differ, and
 // the state after a check.
-#include "mainwindow/DlgSofiVeltra.h"
+#include "mainwindow/bestand/DlgSofiVeltra.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/ControlePauze.h"
+#include "mainwindow/bestand/ControlePauze.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "tests/store/UitstelFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/KorForm.h"
-#include "mainwindow/DlgUitstelTot.h"
+#include "mainwindow/bestand/DlgUitstelTot.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Help.h"

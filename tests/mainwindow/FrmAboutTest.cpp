@@ -5,9 +5,9 @@
 
 #include "framework/core/Systeem.h"
 #include "framework/core/VersieInfo.h"
-#include "mainwindow/FrmAbout.h"
-#include "mainwindow/HakenStart.h"
-#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/dialogen/FrmAbout.h"
+#include "mainwindow/start/HakenStart.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "platform/Application.h"
 #include "platform/Simulatie.h"
 #include "platform/core/SpecialFolders.h"

@@ -1,7 +1,7 @@
 // The dialog "Klant toevoegen": the type letters, the name label and the two refusals of OK.
 #include <gtest/gtest.h>
 
-#include "mainwindow/FrmKlantNaam.h"
+#include "mainwindow/lijst/FrmKlantNaam.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
 

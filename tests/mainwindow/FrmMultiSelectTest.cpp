@@ -1,10 +1,10 @@
-#include "mainwindow/FrmMultiSelect.h"
+#include "mainwindow/lijst/FrmMultiSelect.h"
 
-#include "mainwindow/DlgMultiUitstelAanvraag.h"
+#include "mainwindow/bestand/DlgMultiUitstelAanvraag.h"
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelMappen.h"
 
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "platform/Simulatie.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/UitstelBestand.h"

@@ -1,7 +1,7 @@
-#include "mainwindow/FrmZoekInKLijst.h"
+#include "mainwindow/lijst/FrmZoekInKLijst.h"
 
 #include "controls/InfoBar.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "platform/Simulatie.h"
 #include "tests/mainwindow/QhHoofdFormFixture.h"
 #include "tests/tools/CelInvoer.h"

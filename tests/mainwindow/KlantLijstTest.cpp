@@ -2,7 +2,7 @@
 // file the test writes through the store: the rows drawn from the index, the
 // colours, the overlay of a marked record, the header sorts, opening, the
 // current client on a click and the write-back on entering the list.
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "controls/KorArrow.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "framework/GebondenControls.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "framework/DirDialg.h"
-#include "mainwindow/DlgRepVeltra.h"
-#include "mainwindow/DlgVeltraMappen.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/bestand/DlgRepVeltra.h"
+#include "mainwindow/dialogen/DlgVeltraMappen.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "mainwindow/MenuDialogen.h"
 #include "framework/core/SpecialeMappen.h"
 #include "platform/FileDialog.h"

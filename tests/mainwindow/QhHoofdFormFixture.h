@@ -10,8 +10,8 @@
 
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/PadTeksten.h"
-#include "framework/frame/KorFrame.h"
-#include "mainwindow/KlantLijstHoofd.h"
+#include "mainwindow/frame/KorFrame.h"
+#include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "mainwindow/KlantSchermKlassen.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "mainwindow/QhSubForm.h"

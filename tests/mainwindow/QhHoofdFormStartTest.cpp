@@ -8,7 +8,7 @@
 #include <future>
 
 #include "framework/EnkeleInstantie.h"
-#include "mainwindow/ProgrammaStart.h"
+#include "mainwindow/start/ProgrammaStart.h"
 #include "platform/EnkeleInstantie.h"
 #include "tests/mainwindow/QhHoofdFormFixture.h"
 #include "tests/support/HulpProces.h"

@@ -9,9 +9,9 @@
 #include "framework/core/Datum.h"
 #include "framework/core/SpecialeMappen.h"
 #include "import/ImportVariabelen.h"
-#include "mainwindow/KlantLijst.h"
-#include "mainwindow/UitschatNietGev.h"
-#include "mainwindow/UpdateMelding.h"
+#include "mainwindow/lijst/KlantLijst.h"
+#include "mainwindow/start/UitschatNietGev.h"
+#include "mainwindow/start/UpdateMelding.h"
 #include "platform/core/SpecialFolders.h"
 #include "tests/mainwindow/QhHoofdFormFixture.h"
 

@@ -13,9 +13,9 @@
 
 #include "filing/uitstel/UitstelRegeling.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "mainwindow/DlgDisk.h"
-#include "mainwindow/DlgMultiUitstelAanvraag.h"
-#include "mainwindow/FrmDiskSchermAf.h"
+#include "mainwindow/bestand/DlgDisk.h"
+#include "mainwindow/bestand/DlgMultiUitstelAanvraag.h"
+#include "mainwindow/bestand/FrmDiskSchermAf.h"
 #include "platform/Forms.h"
 #include "platform/core/Drives.h"
 #include "printing/SchermLijst.h"

@@ -1,5 +1,5 @@
 // The XML viewer's window, shown modally through the modal test hook.
-#include "mainwindow/KorXMLViewer.h"
+#include "mainwindow/dialogen/KorXMLViewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The recompute window: idle and running states, and the held client's edits
 // kept through a pass.
-#include "mainwindow/ZendraMagHerberek.h"
+#include "mainwindow/bestand/ZendraMagHerberek.h"
 
 #include <gtest/gtest.h>
 

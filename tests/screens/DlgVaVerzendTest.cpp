@@ -21,7 +21,7 @@
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/MessageDlg.h"
-#include "mainwindow/DlgKantoor.h"
+#include "mainwindow/dialogen/DlgKantoor.h"
 #include "printing/RapportStatus.h"
 #include "printing/UitvoerKanaal.h"
 #include "printing/WinRtf.h"

@@ -7,7 +7,7 @@
 #include "platform/MessageDlg.h"
 #include "framework/core/StrTypes.h"
 #include "platform/Simulatie.h"
-#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/bestand/DlgLookUpVeltra.h"
 #include "screens/DlgVaVerzend.h"
 #include "store/clientfile/PersonenLijst.h"
 #include "store/allowances/Toeslagen.h"

@@ -4,7 +4,7 @@
 // record, the type change and the per-screen table.
 #include <gtest/gtest.h>
 
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "tests/screens/KlantSchermFixture.h"
 
 using namespace platform;

@@ -15,7 +15,7 @@
 #include "controls/KorLabel.h"
 #include "controls/KorNb.h"
 #include "controls/KorRadioGroup.h"
-#include "mainwindow/DlgLookUpVeltra.h"
+#include "mainwindow/bestand/DlgLookUpVeltra.h"
 #include "platform/Simulatie.h"
 #include "screens/Controles.h"
 #include "screens/DlgVaVerzend.h"

@@ -7,7 +7,7 @@
 
 #include "framework/KleurSchema.h"
 #include "framework/VarList.h"
-#include "mainwindow/KlantLijst.h"
+#include "mainwindow/lijst/KlantLijst.h"
 #include "platform/Simulatie.h"
 #include "screens/DlgUitstel.h"
 #include "screens/KlantSchermen.h"

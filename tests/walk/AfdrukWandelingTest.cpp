@@ -10,7 +10,7 @@
 #include "controls/KorKnoppen.h"
 #include "framework/core/Instellingen.h"
 #include "platform/FileDialog.h"
-#include "mainwindow/DlgLijst.h"
+#include "mainwindow/bestand/DlgLijst.h"
 #include "platform/core/Shell.h"
 #include "platform/core/SpecialFolders.h"
 #include "printing/ui/DlgPapier.h"

@@ -2,7 +2,7 @@
 // program imported from the menu into a new client, then again over that
 // client; the client's data land in the record and its VA screen opens on it.
 #include "framework/core/Instellingen.h"
-#include "mainwindow/DlgConv.h"
+#include "mainwindow/bestand/DlgConv.h"
 #include "controls/KorRadioGroup.h"
 #include "platform/core/IniFile.h"
 #include "screens/FrmGegVPB.h"

@@ -7,7 +7,7 @@
 
 #include "framework/DirDialg.h"
 #include "framework/core/Instellingen.h"
-#include "mainwindow/FrmZoekInKLijst.h"
+#include "mainwindow/lijst/FrmZoekInKLijst.h"
 #include "platform/FileDialog.h"
 #include "platform/Controls.h"
 #include "tests/support/TerugkoppelingRecorder.h"

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "framework/frame/KorFrame.h"
+#include "mainwindow/frame/KorFrame.h"
 #include "framework/yxAlgAll.h"
-#include "mainwindow/FrmAbout.h"
+#include "mainwindow/dialogen/FrmAbout.h"
 #include "platform/Simulatie.h"
 #include "tests/walk/WandelingFixture.h"
 #include "tools/calculators/FrmSparen.h"

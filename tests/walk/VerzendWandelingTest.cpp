@@ -12,7 +12,7 @@
 #include "framework/ResultatenVenster.h"
 #include "framework/VarList.h"
 #include "framework/core/Instellingen.h"
-#include "mainwindow/KlantLijstTeksten.h"
+#include "mainwindow/core/KlantLijstTeksten.h"
 #include "platform/Controls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Printers.h"

@@ -1,7 +1,0 @@
-#include "mainwindow/ControlePauze.h"
-
-#include "platform/Application.h"
-
-std::function<void(int)> ControlePauze = [](int milliseconden) {
-  platform::Application().WachtMetBerichten(milliseconden);
-};

@@ -1,4 +1,0 @@
-#include "mainwindow/Opties.h"
-
-int32_t AantalWaarschuwDagen = 10;
-platform::ShortString<255> WilEersteRij = "n";

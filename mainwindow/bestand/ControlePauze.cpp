@@ -1,0 +1,7 @@
+#include "mainwindow/bestand/ControlePauze.h"
+
+#include "platform/Application.h"
+
+std::function<void(int)> ControlePauze = [](int milliseconden) {
+  platform::Application().WachtMetBerichten(milliseconden);
+};

@@ -1,0 +1,96 @@
+#include "mainwindow/bestand/UitstelKantoorPaneel.h"
+
+#include <string>
+
+#include "filing/uitstel/UitstelInzender.h"
+#include "framework/HoofdInstellingen.h"
+#include "framework/KorDlgForm.h"
+#include "framework/VarList.h"
+#include "framework/core/HoofdvensterHaken.h"
+#include "framework/core/OpslagMappen.h"
+#include "framework/core/StrTypes.h"
+#include "mainwindow/DialoogBouw.h"
+#include "mainwindow/dialogen/DlgKantoor.h"
+#include "store/clientfile/KantoorGegevens.h"
+#include "store/tables/NummerControles.h"
+
+using namespace platform;
+
+namespace {
+
+// A cell sizes itself to the characters it shows: the number cells show a
+// BECON number (6 digits) or a BSN/Fi-number (9) with room to spare, so the
+// note beside them stays clear.
+TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte) {
+  TKolomGrid* g = MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 12);
+  // It holds the 50 characters of the office data.
+  g->Kolom(0).SetMaxIntikLengte(50);
+  return g;
+}
+
+}  // namespace
+
+void TUitstelKantoorPaneel::Maak(TWinControl* ouder, int x, int y, std::function<void()> contactAanpassen) {
+  pnlKantoorUitstel = Create<TKorPanel>(ouder);
+  pnlKantoorUitstel->SetName("pnlKantoorUitstel");
+  pnlKantoorUitstel->SetParent(ouder);
+  pnlKantoorUitstel->SetCaption("");
+  pnlKantoorUitstel->SetBounds(x, y, 560, 196);
+  TKorPanel* p = pnlKantoorUitstel;
+  MaakDlgLabel(p, "lblGegevensInzender", "Gegevens inzender (worden meegezonden)", 8, 4, 300);
+  MaakDlgLabel(p, "lblKantoornaam", "Kantoornaam", 8, 28, 150);
+  clUitstelKantoornaam = Create<TCalcLabel>(p);
+  clUitstelKantoornaam->SetName("clUitstelKantoornaam");
+  clUitstelKantoornaam->SetParent(p);
+  clUitstelKantoornaam->SetHetType(valTekst);
+  clUitstelKantoornaam->SetMaxLength(50);
+  clUitstelKantoornaam->SetBounds(200, 28, 300, 16);
+  MaakDlgLabel(p, "lblBeconnummer", "Beconnummer ", 8, 54, 150);
+  kgUitstelBeconNrInzender = Cel(p, "kgUitstelBeconNrInzender", 200, 50, 100);
+  lblBeconNietCorrect = MaakDlgLabel(p, "lblBeconNietCorrect", "<< BECON nummer niet correct ", 316, 54, 200);
+  lblBeconNietCorrect->SetLabelOpmaak(loAlarm);
+  MaakDlgLabel(p, "lblBsnInzender1", "BSN of Fi-nummer van de contact-", 8, 80, 186);
+  MaakDlgLabel(p, "lblBsnInzender2", "persoon OF van uw bedrijf", 8, 96, 186);
+  kgUitstelBSNInzender = Cel(p, "kgUitstelBSNInzender", 200, 80, 100);
+  lblBsnNietCorrect = MaakDlgLabel(p, "lblBsnNietCorrect", "<< BSN of Fi-nummer niet correct ", 316, 84, 200);
+  lblBsnNietCorrect->SetLabelOpmaak(loAlarm);
+  MaakDlgLabel(p, "lblContact", "Contactpersoon", 8, 120, 150);
+  lblContactNaam = MaakDlgLabel(p, "lblContactNaam", "", 200, 120, 350);
+  MaakDlgLabel(p, "lblTelefoon", "Telefoon", 8, 140, 150);
+  lblContactTelefoon = MaakDlgLabel(p, "lblContactTelefoon", "", 200, 140, 170);
+  bbUitInstHuidiGebr = MaakDlgKnop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
+  MaakDlgLabel(p, "lblVerzendenVia", "Verzenden via", 8, 168, 150);
+  MaakDlgLabel(p, "lblDigipoort", "DIGIPOORT", 200, 168, 150);
+}
+
+void TUitstelKantoorPaneel::Koppel() {
+  TKantoorGegevens& k = KantoorGegevens;
+  KoppelCalcLabelString(*clUitstelKantoornaam, k.KantoorNaam1);
+  KoppelGridCelString(0, 0, *kgUitstelBSNInzender, k.BsnOfFiUitstel);
+  KoppelGridCelString(0, 0, *kgUitstelBeconNrInzender, k.ContactBecon);
+}
+
+void TUitstelKantoorPaneel::ZetMarkeringen() {
+  lblBeconNietCorrect->SetVisible(!IsGeldigBeconNummer(AlleenCijfers(KantoorGegevens.ContactBecon)));
+  lblBsnNietCorrect->SetVisible(!IsGeldigFiNummer(KantoorGegevens.BsnOfFiUitstel));
+}
+
+void TUitstelKantoorPaneel::ZetContact() {
+  lblContactNaam->SetCaption(UitstelContactNaamTekst());
+  lblContactTelefoon->SetCaption(KantoorGegevens.ContactTelefoon);
+}
+
+bool PasUitstelContactAan(TKorDlgForm& dialoog) {
+  SchrijfKantoor();
+  if (!BestaatOpslaggebied(KantoorMap, false)) {
+    std::string map = KantoorMap;
+    THoofdvensterHaken& h = HoofdvensterHaken();
+    if (TKorHoofdInstellingen* inst = h.Instellingen ? h.Instellingen() : nullptr)
+      inst->KiesMap(map, "Dir_Kantoor", "Opslaggebied kantoornaam");
+    if (Trim(map).empty()) return false;
+    KantoorMap = map;
+  }
+  TdlgKantoor* kantoor = nullptr;
+  dialoog.DoeModaleDialoogZonderData(kantoor);
+  return true;
+}
