@@ -59,7 +59,8 @@ class TfrmSchermPrtStrList : public TVoorbeeldForm {
 
  protected:
   // The usual filling of a derived form: the print settings read and
-  // derived, then the list of `afdruk` (when there is one) started afresh.
+  // derived, a fresh list (StartLijst), then the print routine `afdruk`
+  // when there is one.
   void VulMetAfdruk(const std::function<void()>& afdruk);
   // A fresh page header and screen page list, the output kind screen.
   static void StartLijst();
