@@ -1,33 +1,20 @@
 #include "screens/FrmInlevSchermAf.h"
 
 #include "filing/uitstel/TerugkoppelVerslag.h"
-#include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
-#include "printing/Rapport.h"
-
-namespace {
-
-void ZetLiggend(bool liggend) {
-  platform::TPrinter& pr = platform::Printer();
-  if (pr.KanOrientatie()) pr.SetOrientatie(liggend ? platform::poLandscape : platform::poPortrait);
-}
-
-}  // namespace
+#include "printing/AfdrukTaak.h"
 
 TfrmSchermPrtStrList* TfrmInlevSchermAf::VulVoorbeeld() {
   WinPrinterCalc();
-  ZetLiggend(true);
+  ZetOrientatie(true);
   Opties |= 8;
-  ResetPaginaKop();
-  LijstModus = true;
-  NieuweLijst = true;
-  UitvoerSoort = uvScherm;
+  StartLijst();
   try {
     VoerAfdrukUit(InleverschemaVerslag);
   } catch (...) {
-    ZetLiggend(false);
+    ZetOrientatie(false);
     throw;
   }
-  ZetLiggend(false);
+  ZetOrientatie(false);
   return TfrmSchermPrtStrList::VulVoorbeeld();
 }

@@ -1,18 +1,7 @@
 #include "mainwindow/bestand/FrmDiskSchermAf.h"
 
-#include "printing/AfdrukInstellingen.h"
-#include "printing/AfdrukTaak.h"
-#include "printing/Rapport.h"
-#include "printing/RapportStatus.h"
-
 TfrmSchermPrtStrList* TfrmDiskSchermAf::VulVoorbeeld() {
-  WinPrinterLees();
-  WinPrinterCalc();
-  ResetPaginaKop();
-  LijstModus = true;
-  NieuweLijst = true;
-  UitvoerSoort = uvScherm;
-  if (Rapport) VoerAfdrukUit(Rapport);
+  VulMetAfdruk(Rapport);
   return TfrmSchermPrtStrList::VulVoorbeeld();
 }
 

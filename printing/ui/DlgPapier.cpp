@@ -420,10 +420,7 @@ TfrmSchermPrtStrList* TfrmPapierSchermAf::VulVoorbeeld() {
         PrintVaVpbReeks();
       }
     } else {
-      ResetPaginaKop();
-      UitvoerSoort = uvScherm;
-      NieuweLijst = true;
-      LijstModus = true;
+      StartLijst();
       VoerAfdrukUit(PrintVaIbReeks);
     }
   }

@@ -2,19 +2,11 @@
 // as lines; a derived form runs its print job again for every page shown
 // (ToonNavigatie), and the engine draws only that page.
 #pragma once
-#include <memory>
+#include "printing/ui/VoorbeeldForm.h"
 
-#include "framework/KorDlgForm.h"
-
-class TKorPanel;
-class TKorSpeedButton;
-class TNewLabel;
-class TVoorbeeldVlak;
-
-class TfrmSchermAf : public TKorDlgForm {
+class TfrmSchermAf : public TVoorbeeldForm {
  public:
   explicit TfrmSchermAf(platform::TComponent* owner);
-  ~TfrmSchermAf() override;
 
   virtual bool HeeftVolgendDocument() { return false; }
   virtual bool HeeftVorigDocument() { return false; }
@@ -27,33 +19,27 @@ class TfrmSchermAf : public TKorDlgForm {
   // "&Document afdrukken": the base prints the whole report as "&Afdrukken".
   virtual void DocumentAfdrukken() { ToonNavigatie(); }
 
-  TKorPanel* pOnder;
-  TNewLabel *lblHuidigePagina, *lblLaatstePagina, *LHuidigNum, *LLaatsteNum;
   TKorSpeedButton *Printen1, *ButPrnAnnuleer, *Printen2;
-  TKorSpeedButton *spbVerkleinen, *spbVergroten, *spbSchaal100;
-  TKorPanel* pBladeren;
   TKorSpeedButton *spbVolgende, *spbVorige;
-  TVoorbeeldVlak& Vlak() { return *vlak_; }
 
   void spbVolgendeClick();
   void spbVorigeClick();
   void Printen1Click();
   void Printen2Click();
   void ButPrnAnnuleerClick();
-  void ZoomKnop(platform::TObject* knop);
-  void Wiel(int delta);
-  void PasVensterAan();
 
-  void WndProc(platform::TMessage& bericht) override;
-  bool CloseQuery() override;
+  bool HeeftVorigePagina() override;
+  bool HeeftVolgendePagina() override;
+  void VorigePagina() override { spbVorigeClick(); }
+  void VolgendePagina() override { spbVolgendeClick(); }
+  void TekenOpnieuw() override { ToonNavigatie(); }
+  void Afdrukken() override { Printen1Click(); }
 
  protected:
-  void DoShow() override;
-  void Activate() override;
+  void FormShow() override;
+  // Up and Down move the vertical bar.
   void KeyDown(uint16_t& key, platform::TShiftState shift) override;
-  bool DoMouseWheel(platform::TShiftState shift, int delta, platform::TPoint muis) override;
 
  private:
-  void Afdrukken(void (TfrmSchermAf::*actie)());
-  std::unique_ptr<TVoorbeeldVlak> vlak_;
+  void OpPrinter(void (TfrmSchermAf::*actie)());
 };

@@ -6,11 +6,11 @@
 #include "controls/KorLabel.h"
 #include "controls/KorPanel.h"
 #include "framework/HoofdInstellingen.h"
-#include "framework/KleurSchema.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
-#include "platform/core/Printers.h"
+#include "printing/AfdrukInstellingen.h"
+#include "printing/AfdrukTaak.h"
 #include "printing/PaginaMotor.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
@@ -22,21 +22,7 @@ using namespace platform;
 
 namespace {
 
-template <class T>
-T* Maak(TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-  T* c = Create<T>(ouder);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, b, h);
-  if (!tekst.empty()) c->SetCaption(tekst);
-  return c;
-}
-
-TKorSpeedButton* Knop(TWinControl* ouder, int x, int y, int b, const std::string& tekst, const std::string& hint) {
-  auto* k = Maak<TKorSpeedButton>(ouder, x, y, b, 25, tekst);
-  k->SetHint(hint);
-  k->ShowHint = true;
-  return k;
-}
+const TVoorbeeldSoort LijstVoorbeeld{"frmSchermPrtStrList", "Afdrukvoorbeeld op het scherm", 64, 1.1L, 15};
 
 // A button shows its hint only while it is enabled.
 void ZetKnop(TKorSpeedButton* knop, bool aan, const std::string& hint) {
@@ -52,65 +38,50 @@ const char* const HintVolgendePag = "Volgende pagina (Pg Dn)";
 const char* const HintVorigDoc = "Vorig document (Ctrl Pg Up)";
 const char* const HintVolgendDoc = "Volgend document (Ctrl Pg Dn)";
 
-void ZetOrientatie(uint8_t opties) {
-  TPrinter& pr = Printer();
-  if (pr.KanOrientatie()) pr.SetOrientatie((opties & 8) ? poLandscape : poPortrait);
-}
-
 }  // namespace
 
-TfrmSchermPrtStrList::TfrmSchermPrtStrList(TComponent* owner) : TKorDlgForm(owner) {
-  SetName("frmSchermPrtStrList");
-  SetCaption("Afdrukvoorbeeld op het scherm");
-  SetBounds(0, 0, 820, 640);
-  KeyPreview = true;
-  pOnder = Create<TKorPanel>(this);
-  pOnder->SetParent(this);
-  pOnder->SetAlign(alBottom);
-  pOnder->SetHeight(64);
-  btnPrinten = Knop(pOnder, 8, 8, 90, "&Afdrukken", "Afdrukken van het huidig document");
+TfrmSchermPrtStrList::TfrmSchermPrtStrList(TComponent* owner) : TVoorbeeldForm(owner, LijstVoorbeeld) {
+  MaakAfdrukKnop(8, 8, 90, "Afdrukken van het huidig document");
+  btnPrinten = AfdrukKnop();
   btnPdf = Knop(pOnder, 8, 35, 90, "&Pdf-bestand", "Huidig document als Pdf-bestand opslaan");
-  pBladeren = Maak<TKorPanel>(pOnder, 104, 4, 300, 56);
-  pBladeren->SetBevelOuter(bvNone);
+  MaakBladerPaneel(104, 4, 300, 56);
   spbVorigFormulier = Knop(pBladeren, 4, 16, 36, "<<", HintVorigDoc);
-  spbVorigePag = Knop(pBladeren, 42, 16, 36, "<", HintVorigePag);
-  spbVolgendePag = Knop(pBladeren, 80, 16, 36, ">", HintVolgendePag);
+  MaakPaginaKnoppen(42, 80, 16, 36);
+  spbVorigePag = VorigeKnop();
+  spbVolgendePag = VolgendeKnop();
   spbVolgendFormulier = Knop(pBladeren, 118, 16, 36, ">>", HintVolgendDoc);
   bbSluiten = Maak<TKorBitBtn>(pBladeren, 170, 14, 100, 28, "&Sluiten");
   pnlNummering = Maak<TKorPanel>(pOnder, 410, 4, 400, 56);
   pnlNummering->SetBevelOuter(bvNone);
-  lblHuidigePagina = Maak<TNewLabel>(pnlNummering, 4, 6, 100, 18, "Huidige pagina:");
-  LHuidigNum = Maak<TNewLabel>(pnlNummering, 106, 6, 40, 18);
-  lblLaatstePagina = Maak<TNewLabel>(pnlNummering, 4, 30, 100, 18, "Laatste pagina:");
-  LLaatsteNum = Maak<TNewLabel>(pnlNummering, 106, 30, 40, 18);
+  MaakPaginaNummers(pnlNummering, 4, 6, 24, 18);
   lblHuidigDocument = Maak<TNewLabel>(pnlNummering, 150, 6, 110, 18, "Huidig document:");
   LHuidigBil = Maak<TNewLabel>(pnlNummering, 262, 6, 40, 18);
   lblLaatsteDocument = Maak<TNewLabel>(pnlNummering, 150, 30, 110, 18, "Laatste document:");
   LLaatsteBil = Maak<TNewLabel>(pnlNummering, 262, 30, 40, 18);
-  spbSchaal100 = Knop(pnlNummering, 310, 16, 28, "", "Originele grootte");
-  spbVergroten = Knop(pnlNummering, 340, 16, 28, "", "Vergroten");
-  spbVerkleinen = Knop(pnlNummering, 370, 16, 28, "", "Verkleinen");
-  ZetZoomPlaatjes(*spbVerkleinen, *spbVergroten, *spbSchaal100);
-  vlak_ = std::make_unique<TVoorbeeldVlak>(*this, [this](int delta) { Scroll(delta); });
+  MaakZoomKnoppen(pnlNummering, 16, 370, 340, 310, "Originele grootte");
 
-  btnPrinten->OnClick = [this](TObject*) { AfdrukkenHuidigDocument(uvPrinter); };
   btnPdf->OnClick = [this](TObject*) { PdfBestand(); };
   bbSluiten->OnClick = [this](TObject*) { Close(); };
-  spbVorigePag->OnClick = [this](TObject*) { VorigePagina(); };
-  spbVolgendePag->OnClick = [this](TObject*) { VolgendePagina(); };
   spbVorigFormulier->OnClick = [this](TObject*) { VorigDocument(); };
   spbVolgendFormulier->OnClick = [this](TObject*) { VolgendDocument(); };
-  for (TKorSpeedButton* k : {spbSchaal100, spbVergroten, spbVerkleinen})
-    k->OnClick = [this](TObject* knop) { ZoomKnop(knop); };
   OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { FormKeyDown(key, shift); };
 
   // FormCreate
   for (TNewLabel* l : {LHuidigNum, LLaatsteNum, LHuidigBil, LLaatsteBil}) l->SetCaption("");
-  vlak_->WordSchermBeeld();
 }
 
-TfrmSchermPrtStrList::~TfrmSchermPrtStrList() {
-  if (SchermAf == Handle()) SchermAf = 0;
+void TfrmSchermPrtStrList::StartLijst() {
+  ResetPaginaKop();
+  LijstModus = true;
+  NieuweLijst = true;
+  UitvoerSoort = uvScherm;
+}
+
+void TfrmSchermPrtStrList::VulMetAfdruk(const std::function<void()>& afdruk) {
+  WinPrinterLees();
+  WinPrinterCalc();
+  StartLijst();
+  if (afdruk) VoerAfdrukUit(afdruk);
 }
 
 int TfrmSchermPrtStrList::DocumentVanPagina(int n) const {
@@ -126,19 +97,11 @@ int TfrmSchermPrtStrList::EerstePaginaVan(int document) const {
   return 0;
 }
 
-void TfrmSchermPrtStrList::DoShow() {
-  TKorDlgForm::DoShow();
-  FormShow();
-}
-
 void TfrmSchermPrtStrList::FormShow() {
-  pOnder->SetColor(PaneelKleur);
   btnPdf->SetVisible(KanPdfPrinten());
-  UitvoerSoort = uvScherm;
-  SchermAf = Handle();
-  TeTonenPagina = 1;
+  TVoorbeeldForm::FormShow();
   VulVoorbeeld();
-  ZetOrientatie(Opties);
+  ZetOrientatie(Opties & 8);
   TeTonenPagina = 1;
   HuidigDocument = 1;
   LaatstePagina = SchermPaginas.Count() - 1;
@@ -213,11 +176,16 @@ void TfrmSchermPrtStrList::ToonPagina() {
   SluitUitvoer();
 }
 
+bool TfrmSchermPrtStrList::HeeftVorigePagina() { return TeTonenPagina > 1; }
+bool TfrmSchermPrtStrList::HeeftVolgendePagina() { return TeTonenPagina < LaatstePagina; }
+
+void TfrmSchermPrtStrList::Afdrukken() { AfdrukkenHuidigDocument(uvPrinter); }
+
 void TfrmSchermPrtStrList::AfdrukkenHuidigDocument(int soort) {
   if (AfdrukBezig) return;
   TTekenBezig bezig;
   try {
-    ZetOrientatie(Opties);
+    ZetOrientatie(Opties & 8);
     UitvoerSoort = soort;
     const int eerste = EerstePaginaVan(HuidigDocument);
     int laatste = eerste;
@@ -260,8 +228,8 @@ void TfrmSchermPrtStrList::ZetNavigatie() {
   spbVorigePag->SetVisible(paginas);
   spbVolgendePag->SetVisible(paginas);
   if (paginas) {
-    ZetKnop(spbVorigePag, TeTonenPagina > 1, HintVorigePag);
-    ZetKnop(spbVolgendePag, TeTonenPagina < LaatstePagina, HintVolgendePag);
+    ZetKnop(spbVorigePag, HeeftVorigePagina(), HintVorigePag);
+    ZetKnop(spbVolgendePag, HeeftVolgendePagina(), HintVolgendePag);
   }
   for (TControl* c : std::initializer_list<TControl*>{spbVorigFormulier, spbVolgendFormulier, lblHuidigDocument,
                                                        LHuidigBil, lblLaatsteDocument, LLaatsteBil})
@@ -274,12 +242,12 @@ void TfrmSchermPrtStrList::ZetNavigatie() {
   LLaatsteNum->SetCaption(IntNaarStr(LaatstePagina));
   LHuidigBil->SetCaption(IntNaarStr(DocumentVanPagina(TeTonenPagina)));
   LLaatsteBil->SetCaption(IntNaarStr(DocumentVanPagina(LaatstePagina)));
-  vlak_->NaarBegin();
+  Vlak().NaarBegin();
 }
 
 void TfrmSchermPrtStrList::VorigePagina() {
   if (AfdrukBezig) return;
-  vlak_->NaarBegin();
+  Vlak().NaarBegin();
   if (TeTonenPagina > 1) {
     --TeTonenPagina;
     HuidigDocument = DocumentVanPagina(TeTonenPagina);
@@ -290,7 +258,7 @@ void TfrmSchermPrtStrList::VorigePagina() {
 
 void TfrmSchermPrtStrList::VolgendePagina() {
   if (AfdrukBezig) return;
-  vlak_->NaarBegin();
+  Vlak().NaarBegin();
   if (TeTonenPagina < LaatstePagina) {
     ++TeTonenPagina;
     HuidigDocument = DocumentVanPagina(TeTonenPagina);
@@ -301,7 +269,7 @@ void TfrmSchermPrtStrList::VolgendePagina() {
 
 void TfrmSchermPrtStrList::VorigDocument() {
   if (AfdrukBezig) return;
-  vlak_->NaarBegin();
+  Vlak().NaarBegin();
   if (HuidigDocument > 1) {
     --HuidigDocument;
     TeTonenPagina = std::max(EerstePaginaVan(HuidigDocument), 1);
@@ -312,7 +280,7 @@ void TfrmSchermPrtStrList::VorigDocument() {
 
 void TfrmSchermPrtStrList::VolgendDocument() {
   if (AfdrukBezig) return;
-  vlak_->NaarBegin();
+  Vlak().NaarBegin();
   if (HuidigDocument < DocumentVanPagina(LaatstePagina)) {
     ++HuidigDocument;
     const int eerste = EerstePaginaVan(HuidigDocument);
@@ -322,86 +290,31 @@ void TfrmSchermPrtStrList::VolgendDocument() {
   ZetNavigatie();
 }
 
-void TfrmSchermPrtStrList::Scroll(int delta) {
-  if (vlak_->Scroll(delta)) return;
-  if (delta > 0 && TeTonenPagina > 1) {
-    VorigePagina();
-    vlak_->NaarEinde();
-  } else if (delta < 0 && TeTonenPagina < LaatstePagina) {
-    VolgendePagina();
-  }
-}
-
-bool TfrmSchermPrtStrList::DoMouseWheel(TShiftState, int delta, TPoint) {
-  Scroll(delta);
-  return true;
-}
-
-void TfrmSchermPrtStrList::ZoomKnop(TObject* knop) {
-  if (AfdrukBezig) return;
-  if (knop == spbSchaal100) vlak_->Zoom(0);
-  else if (knop == spbVergroten) vlak_->Zoom(1.1L);
-  else if (knop == spbVerkleinen) vlak_->Zoom(0.9L);
-  else return;
-  ToonPagina();
-}
-
-void TfrmSchermPrtStrList::KeyDown(uint16_t& key, TShiftState shift) {
-  const bool alleenCtrl = (shift & (ssShift | ssAlt | ssCtrl)) == ssCtrl;
-  if (key == VK_PRIOR) {
-    if (alleenCtrl) VorigDocument();
-    else VorigePagina();
-  } else if (key == VK_NEXT) {
-    if (alleenCtrl) VolgendDocument();
-    else VolgendePagina();
-  } else if (key == VK_LEFT) {
-    vlak_->Horizontaal(-1);
-  } else if (key == VK_RIGHT) {
-    vlak_->Horizontaal(1);
-  }
-  TKorDlgForm::KeyDown(key, shift);
+void TfrmSchermPrtStrList::Bladeren(bool vooruit, TShiftState shift) {
+  if ((shift & (ssShift | ssAlt | ssCtrl)) != ssCtrl) TVoorbeeldForm::Bladeren(vooruit, shift);
+  else if (vooruit) VolgendDocument();
+  else VorigDocument();
 }
 
 void TfrmSchermPrtStrList::FormKeyDown(uint16_t& key, TShiftState shift) {
-  if (key == VK_ADD || (key == VK_OEM_PLUS && (shift & ssShift))) {
-    ZoomKnop(spbVergroten);
-  } else if (key == VK_SPACE || key == VK_OEM_PLUS) {
-    ZoomKnop(spbSchaal100);
-  } else if (key == VK_SUBTRACT || key == VK_OEM_MINUS) {
-    ZoomKnop(spbVerkleinen);
-  } else {
-    if (key == VK_UP) Scroll(200);
-    else if (key == VK_DOWN) Scroll(-200);
-    key = 0;
-  }
-}
-
-void TfrmSchermPrtStrList::PasVensterAan() { vlak_->PasVensterAan(*this, *pOnder, 15); }
-
-void TfrmSchermPrtStrList::Activate() {
-  TKorDlgForm::Activate();
-  PasVensterAan();
+  if (ZoomToets(key, shift)) return;
+  if (key == VK_UP) Scroll(200);
+  else if (key == VK_DOWN) Scroll(-200);
+  key = 0;
 }
 
 void TfrmSchermPrtStrList::DoClose(TCloseAction& actie) {
   try {
-    TPrinter& pr = Printer();
-    if (pr.KanOrientatie()) pr.SetOrientatie(poPortrait);
+    ZetOrientatie(false);
   } catch (const std::exception&) {
   }
-  TKorDlgForm::DoClose(actie);
+  TVoorbeeldForm::DoClose(actie);
 }
 
-bool TfrmSchermPrtStrList::CloseQuery() { return !AfdrukBezig && TKorDlgForm::CloseQuery(); }
-
 void TfrmSchermPrtStrList::WndProc(TMessage& m) {
-  if (m.Msg == SchermMaatBericht) {
-    vlak_->PaginaMaat(static_cast<int>(m.WParam), static_cast<int>(m.LParam));
-    return;
-  }
   if (m.Msg == WM_SLUITVOORBEELD) {
     Close();
     return;
   }
-  TKorDlgForm::WndProc(m);
+  TVoorbeeldForm::WndProc(m);
 }

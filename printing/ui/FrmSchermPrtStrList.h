@@ -5,21 +5,16 @@
 // printer or as a PDF file.
 #pragma once
 #include <cstdint>
-#include <memory>
+#include <functional>
 
-#include "framework/KorDlgForm.h"
 #include "platform/FileDialog.h"
+#include "printing/ui/VoorbeeldForm.h"
 
-class TKorPanel;
-class TKorSpeedButton;
 class TKorBitBtn;
-class TNewLabel;
-class TVoorbeeldVlak;
 
-class TfrmSchermPrtStrList : public TKorDlgForm {
+class TfrmSchermPrtStrList : public TVoorbeeldForm {
  public:
   explicit TfrmSchermPrtStrList(platform::TComponent* owner);
-  ~TfrmSchermPrtStrList() override;
 
   // Runs the form's print job in list mode; the base does nothing.
   virtual TfrmSchermPrtStrList* VulVoorbeeld() { return this; }
@@ -31,16 +26,12 @@ class TfrmSchermPrtStrList : public TKorDlgForm {
   int32_t LaatstePagina = 0;
   int32_t BewaardeTitelWijdte = 0;
 
-  TKorPanel* pOnder;
   TKorSpeedButton *btnPrinten, *btnPdf;
-  TKorPanel* pBladeren;
   TKorSpeedButton *spbVorigePag, *spbVorigFormulier, *spbVolgendePag, *spbVolgendFormulier;
   TKorBitBtn* bbSluiten;
   TKorPanel* pnlNummering;
-  TNewLabel *lblHuidigePagina, *lblLaatstePagina, *lblHuidigDocument, *lblLaatsteDocument;
-  TNewLabel *LHuidigNum, *LLaatsteNum, *LHuidigBil, *LLaatsteBil;
-  TKorSpeedButton *spbSchaal100, *spbVergroten, *spbVerkleinen;
-  TVoorbeeldVlak& Vlak() { return *vlak_; }
+  TNewLabel *lblHuidigDocument, *lblLaatsteDocument;
+  TNewLabel *LHuidigBil, *LLaatsteBil;
   platform::TSaveDialog SaveDialog1;
 
   // The lines of page n in SchermRegels; the page's title width and font.
@@ -51,32 +42,36 @@ class TfrmSchermPrtStrList : public TKorDlgForm {
   // Prints the pages of HuidigDocument on the output kind (2 printer, 5 PDF).
   void AfdrukkenHuidigDocument(int soort);
   void ZetNavigatie();
-  void VorigePagina();
-  void VolgendePagina();
   void VorigDocument();
   void VolgendDocument();
-  void Scroll(int delta);
-  // The zoom buttons' handler.
-  void ZoomKnop(platform::TObject* knop);
-  void PasVensterAan();
   void PdfBestand();
   // The document number of page n; 0 outside the page list.
   int DocumentVanPagina(int n) const;
 
+  bool HeeftVorigePagina() override;
+  bool HeeftVolgendePagina() override;
+  void VorigePagina() override;
+  void VolgendePagina() override;
+  void TekenOpnieuw() override { ToonPagina(); }
+  void Afdrukken() override;
+
   void WndProc(platform::TMessage& bericht) override;
-  bool CloseQuery() override;
 
  protected:
-  void DoShow() override;
-  void Activate() override;
+  // The usual filling of a derived form: the print settings read and
+  // derived, a fresh list (StartLijst), then the print routine `afdruk`
+  // when there is one.
+  void VulMetAfdruk(const std::function<void()>& afdruk);
+  // A fresh page header and screen page list, the output kind screen.
+  static void StartLijst();
+
+  void FormShow() override;
+  // With Ctrl alone Page Up and Down go to the document before or after.
+  void Bladeren(bool vooruit, platform::TShiftState shift) override;
   void DoClose(platform::TCloseAction& actie) override;
-  void KeyDown(uint16_t& key, platform::TShiftState shift) override;
-  bool DoMouseWheel(platform::TShiftState shift, int delta, platform::TPoint muis) override;
 
  private:
-  void FormShow();
   void FormKeyDown(uint16_t& key, platform::TShiftState shift);
   // The first page of document d; 0 when none.
   int EerstePaginaVan(int document) const;
-  std::unique_ptr<TVoorbeeldVlak> vlak_;
 };

@@ -1,18 +1,8 @@
 #include "printing/ui/FrmToeslagSchermAfVOL.h"
 
-#include "printing/AfdrukInstellingen.h"
-#include "printing/AfdrukTaak.h"
-#include "printing/PaginaMotor.h"
-#include "printing/RapportStatus.h"
 #include "printing/printouts/ToeslagVolledig.h"
 
 TfrmSchermPrtStrList* TfrmToeslagSchermAfVOL::VulVoorbeeld() {
-  WinPrinterLees();
-  WinPrinterCalc();
-  ResetPaginaKop();
-  LijstModus = true;
-  NieuweLijst = true;
-  UitvoerSoort = uvScherm;
-  VoerAfdrukUit(PrintToeslagVolledig);
+  VulMetAfdruk(PrintToeslagVolledig);
   return TfrmSchermPrtStrList::VulVoorbeeld();
 }

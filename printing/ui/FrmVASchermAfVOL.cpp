@@ -1,19 +1,9 @@
 #include "printing/ui/FrmVASchermAfVOL.h"
 
-#include "printing/AfdrukInstellingen.h"
-#include "printing/AfdrukTaak.h"
-#include "printing/PaginaMotor.h"
-#include "printing/RapportStatus.h"
 #include "printing/printouts/VaIbVolledig.h"
 
 TfrmSchermPrtStrList* TfrmVASchermAfVOL::VulVoorbeeld() {
-  WinPrinterLees();
-  WinPrinterCalc();
-  ResetPaginaKop();
-  LijstModus = true;
-  NieuweLijst = true;
-  UitvoerSoort = uvScherm;
   VerzendverslagIb = false;
-  VoerAfdrukUit(PrintVaIbVolledig);
+  VulMetAfdruk(PrintVaIbVolledig);
   return TfrmSchermPrtStrList::VulVoorbeeld();
 }

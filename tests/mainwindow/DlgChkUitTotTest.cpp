@@ -22,6 +22,7 @@
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "tests/framework/TestHoofdvenster.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/store/UitstelFixture.h"
 
 using namespace platform;
@@ -192,6 +193,7 @@ TEST_F(DlgChkUitTotTest, ThePreviewShowsTheReportOfTheResult) {
     ASSERT_EQ(d.AantalAfwijkingen(), 12);
     ModaalTest::Actie([&](TCustomForm& f) {
       for (int i = 0; i < SchermRegels.Count(); ++i) regels.push_back(ZonderCodes(SchermRegels[i]));
+      voorbeeldtest::ControleerGedeeldeDelen(dynamic_cast<TVoorbeeldForm&>(f), &printer_);
       f.Close();
     });
     d.btnPrint->Click();

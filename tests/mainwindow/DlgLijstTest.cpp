@@ -28,6 +28,7 @@
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/framework/TestHoofdvenster.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/support/XlsxLezer.h"
@@ -261,6 +262,7 @@ TEST_F(DlgLijstTest, TheListOnScreenAndTheLabelsGoThroughThePreview) {
       std::string alle;
       for (int i = 0; i < SchermRegels.Count(); ++i) alle += "[" + Tekst(SchermRegels[i]) + "]";
       EXPECT_TRUE(gevonden) << alle;
+      voorbeeldtest::ControleerGedeeldeDelen(v, nullptr);
       f.SetModalResult(mrOk);
     });
     d.btnLijstMakenClick();

@@ -24,6 +24,7 @@
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "tests/filing/uitstel/UitstelFixture.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 
 using namespace platform;
@@ -99,8 +100,9 @@ class UitstelDialoogTest : public UitstelRunTest {
   // The preview of the next run: whether it showed `tekst`.
   void VerwachtVoorbeeld(const std::string& tekst) {
     ModaalTest::Actie([tekst](TCustomForm& f) {
-      EXPECT_NE(dynamic_cast<TfrmDiskSchermAf*>(&f), nullptr);
+      ASSERT_NE(dynamic_cast<TfrmDiskSchermAf*>(&f), nullptr);
       EXPECT_TRUE(SchermBevat(tekst)) << tekst;
+      voorbeeldtest::ControleerGedeeldeDelen(dynamic_cast<TfrmDiskSchermAf&>(f), nullptr);
       f.SetModalResult(mrOk);
     });
   }

@@ -24,6 +24,7 @@
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KadToegang.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 
@@ -190,13 +191,14 @@ TEST_F(DlgInlevTest, TheSchedulePrintsLandscapeOnThePrinterAndInThePreview) {
     for (const std::string& t : printer.Teksten())
       kop |= t.find("Inleverschema Uitstelregeling Belastingconsulenten 2022") != std::string::npos;
     EXPECT_TRUE(kop);
-    ModaalTest::Actie([](TCustomForm& f) {
+    ModaalTest::Actie([&printer](TCustomForm& f) {
       auto& v = dynamic_cast<TfrmSchermPrtStrList&>(f);
       EXPECT_TRUE(v.Opties & 8);
       bool ingeleverd = false;
       for (int i = 0; i < SchermRegels.Count(); ++i)
         ingeleverd |= SchermRegels[i].find("Klanten waarvoor uitstel") != std::string::npos;
       EXPECT_TRUE(ingeleverd);
+      voorbeeldtest::ControleerGedeeldeDelen(v, &printer);
       f.SetModalResult(mrOk);
     });
     d.btnAfdrukVrbldClick();

@@ -19,6 +19,7 @@
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/tools/CelInvoer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/FrmBelRenteSchermAf.h"
@@ -176,9 +177,10 @@ TEST_F(DlgBelastingRenteTest, PrintsOnThePrinterAndPreviewsThePage) {
     }
     EXPECT_TRUE(kop);
     EXPECT_TRUE(conclusie);
-    ModaalTest::Actie([](TCustomForm& f) {
+    ModaalTest::Actie([this](TCustomForm& f) {
       auto& v = dynamic_cast<TfrmBelRenteSchermAf&>(f);
       EXPECT_EQ(v.LLaatsteNum->Caption(), "1");
+      voorbeeldtest::ControleerGedeeldeDelen(v, &printer_);
       v.ButPrnAnnuleer->Click();
     });
     d.btnAfdrukVrbld->Click();

@@ -18,6 +18,7 @@
 #include "platform/core/TestPrinter.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/Rapport.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/tools/CelInvoer.h"
 #include "tests/framework/TestHoofdvenster.h"
 #include "tests/store/UitstelFixture.h"
@@ -159,10 +160,11 @@ TEST_F(DlgHefRenteTest, PrintsOnThePrinterAndPreviewsThePage) {
     }
     EXPECT_TRUE(kop);
     EXPECT_TRUE(rij);
-    ModaalTest::Actie([](TCustomForm& f) {
+    ModaalTest::Actie([this](TCustomForm& f) {
       auto& v = dynamic_cast<TfrmHefSchermAf&>(f);
       EXPECT_EQ(UitvoerSoort, uvScherm);
       EXPECT_EQ(v.LLaatsteNum->Caption(), "1");
+      voorbeeldtest::ControleerGedeeldeDelen(v, &printer_);
       v.ButPrnAnnuleer->Click();
     });
     d.btnAfdrukVrbld->Click();

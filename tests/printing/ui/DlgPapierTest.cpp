@@ -30,6 +30,7 @@
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/KlantToetsen.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/store/UitstelFixture.h"
 
 using namespace platform;
@@ -194,13 +195,14 @@ TEST_F(DlgPapierTest, LijstnummerEnHuidigeKlant) {
 // The preview of the income-tax group: one document per selected client.
 TEST_F(DlgPapierTest, IbVoorbeeldMetFilter) {
   Bestand(8);
-  Toon(1, [](TdlgPapier& d) {
+  Toon(1, [this](TdlgPapier& d) {
     d.cbxParticulieren->SetChecked(true);
     int documenten = 0;
     ModaalTest::Actie([&](TCustomForm& f) {
       Verwerk();
       auto& v = dynamic_cast<TfrmPapierSchermAf&>(f);
       documenten = std::stoi(v.LLaatsteBil->Caption());
+      voorbeeldtest::ControleerGedeeldeDelen(v, &printer_);
       f.SetModalResult(mrOk);
     });
     d.btnVoorbeeldIb->Click();

@@ -82,7 +82,7 @@ TEST_F(PaginaVoorbeeldTest, EveryPageShownRunsTheJobOnceAndDrawsOnlyThatPage) {
               EXPECT_EQ(f.runs, 3);
               // Wheel up at the top: the previous page at its end.
               f.Vlak().NaarBegin();
-              f.Wiel(120);
+              f.Scroll(120);
               EXPECT_EQ(Navigatie(f), "< > 2/3");
               EXPECT_GT(f.Vlak().ScrollBox->VertScrollBar().Position(), 0);
               Simulatie::Toets(VK_PRIOR);
@@ -91,6 +91,13 @@ TEST_F(PaginaVoorbeeldTest, EveryPageShownRunsTheJobOnceAndDrawsOnlyThatPage) {
               f.ButPrnAnnuleer->Click();
             }),
             mrOk);
+}
+
+TEST_F(PaginaVoorbeeldTest, ThePreviewHasTheSharedParts) {
+  Toon([&](TTestPaginaAf& f) {
+    ControleerGedeeldeDelen(f, &printer_);
+    f.ButPrnAnnuleer->Click();
+  });
 }
 
 TEST_F(PaginaVoorbeeldTest, AOnePageReportDisablesBothPageButtons) {

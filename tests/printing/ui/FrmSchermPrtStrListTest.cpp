@@ -123,6 +123,10 @@ TEST_F(LijstVoorbeeldTest, PagesAndDocumentsAreWalkedByButtonsKeysAndTheWheel) {
   });
 }
 
+TEST_F(LijstVoorbeeldTest, ThePreviewHasTheSharedParts) {
+  Toon([&](TTestLijstAf& f) { ControleerGedeeldeDelen(f, &printer_); });
+}
+
 TEST_F(LijstVoorbeeldTest, OneDocumentHidesTheDocumentButtonsAndOnePageThePageButtons) {
   Toon([](TTestLijstAf& f) { EXPECT_EQ(Navigatie(f), "_ _ _ _ 1/1 _"); }, {1});
   Toon([](TTestLijstAf& f) {

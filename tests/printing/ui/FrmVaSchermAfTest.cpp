@@ -115,6 +115,43 @@ TEST_F(VaVoorbeeldTest, ToeslagPrintoutMetAdrespagina) {
   ToeslagSoort = 0;
 }
 
+// Each of these previews, on a report of the current client, has the parts
+// every preview shares.
+TEST_F(VaVoorbeeldTest, EachPreviewHasTheSharedParts) {
+  struct TGeval {
+    const char* naam;
+    std::function<void()> klant;
+    std::function<TVoorbeeldForm*()> maak;
+  };
+  const TGeval gevallen[] = {
+      {"VA IB", [] { Kad.KlantSoort() = "p"; }, [] { return Create<TfrmVASchermAfVOL>(nullptr); }},
+      {"VA VPB", [] { Kad.KlantSoort() = "v"; }, [] { return Create<TfrmVaVpbSchermAf>(nullptr); }},
+      {"toeslag",
+       [] {
+         Kad.KlantSoort() = "p";
+         Kad.ToeslagBedrag(9001) = 20000;
+         Kad.ToeslagKeuze(1) = "l";
+         ToeslagSoort = 1;
+       },
+       [] { return Create<TfrmToeslagSchermAfVOL>(nullptr); }},
+      {"bestelauto", [] { Kad.KlantSoort() = "p"; }, [] { return Create<TfrmUzgbSchermAf>(nullptr); }},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Kad = TKadRecord{};
+    Kad.Achternaam() = "Vries";
+    g.klant();
+    TVoorbeeldForm* f = g.maak();
+    ModaalTest::Actie([&](TCustomForm&) {
+      ControleerGedeeldeDelen(*f, &printer_);
+      f->SetModalResult(mrOk);
+    });
+    f->ShowModal();
+    f->Free();
+    ToeslagSoort = 0;
+  }
+}
+
 }  // namespace
 
 TEST_F(VaVoorbeeldTest, VanDeclarationShowsThePrintDate) {

@@ -26,6 +26,7 @@
 #include "tools/calculators/FrmMiddSchermAf.h"
 #include "tools/core/Middeling.h"
 #include "tools/core/MiddelingTarief.h"
+#include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/tools/CelInvoer.h"
 
 using namespace platform;
@@ -171,13 +172,14 @@ TEST_F(DlgMiddelingTest, PrintingAndThePreview) {
     bool teruggaaf = false;
     for (const std::string& t : printer_.Teksten()) teruggaaf = teruggaaf || t.find("Teruggaaf") != std::string::npos;
     EXPECT_TRUE(teruggaaf);
-    ModaalTest::Actie([](TCustomForm& f) {
+    ModaalTest::Actie([this](TCustomForm& f) {
       auto& voorbeeld = dynamic_cast<TfrmMiddSchermAf&>(f);
       EXPECT_EQ(voorbeeld.LaatstePagina, 1);
       bool kop = false;
       for (int i = 0; i < SchermRegels.Count(); ++i)
         kop = kop || SchermRegels[i].find("Middeling IB 2020 - 2022") != std::string::npos;
       EXPECT_TRUE(kop);
+      voorbeeldtest::ControleerGedeeldeDelen(voorbeeld, &printer_);
       voorbeeld.SetModalResult(mrOk);
     });
     d.btnVoorbeeld->Click();
