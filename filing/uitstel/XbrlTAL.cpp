@@ -210,10 +210,9 @@ bool TXbrl_TAL::MaakXml(platform::TStringList& lijst) {
   params.EindDatum = MakeXBRLDate("31122021");
   params.DitJaar = "2021";
   params.VolgJaar = "2022";
-  if (!builder.Start(lijst, params)) return false;
   auto pas = UitstelRegeling.DialoogVlag ? AlleKlantenPas : SelectiePas;
-  builder.AddCube(MaakCube<TUitWriter2022>(UitstelRegeling.Zender, UitstelProgrammaVersie(), pas), "", -1);
-  if (!builder.Finish()) return false;
+  if (!BouwTabelBericht<TUitWriter2022>(builder, params, lijst, UitstelRegeling.Zender, UitstelProgrammaVersie(), pas))
+    return false;
   if (builder.Meldingen.Count() > 0) {
     std::string tekst;
     for (int i = 0; i < builder.Meldingen.Count(); ++i) tekst += (i > 0 ? "\r\n" : "") + builder.Meldingen[i];

@@ -6,14 +6,18 @@
 //   written, the cube's taxonomy tree as element source (TTaxdataCsv);
 // - TXbrlSoortCust<kind>: the kind's cube letter;
 // - TXbrlWriterCust<kind>: the kind's table loaded and its context name set.
-// The kind's writer derives from TXbrlWriterCust<kind> and implements Build.
+// The kind's writer derives from TXbrlWriterCust<kind> and implements Build;
+// its message is that one cube (BouwTabelBericht).
 #pragma once
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "filing/xbrl/TaxoNode.h"
+#include "filing/xbrl/XbrlBase.h"
 #include "filing/xbrl/XbrlCube.h"
+#include "platform/core/StringList.h"
 
 // The element table of one message kind.
 struct TXbrlSoort {
@@ -45,3 +49,13 @@ class TXbrlWriterCust : public TXbrlSoortCust<Soort> {
  protected:
   void NaAanmaken() override { this->TaxData().SetContextName(std::string(Soort.ContextNaam)); }
 };
+
+// Start, the one cube of the writer made from the arguments, and Finish: true
+// when the instance was appended to uit; false when Start or a writer failed
+// (the builder's Meldingen say why). Raises what the builder raises.
+template <class Writer, class... A>
+bool BouwTabelBericht(TXBuilderCust& builder, TXParams& params, platform::TStringList& uit, A&&... args) {
+  if (!builder.Start(uit, params)) return false;
+  builder.AddCube(MaakCube<Writer>(std::forward<A>(args)...), "", -1);
+  return builder.Finish();
+}
