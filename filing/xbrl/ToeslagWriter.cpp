@@ -1,6 +1,7 @@
 #include "filing/xbrl/ToeslagWriter.h"
 
 #include <algorithm>
+
 #include "filing/xbrl/SoftwareGegevens.h"
 #include "filing/xbrl/XbrlTekst.h"
 #include "framework/core/NaamAdres.h"
