@@ -49,7 +49,7 @@ static_assert(std::size(kTaxonomie) == 24);
 
 }  // namespace
 
-const TXbrlSoort UitXbrlSoort = {'A', "iUitstel", kTaxonomie};
+constinit const TXbrlSoort UitXbrlSoort = {'A', "iUitstel", kTaxonomie};
 
 std::span<const TTaxoRecordCsv> UitTaxonomie() { return kTaxonomie; }
 

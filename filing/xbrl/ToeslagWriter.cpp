@@ -95,7 +95,7 @@ std::string CijfersEnLetters(const std::string& tekst) {
 
 }  // namespace
 
-const TXbrlSoort ToeslagXbrlSoort = {'A', "tDecl", kTaxonomie};
+constinit const TXbrlSoort ToeslagXbrlSoort = {'A', "tDecl", kTaxonomie};
 
 std::span<const TTaxoRecordCsv> ToeslagTaxonomie() { return kTaxonomie; }
 

@@ -65,7 +65,7 @@ std::string Telefoon(const std::string& nummer) { return AlleenCijfers(nummer).s
 
 }  // namespace
 
-const TXbrlSoort UzgbXbrlSoort = {'A', "uDecl", kTaxonomie};
+constinit const TXbrlSoort UzgbXbrlSoort = {'A', "uDecl", kTaxonomie};
 
 std::span<const TTaxoRecordCsv> UzgbTaxonomie() { return kTaxonomie; }
 

@@ -52,7 +52,7 @@ static_assert(std::size(kTaxonomie) == 23);
 
 }  // namespace
 
-const TXbrlSoort VbVaXbrlSoort = {'G', "vDecl", kTaxonomie};
+constinit const TXbrlSoort VbVaXbrlSoort = {'G', "vDecl", kTaxonomie};
 
 std::span<const TTaxoRecordCsv> VbVaTaxonomie() { return kTaxonomie; }
 
