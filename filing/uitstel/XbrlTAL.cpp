@@ -199,17 +199,22 @@ void MarkeerKlanten() {
 
 }  // namespace
 
-bool TXbrl_TAL::MaakXml(platform::TStringList& lijst) {
-  lijst.Clear();
-  TXBuilder builder;
+TXParams UitstelParams(const std::string& fiscaalNummer) {
   TXParams params(15);
   params.KeyMode = 1;
-  params.Finum = UitstelRegeling.Zender.Bsn;
+  params.Finum = fiscaalNummer;
   params.CheckIngevuld = true;
   params.BeginDatum = MakeXBRLDate("01012021");
   params.EindDatum = MakeXBRLDate("31122021");
   params.DitJaar = "2021";
   params.VolgJaar = "2022";
+  return params;
+}
+
+bool TXbrl_TAL::MaakXml(platform::TStringList& lijst) {
+  lijst.Clear();
+  TXBuilder builder;
+  TXParams params = UitstelParams(UitstelRegeling.Zender.Bsn);
   auto pas = UitstelRegeling.DialoogVlag ? AlleKlantenPas : SelectiePas;
   if (!BouwTabelBericht<TUitWriter2022>(builder, params, lijst, UitstelRegeling.Zender, UitstelProgrammaVersie(), pas))
     return false;

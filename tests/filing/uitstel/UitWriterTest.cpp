@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "filing/uitstel/UitWriter2022.h"
+#include "filing/uitstel/XbrlTAL.h"
 #include "filing/xbrl/XBuilder2022.h"
-#include "filing/xbrl/XbrlTekst.h"
 #include "tests/filing/xbrl/VaBerichtTestSupport.h"
 #include "tests/filing/xbrl/XbrlTestSupport.h"
 
@@ -51,24 +51,14 @@ TEST(UitWriter, GoldenRequestOfThreeClients) {
       Klant("1", "111222333", "P.", "Pietersen", "6", "01012021", "31122021", "Stukken uit het buitenland"),
   };
   TXBuilder builder;
-  TXParams params(15);
-  params.KeyMode = 1;
-  params.Finum = zender.Bsn;
-  params.CheckIngevuld = true;
-  params.BeginDatum = MakeXBRLDate("01012021");
-  params.EindDatum = MakeXBRLDate("31122021");
-  params.DitJaar = "2021";
-  params.VolgJaar = "2022";
+  TXParams params = UitstelParams(zender.Bsn);
   platform::TStringList uit;
-  ASSERT_TRUE(builder.Start(uit, params));
-  builder.AddCube(MaakCube<TUitWriter2022>(zender, "2022.1",
-                                           [&](TUitWriter2022& w) {
-                                             for (const TGegsKlantUi& k : klanten)
-                                               if (!w.SchrijfKlant(k)) return false;
-                                             return true;
-                                           }),
-                  "", -1);
-  ASSERT_TRUE(builder.Finish());
+  const TUitWriter2022::TKlantenPass pas = [&](TUitWriter2022& w) {
+    for (const TGegsKlantUi& k : klanten)
+      if (!w.SchrijfKlant(k)) return false;
+    return true;
+  };
+  ASSERT_TRUE(BouwTabelBericht<TUitWriter2022>(builder, params, uit, zender, "2022.1", pas));
   EXPECT_EQ(builder.Meldingen.Count(), 0);
   const std::string tekst = uit.Text();
   EXPECT_EQ(Bevindingen(tekst), std::vector<std::string>{});
