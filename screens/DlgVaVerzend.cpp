@@ -8,7 +8,7 @@
 #include "controls/KorImages.h"
 #include "filing/sending/StatusUpdates.h"
 #include "filing/sending/ZendraFormDLL.h"
-#include "filing/verzenden/VaVerzenden.h"
+#include "filing/berichten/VaVerzenden.h"
 #include "filing/xbrl/VerzendKeuzes.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KorHoofdForm.h"

@@ -2,7 +2,7 @@
 // Kad: the office and contact data that go with every message, the warnings
 // of the pre-send checks, the printout, and "Verzendbestand maken", which
 // places the VA IB, VA VPB or allowance messages in the sending module's
-// outbox (filing/verzenden/VaVerzenden.h) and sets the client's send status
+// outbox (filing/berichten/VaVerzenden.h) and sets the client's send status
 // in Kad. The client screens open it with ToonVaVerzendDialoog.
 #pragma once
 #include <cstdint>

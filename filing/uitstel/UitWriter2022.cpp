@@ -1,19 +1,14 @@
 #include "filing/uitstel/UitWriter2022.h"
 
 #include <exception>
-#include <memory>
 
 #include "filing/xbrl/SoftwareGegevens.h"
-#include "filing/xbrl/TaxDataCsv.h"
 #include "filing/xbrl/XbrlBase.h"
 #include "filing/xbrl/XbrlTaxData.h"
 
 namespace {
 
-constexpr TTaxoRecordCsv Rij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
-                             std::string_view label, std::string_view type, uint8_t kind) {
-  return {id, ouder, niveau, naam, label, 0, 0, "", 0, type, kind};
-}
+constexpr auto Rij = TaxoRij;
 
 // Columns: id, parent, level, element, Dutch label, item type, data kind.
 constexpr TTaxoRecordCsv kTaxonomie[] = {
@@ -54,22 +49,9 @@ static_assert(std::size(kTaxonomie) == 24);
 
 }  // namespace
 
+constinit const TXbrlSoort UitXbrlSoort = {'A', "iUitstel", kTaxonomie};
+
 std::span<const TTaxoRecordCsv> UitTaxonomie() { return kTaxonomie; }
-
-TXBRL_UitCust::TXBRL_UitCust(char letter) : TXBRL_Custom(letter) {
-  NoVerify = true;
-  AllItems = true;
-}
-
-TIbVbUitCust::TIbVbUitCust() : TXBRL_UitCust('A') {}
-
-void TIbVbUitCust::DefineTaxData() { ZetTaxData(std::make_unique<TTaxdataCsv>(TaxoRoot())); }
-
-TUitWriterCust2022::TUitWriterCust2022() {
-  LoadTaxonomy(kTaxonomie, static_cast<int>(std::size(kTaxonomie)) - 1, false);
-}
-
-void TUitWriter2022::NaAanmaken() { TaxData().SetContextName("iUitstel"); }
 
 bool TUitWriter2022::Build() {
   const TZenderGegevens& z = zender_;

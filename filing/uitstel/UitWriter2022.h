@@ -1,8 +1,7 @@
 // The cube of the extension request (return kind 15): the office's consultant
-// data and one PostponementSpecification tuple per client. TXBRL_UitCust
-// writes unchecked values and every top-level item, TIbVbUitCust (letter "A")
-// answers from its taxonomy tree, TUitWriterCust2022 loads the message's
-// table and TUitWriter2022 (context "iUitstel") writes the facts.
+// data and one PostponementSpecification tuple per client: the kind's table
+// (UitXbrlSoort: letter "A", context "iUitstel", 24 records) on the table cube set
+// of XbrlTabelCube.h, and TUitWriter2022, which writes the facts.
 #pragma once
 #include <functional>
 #include <span>
@@ -10,7 +9,7 @@
 
 #include "filing/uitstel/UitstelRegeling.h"
 #include "filing/xbrl/TaxoNode.h"
-#include "filing/xbrl/XbrlCube.h"
+#include "filing/xbrl/XbrlTabelCube.h"
 
 // The elements of the message, ids 2000 - 2023.
 enum TUitElement : int {
@@ -43,23 +42,12 @@ enum TUitElement : int {
 // The 24 records of the message's taxonomy.
 std::span<const TTaxoRecordCsv> UitTaxonomie();
 
-class TXBRL_UitCust : public TXBRL_Custom {
- public:
-  explicit TXBRL_UitCust(char letter);
-};
+// The extension request's kind: letter "A", context "iUitstel", its 24 records.
+extern const TXbrlSoort UitXbrlSoort;
 
-class TIbVbUitCust : public TXBRL_UitCust {
- public:
-  TIbVbUitCust();
-
- protected:
-  void DefineTaxData() override;
-};
-
-class TUitWriterCust2022 : public TIbVbUitCust {
- public:
-  TUitWriterCust2022();
-};
+using TXBRL_UitCust = TXBRL_TabelCust;
+using TIbVbUitCust = TXbrlSoortCust<UitXbrlSoort>;
+using TUitWriterCust2022 = TXbrlWriterCust<UitXbrlSoort>;
 
 class TUitWriter2022 : public TUitWriterCust2022 {
  public:
@@ -76,9 +64,6 @@ class TUitWriter2022 : public TUitWriterCust2022 {
   // was reported empty: the tuple and its messages are then taken out of the
   // message again.
   bool SchrijfKlant(const TGegsKlantUi& klant);
-
- protected:
-  void NaAanmaken() override;
 
  private:
   const TZenderGegevens& zender_;

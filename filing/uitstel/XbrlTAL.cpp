@@ -199,21 +199,25 @@ void MarkeerKlanten() {
 
 }  // namespace
 
-bool TXbrl_TAL::MaakXml(platform::TStringList& lijst) {
-  lijst.Clear();
-  TXBuilder builder;
+TXParams UitstelParams(const std::string& fiscaalNummer) {
   TXParams params(15);
   params.KeyMode = 1;
-  params.Finum = UitstelRegeling.Zender.Bsn;
+  params.Finum = fiscaalNummer;
   params.CheckIngevuld = true;
   params.BeginDatum = MakeXBRLDate("01012021");
   params.EindDatum = MakeXBRLDate("31122021");
   params.DitJaar = "2021";
   params.VolgJaar = "2022";
-  if (!builder.Start(lijst, params)) return false;
+  return params;
+}
+
+bool TXbrl_TAL::MaakXml(platform::TStringList& lijst) {
+  lijst.Clear();
+  TXBuilder builder;
+  TXParams params = UitstelParams(UitstelRegeling.Zender.Bsn);
   auto pas = UitstelRegeling.DialoogVlag ? AlleKlantenPas : SelectiePas;
-  builder.AddCube(MaakCube<TUitWriter2022>(UitstelRegeling.Zender, UitstelProgrammaVersie(), pas), "", -1);
-  if (!builder.Finish()) return false;
+  if (!BouwTabelBericht<TUitWriter2022>(builder, params, lijst, UitstelRegeling.Zender, UitstelProgrammaVersie(), pas))
+    return false;
   if (builder.Meldingen.Count() > 0) {
     std::string tekst;
     for (int i = 0; i < builder.Meldingen.Count(); ++i) tekst += (i > 0 ? "\r\n" : "") + builder.Meldingen[i];

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/xbrl/XbrlParams.h"
 #include "platform/core/StringList.h"
 
 constexpr int32_t MaxKlantenPerBestand = 3000;
@@ -29,6 +30,10 @@ struct TUitstelBatchStand {
   std::vector<TTeMarkeren> TeMarkeren;
 };
 extern TUitstelBatchStand UitstelBatchStand;
+
+// Kind 15, key mode 1, for the sender's fiscal number: 2021-01-01 to
+// 2021-12-31, the years "2021" and "2022", empty facts reported.
+TXParams UitstelParams(const std::string& fiscaalNummer);
 
 class TXbrl_TAL {
  public:

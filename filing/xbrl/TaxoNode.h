@@ -23,6 +23,19 @@ struct TTaxoRecordCsv {
   uint8_t DataKind;              // TXDataKind
 };
 
+// One record of a kind's table: id, parent, level, element, Dutch label, item
+// type and data kind; no title flags.
+constexpr TTaxoRecordCsv TaxoRij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
+                                 std::string_view label, std::string_view type, uint8_t kind) {
+  return {id, ouder, niveau, naam, label, 0, 0, "", 0, type, kind};
+}
+// The same for a table whose abstract titles carry both title flags.
+constexpr TTaxoRecordCsv TaxoTitelRij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
+                                      std::string_view label, std::string_view type, uint8_t kind) {
+  const int16_t titel = type == "abstract" ? 1 : 0;
+  return {id, ouder, niveau, naam, label, titel, titel, "", 0, type, kind};
+}
+
 class TTaxoNode {
  public:
   TTaxoNode(TTaxoNode* parent, const TTaxoRecordCsv& record);

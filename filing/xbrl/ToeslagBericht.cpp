@@ -41,7 +41,5 @@ TXParams ToeslagParams(const std::string& fiscaalNummer) {
 
 bool BouwToeslagBericht(TXBuilderCust& builder, TXParams& params, const TToeslagBerichtBron& bron,
                         platform::TStringList& uit) {
-  if (!builder.Start(uit, params)) return false;
-  builder.AddCube(MaakCube<TToeslagWriter>(bron), "", -1);
-  return builder.Finish();
+  return BouwTabelBericht<TToeslagWriter>(builder, params, uit, bron);
 }

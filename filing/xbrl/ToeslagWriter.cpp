@@ -1,10 +1,8 @@
 #include "filing/xbrl/ToeslagWriter.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "filing/xbrl/SoftwareGegevens.h"
-#include "filing/xbrl/TaxDataCsv.h"
 #include "filing/xbrl/XbrlTekst.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
@@ -12,11 +10,7 @@
 
 namespace {
 
-constexpr TTaxoRecordCsv Rij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
-                             std::string_view label, std::string_view type, uint8_t kind) {
-  const int16_t titel = type == "abstract" ? 1 : 0;
-  return {id, ouder, niveau, naam, label, titel, titel, "", 0, type, kind};
-}
+constexpr auto Rij = TaxoTitelRij;  // the abstract titles carry the title flags
 
 // Columns: id, parent, level, element, Dutch label, item type, data kind.
 constexpr TTaxoRecordCsv kTaxonomie[] = {
@@ -101,22 +95,9 @@ std::string CijfersEnLetters(const std::string& tekst) {
 
 }  // namespace
 
+constinit const TXbrlSoort ToeslagXbrlSoort = {'A', "tDecl", kTaxonomie};
+
 std::span<const TTaxoRecordCsv> ToeslagTaxonomie() { return kTaxonomie; }
-
-TXBRL_ToeslagCust::TXBRL_ToeslagCust(char letter) : TXBRL_Custom(letter) {
-  NoVerify = true;
-  AllItems = true;
-}
-
-TIbVbToeslagCust::TIbVbToeslagCust() : TXBRL_ToeslagCust('A') {}
-
-void TIbVbToeslagCust::DefineTaxData() { ZetTaxData(std::make_unique<TTaxdataCsv>(TaxoRoot())); }
-
-TToeslagWriterCust2022::TToeslagWriterCust2022() {
-  LoadTaxonomy(kTaxonomie, static_cast<int>(std::size(kTaxonomie)) - 1, false);
-}
-
-void TToeslagWriter::NaAanmaken() { TaxData().SetContextName("tDecl"); }
 
 bool TToeslagWriter::Verzoek(const std::string& datum) {
   const TKadConstView r(bron_.Record);

@@ -1,15 +1,13 @@
-// The cube of the allowance messages (return kind 17): TXBRL_ToeslagCust,
-// whose values are not checked and which writes every top-level item,
-// TIbVbToeslagCust (letter "A", its taxonomy tree as element source),
-// TToeslagWriterCust2022 with the message's 60-record taxonomy table and
-// TToeslagWriter (context "tDecl"), which writes the facts of one message kind
-// from one client record.
+// The cube of the allowance messages (return kind 17): the kind's table
+// (ToeslagXbrlSoort: letter "A", context "tDecl", 60 records) on the table cube
+// set of XbrlTabelCube.h, and TToeslagWriter, which writes the facts of one
+// message kind from one client record.
 #pragma once
 #include <span>
 
 #include "filing/xbrl/TaxoNode.h"
 #include "filing/xbrl/ToeslagBerichtBron.h"
-#include "filing/xbrl/XbrlCube.h"
+#include "filing/xbrl/XbrlTabelCube.h"
 
 // The elements of the message, ids 2000 - 2059.
 enum TToeslagElement : int {
@@ -78,24 +76,12 @@ enum TToeslagElement : int {
 // The 60 records of the message's taxonomy.
 std::span<const TTaxoRecordCsv> ToeslagTaxonomie();
 
-class TXBRL_ToeslagCust : public TXBRL_Custom {
- public:
-  explicit TXBRL_ToeslagCust(char letter);
-};
+// The allowance kind: letter "A", context "tDecl", its 60 records.
+extern const TXbrlSoort ToeslagXbrlSoort;
 
-class TIbVbToeslagCust : public TXBRL_ToeslagCust {
- public:
-  TIbVbToeslagCust();
-
- protected:
-  // A TTaxdataCsv over the cube's taxonomy tree.
-  void DefineTaxData() override;
-};
-
-class TToeslagWriterCust2022 : public TIbVbToeslagCust {
- public:
-  TToeslagWriterCust2022();
-};
+using TXBRL_ToeslagCust = TXBRL_TabelCust;
+using TIbVbToeslagCust = TXbrlSoortCust<ToeslagXbrlSoort>;
+using TToeslagWriterCust2022 = TXbrlWriterCust<ToeslagXbrlSoort>;
 
 class TToeslagWriter : public TToeslagWriterCust2022 {
  public:
@@ -105,9 +91,6 @@ class TToeslagWriter : public TToeslagWriterCust2022 {
   // Raises platform::ERangeError for a person or child-care record outside
   // the record's rows.
   bool Build() override;
-
- protected:
-  void NaAanmaken() override;
 
  private:
   bool Verzoek(const std::string& datum);

@@ -38,7 +38,5 @@ TXParams UzgbParams(const TUzgbAangever& a) {
 
 bool BouwUzgbBericht(TXBuilderCust& builder, TXParams& params, const TKadConstView& record,
                      const std::string& versie, platform::TStringList& uit) {
-  if (!builder.Start(uit, params)) return false;
-  builder.AddCube(MaakCube<TUZGBWriter2018>(record, versie), "", -1);
-  return builder.Finish();
+  return BouwTabelBericht<TUZGBWriter2018>(builder, params, uit, record, versie);
 }

@@ -1,9 +1,6 @@
 #include "filing/xbrl/UzgbWriter2018.h"
 
-#include <memory>
-
 #include "filing/xbrl/SoftwareGegevens.h"
-#include "filing/xbrl/TaxDataCsv.h"
 #include "filing/xbrl/XbrlTaxData.h"
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
@@ -11,11 +8,7 @@
 
 namespace {
 
-constexpr TTaxoRecordCsv Rij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
-                             std::string_view label, std::string_view type, uint8_t kind) {
-  const int16_t titel = type == "abstract" ? 1 : 0;
-  return {id, ouder, niveau, naam, label, titel, titel, "", 0, type, kind};
-}
+constexpr auto Rij = TaxoTitelRij;  // the abstract titles carry the title flags
 
 // Columns: id, parent, level, element, Dutch label, item type, data kind.
 constexpr TTaxoRecordCsv kTaxonomie[] = {
@@ -72,22 +65,9 @@ std::string Telefoon(const std::string& nummer) { return AlleenCijfers(nummer).s
 
 }  // namespace
 
+constinit const TXbrlSoort UzgbXbrlSoort = {'A', "uDecl", kTaxonomie};
+
 std::span<const TTaxoRecordCsv> UzgbTaxonomie() { return kTaxonomie; }
-
-TXBRL_UZGBCust::TXBRL_UZGBCust(char letter) : TXBRL_Custom(letter) {
-  NoVerify = true;
-  AllItems = true;
-}
-
-TIbVbUZGBCust::TIbVbUZGBCust() : TXBRL_UZGBCust('A') {}
-
-void TIbVbUZGBCust::DefineTaxData() { ZetTaxData(std::make_unique<TTaxdataCsv>(TaxoRoot())); }
-
-TUZGBWriterCust2018::TUZGBWriterCust2018() {
-  LoadTaxonomy(kTaxonomie, static_cast<int>(std::size(kTaxonomie)) - 1, false);
-}
-
-void TUZGBWriter2018::NaAanmaken() { TaxData().SetContextName("uDecl"); }
 
 bool TUZGBWriter2018::Build() {
   const TKadConstView& r = record_;

@@ -1,15 +1,14 @@
 // The cube of the declaration of exclusively business use of a delivery van
-// (return kind 18): TXBRL_UZGBCust writes unchecked values and every top-level
-// item, TIbVbUZGBCust (letter "A") answers from its taxonomy tree,
-// TUZGBWriterCust2018 loads the message's 38-record table and TUZGBWriter2018
-// (context "uDecl") writes the facts of one client record: a declaration or a
+// (return kind 18): the kind's table (UzgbXbrlSoort: letter "A", context "uDecl",
+// 38 records) on the table cube set of XbrlTabelCube.h, and TUZGBWriter2018,
+// which writes the facts of one client record: a declaration or a
 // withdrawal, for an employee (van user "1") or for the entrepreneur.
 #pragma once
 #include <span>
 #include <string>
 
 #include "filing/xbrl/TaxoNode.h"
-#include "filing/xbrl/XbrlCube.h"
+#include "filing/xbrl/XbrlTabelCube.h"
 #include "store/record/KadRecord.h"
 
 // The elements of the message, ids 2000 - 2037.
@@ -57,24 +56,12 @@ enum TUzgbElement : int {
 // The 38 records of the message's taxonomy.
 std::span<const TTaxoRecordCsv> UzgbTaxonomie();
 
-class TXBRL_UZGBCust : public TXBRL_Custom {
- public:
-  explicit TXBRL_UZGBCust(char letter);
-};
+// The van declaration's kind: letter "A", context "uDecl", its 38 records.
+extern const TXbrlSoort UzgbXbrlSoort;
 
-class TIbVbUZGBCust : public TXBRL_UZGBCust {
- public:
-  TIbVbUZGBCust();
-
- protected:
-  // A TTaxdataCsv over the cube's taxonomy tree.
-  void DefineTaxData() override;
-};
-
-class TUZGBWriterCust2018 : public TIbVbUZGBCust {
- public:
-  TUZGBWriterCust2018();
-};
+using TXBRL_UZGBCust = TXBRL_TabelCust;
+using TIbVbUZGBCust = TXbrlSoortCust<UzgbXbrlSoort>;
+using TUZGBWriterCust2018 = TXbrlWriterCust<UzgbXbrlSoort>;
 
 class TUZGBWriter2018 : public TUZGBWriterCust2018 {
  public:
@@ -84,9 +71,6 @@ class TUZGBWriter2018 : public TUZGBWriterCust2018 {
   // The facts of the record, the signature dated today by the platform clock;
   // false at the first writer that failed.
   bool Build() override;
-
- protected:
-  void NaAanmaken() override;
 
  private:
   TKadConstView record_;

@@ -21,7 +21,5 @@ TXParams VaVpbParams(const TKadConstView& record) {
 
 bool BouwVaVpbBericht(TVbVaBuilder& builder, TXParams& params, const TVaBerichtBron& bron,
                       platform::TStringList& uit) {
-  if (!builder.Start(uit, params)) return false;
-  builder.AddCube(MaakCube<TVbVaWriter2022>(bron), "", -1);
-  return builder.Finish();
+  return BouwTabelBericht<TVbVaWriter2022>(builder, params, uit, bron);
 }

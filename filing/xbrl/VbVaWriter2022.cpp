@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr TTaxoRecordCsv Rij(int16_t id, int16_t ouder, int16_t niveau, std::string_view naam,
-                             std::string_view label, std::string_view type, uint8_t kind) {
-  return {id, ouder, niveau, naam, label, 0, 0, "", 0, type, kind};
-}
+constexpr auto Rij = TaxoRij;
 
 // Columns: id, parent, level, element, Dutch label, data type, data kind
 // (none for the tuple and the abstract titles).
@@ -55,6 +52,8 @@ static_assert(std::size(kTaxonomie) == 23);
 
 }  // namespace
 
+constinit const TXbrlSoort VbVaXbrlSoort = {'G', "vDecl", kTaxonomie};
+
 std::span<const TTaxoRecordCsv> VbVaTaxonomie() { return kTaxonomie; }
 
 std::string VbVaKoersTekst(long double koers) {
@@ -64,12 +63,6 @@ std::string VbVaKoersTekst(long double koers) {
   if (s.size() > 1 && s[1] == '.') s = "0" + s;
   return s;
 }
-
-TVbVaWriterCust2022::TVbVaWriterCust2022() {
-  LoadTaxonomy(kTaxonomie, static_cast<int>(std::size(kTaxonomie)) - 1, false);
-}
-
-void TVbVaWriter2022::NaAanmaken() { TaxData().SetContextName("vDecl"); }
 
 bool TVbVaWriter2022::Build() {
   const TKadConstView& r = bron_.Record;

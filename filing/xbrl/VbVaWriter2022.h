@@ -45,19 +45,14 @@ std::span<const TTaxoRecordCsv> VbVaTaxonomie();
 // value that is no number.
 std::string VbVaKoersTekst(long double koers);
 
-class TVbVaWriterCust2022 : public TVpbVaCust {
- public:
-  TVbVaWriterCust2022();
-};
+// The cube "G" with the message's table and its context "vDecl".
+using TVbVaWriterCust2022 = TXbrlWriterCust<VbVaXbrlSoort>;
 
 class TVbVaWriter2022 : public TVbVaWriterCust2022 {
  public:
   // The source stays the caller's and must outlive the cube.
   explicit TVbVaWriter2022(const TVaBerichtBron& bron) : bron_(bron) {}
   bool Build() override;
-
- protected:
-  void NaAanmaken() override;
 
  private:
   const TVaBerichtBron& bron_;

@@ -1,20 +1,12 @@
 // The cube bases of the VA corporate-tax message: TXBRL_VACust, whose values
 // are not checked (NoVerify) and which writes every top-level item, and
 // TVpbVaCust, the cube of letter "G" whose element source is its taxonomy
-// tree. The corporate-tax writer derives from TVpbVaCust and loads its table.
+// tree. The corporate-tax writer (VbVaWriter2022.h) loads the kind's table.
 #pragma once
-#include "filing/xbrl/XbrlCube.h"
+#include "filing/xbrl/XbrlTabelCube.h"
 
-class TXBRL_VACust : public TXBRL_Custom {
- public:
-  explicit TXBRL_VACust(char letter);
-};
+// The VA corporate-tax kind: letter "G", context "vDecl", its 23 records.
+extern const TXbrlSoort VbVaXbrlSoort;
 
-class TVpbVaCust : public TXBRL_VACust {
- public:
-  TVpbVaCust();
-
- protected:
-  // A TTaxdataCsv over the cube's taxonomy tree.
-  void DefineTaxData() override;
-};
+using TXBRL_VACust = TXBRL_TabelCust;
+using TVpbVaCust = TXbrlSoortCust<VbVaXbrlSoort>;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "filing/verzenden/VerzendVelden.h"
+#include "filing/berichten/VerzendVelden.h"
 #include "filing/xbrl/VerzendKeuzes.h"
 #include "framework/KorForm.h"
 #include "framework/core/HoofdvensterHaken.h"

@@ -17,7 +17,7 @@
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
 #include "filing/sending/StatusUpdates.h"
-#include "filing/verzenden/VerzendVelden.h"
+#include "filing/berichten/VerzendVelden.h"
 #include "filing/sending/ZendraInstellingen.h"
 #include "filing/xbrl/XbrlDefs_VAIB.h"
 #include "filing/xbrl/XbrlDubbel.h"

@@ -346,3 +346,26 @@ TEST(AllowanceMessages, GoldenCareAndRentRequests) {
   ASSERT_TRUE(huur.Ok);
   EXPECT_EQ(VergelijkGolden("toeslag-huur-aanvraag.xbrl", huur.Tekst), "");
 }
+
+TEST(AllowanceMessages, GoldenEveryOtherKind) {
+  struct TGeval {
+    int32_t soort, persoon, nr;
+    const char* naam;
+  };
+  const TGeval gevallen[] = {
+      {3, 0, 0, "toeslag-opvang-aanvraag.xbrl"},  {4, 0, 0, "toeslag-kindgebonden-aanvraag.xbrl"},
+      {5, 0, 0, "toeslag-zorg-stop.xbrl"},        {6, 0, 0, "toeslag-huur-stop.xbrl"},
+      {7, 0, 0, "toeslag-opvang-stop.xbrl"},      {8, 0, 0, "toeslag-kindgebonden-stop.xbrl"},
+      {9, 0, 1, "toeslag-opvang-record1.xbrl"},   {9, 0, 2, "toeslag-opvang-record2.xbrl"},
+      {10, 0, 0, "toeslag-huurcijfers.xbrl"},   {11, 0, 0, "toeslag-verhuizing.xbrl"},
+      {12, 1, 0, "toeslag-medebewoner1-tekent.xbrl"},    {13, 0, 0, "toeslag-partner-tekent.xbrl"},
+      {14, 0, 0, "toeslag-inkomen-aanvrager.xbrl"}, {14, 9, 0, "toeslag-inkomen-partner.xbrl"},
+      {14, 1, 0, "toeslag-inkomen-medebewoner1.xbrl"},
+  };
+  for (const TGeval& g : gevallen) {
+    TKadRecord r = Huishouden();
+    TBouw b = Bouw(r, g.soort, g.persoon, g.nr);
+    ASSERT_TRUE(b.Ok) << g.naam;
+    EXPECT_EQ(VergelijkGolden(g.naam, b.Tekst), "");
+  }
+}

@@ -231,3 +231,18 @@ TEST_F(UzgbBericht, GoldenEntrepreneursDeclaration) {
   ASSERT_TRUE(b.Ok);
   EXPECT_EQ(VergelijkGolden("uzgb-ondernemer-indienen.xbrl", b.Tekst), "");
 }
+
+TEST_F(UzgbBericht, GoldenEmployeesAndWithdrawals) {
+  struct TGeval {
+    const char *gebruiker, *verklaring, *naam;
+  };
+  for (const TGeval& g : {TGeval{"1", "1", "uzgb-werknemer-indienen.xbrl"},
+                          {"1", "2", "uzgb-werknemer-intrekken.xbrl"},
+                          {"2", "2", "uzgb-ondernemer-intrekken.xbrl"}}) {
+    TKadRecord r = Verklaring("p", g.gebruiker, g.verklaring);
+    if (std::string(g.verklaring) == "2") r.VaKeuze(5050) = "3";
+    const TBouw b = Bouw(r);
+    ASSERT_TRUE(b.Ok) << g.naam;
+    EXPECT_EQ(VergelijkGolden(g.naam, b.Tekst), "");
+  }
+}

@@ -29,9 +29,14 @@ std::string Bericht(const TKadRecord& r, bool zonderBecon = false) {
 }  // namespace
 
 TEST(VaVpbBericht, GoldenInstances) {
-  for (bool valuta : {false, true}) {
-    const std::string naam = valuta ? "kind08-company-usd.xbrl" : "kind08-company.xbrl";
-    TVaBouw b = BouwVaVpb(Vennootschap(valuta), TestKantoor());
+  struct TGeval {
+    bool valuta, zonderBecon;
+    const char* naam;
+  };
+  for (const TGeval& g : {TGeval{false, false, "kind08-company.xbrl"}, {true, false, "kind08-company-usd.xbrl"},
+                          {false, true, "kind08-company-zonder-becon.xbrl"}}) {
+    const std::string naam = g.naam;
+    TVaBouw b = BouwVaVpb(Vennootschap(g.valuta), TestKantoor(), g.zonderBecon);
     ASSERT_TRUE(b.Ok) << naam;
     EXPECT_EQ(VergelijkGolden(naam, b.Tekst), "");
     EXPECT_EQ(Bevindingen(b.Tekst), TTeksten{}) << naam;

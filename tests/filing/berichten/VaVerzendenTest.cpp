@@ -1,7 +1,7 @@
 // The VA and allowance messages of the current client placed in the substitute
 // module's outbox: the instance, its send report, the waiting record and the
 // client's send fields in the order a retry relies on.
-#include "filing/verzenden/VaVerzenden.h"
+#include "filing/berichten/VaVerzenden.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "filing/sending/StatusRec.h"
-#include "filing/verzenden/VerzendVelden.h"
+#include "filing/berichten/VerzendVelden.h"
 #include "filing/xbrl/XBuilder2022.h"
 #include "filing/xbrl/XbrlCube.h"
 #include "filing/xbrl/XbrlDefs_VAIB.h"

@@ -1,11 +1,11 @@
-#include "filing/verzenden/VaVerzenden.h"
+#include "filing/berichten/VaVerzenden.h"
 
 #include <exception>
 #include <string>
 
 #include "filing/sending/VerzendRec.h"
 #include "filing/sending/ZetInZendra.h"
-#include "filing/verzenden/VerzendVelden.h"
+#include "filing/berichten/VerzendVelden.h"
 #include "filing/xbrl/ToeslagBericht.h"
 #include "filing/xbrl/VaBerichtBron.h"
 #include "filing/xbrl/VaIbBericht.h"
