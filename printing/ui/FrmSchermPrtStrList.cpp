@@ -10,6 +10,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/Printers.h"
 #include "printing/PaginaMotor.h"
 #include "printing/PrinterUitvoer.h"
@@ -21,15 +22,6 @@
 using namespace platform;
 
 namespace {
-
-template <class T>
-T* Maak(TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-  T* c = Create<T>(ouder);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, b, h);
-  if (!tekst.empty()) c->SetCaption(tekst);
-  return c;
-}
 
 TKorSpeedButton* Knop(TWinControl* ouder, int x, int y, int b, const std::string& tekst, const std::string& hint) {
   auto* k = Maak<TKorSpeedButton>(ouder, x, y, b, 25, tekst);
