@@ -23,8 +23,8 @@ TKolomGrid* Grid(TPlek plek, const std::string& naam, int x, int y, int w, int h
   return g;
 }
 
-void Kolom(TKolomGrid& grid, int kol, TvalType type, int kars, const std::string& kop, bool alleenLezen,
-           int decimalen, bool nulTonen) {
+void Kolom(TKolomGrid& grid, int kol, TvalType type, int kars, const std::string& kop, bool alleenLezen, int decimalen,
+           bool nulTonen) {
   TColObject& k = grid.Kolom(kol);
   k.SetValidatie(type);
   k.SetDecs(static_cast<uint8_t>(decimalen));
@@ -86,8 +86,8 @@ TNewLabel* GroepTitel(TPlek plek, TKorRadioGroup& g, int x, int w) {
 }
 
 TKorRadioGroup* GroepNaast(TPlek plek, const std::string& naam, const std::string& titel,
-                           std::initializer_list<std::string> items, const std::string& letters, int labelX,
-                           int labelW, int x, int y) {
+                           std::initializer_list<std::string> items, const std::string& letters, int labelX, int labelW,
+                           int x, int y) {
   auto* g = Groep(plek, naam, titel, items, letters, x, y, 100, 22);
   g->OldHorzSizingMethod = false;
   g->ArrangeButtons(true);

@@ -74,8 +74,8 @@ C* Vinkje(TPlek plek, const std::string& naam, const std::string& tekst, int x, 
 // A grid of `kolommen` columns and `rijen` rows (`getoond` of them shown, all
 // when 0) under `vast` fixed rows, its text cells offering the country list
 // `landen` (none when 0). The caller sets its columns, then Klaar.
-TKolomGrid* Grid(TPlek plek, const std::string& naam, int x, int y, int w, int h, int kolommen, int rijen,
-                 int vast = 0, int getoond = 0, uint8_t landen = 1);
+TKolomGrid* Grid(TPlek plek, const std::string& naam, int x, int y, int w, int h, int kolommen, int rijen, int vast = 0,
+                 int getoond = 0, uint8_t landen = 1);
 // Sets a column: its type, at most `kars` characters and its header when
 // given; a read-only column shows its zeros unless nulTonen is off.
 void Kolom(TKolomGrid& grid, int kol, TvalType type, int kars, const std::string& kop, bool alleenLezen = false,
@@ -118,8 +118,8 @@ TNewLabel* GroepTitel(TPlek plek, TKorRadioGroup& g, int x, int w);
 // A radio group beside its caption label: the label at labelX and labelW
 // wide, the group at x with its items side by side, each as wide as its text.
 TKorRadioGroup* GroepNaast(TPlek plek, const std::string& naam, const std::string& titel,
-                           std::initializer_list<std::string> items, const std::string& letters, int labelX,
-                           int labelW, int x, int y);
+                           std::initializer_list<std::string> items, const std::string& letters, int labelX, int labelW,
+                           int x, int y);
 
 // "Nee" / "Ja", storing "n" and "j", beside a question whose label stands at
 // y + 10: the buttons in step with it.

@@ -31,7 +31,8 @@ TdlgContrInlev::TdlgContrInlev(TComponent* owner) : TKorDlgForm(owner) {
   etiUitleg->SetLines(regels);
   controlbouw::LabelVast(this, "lblKopInlevSchema", "Het inleverschema is nu:", 16, 128, 180);
   lblInlevSchema = controlbouw::LabelVast(this, "lblInlevSchema", "Leeg", 200, 128, 120);
-  btnKopieInlev = controlbouw::Knop(this, "btnKopieInlev", "Zoek en importeer", 16, 160, 150, [this] { btnKopieInlevClick(); });
+  btnKopieInlev =
+      controlbouw::Knop(this, "btnKopieInlev", "Zoek en importeer", 16, 160, 150, [this] { btnKopieInlevClick(); });
   bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 344, 200, 96, [this] { bbHelpClick(); });
   bbHelp->SetGlyphSoort(gsHelp);
   bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 448, 200, 96, [this] { bbSluitenClick(); });

@@ -110,10 +110,13 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
 
   // Page "Uitstel".
   TKorPanel* p0 = KorNb1[dpUitstel];
-  controlbouw::LabelVast(p0, "lblKopUitstel", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  controlbouw::LabelVast(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36, 376);
+  controlbouw::LabelVast(p0, "lblKopUitstel", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400)
+      ->SetLabelOpmaak(loKleineKop);
+  controlbouw::LabelVast(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36,
+                         376);
   controlbouw::LabelVast(p0, "lblNoot2", "NIET voor Individueel, Aanvullend of Afmelden uitstel.", 8, 52, 376);
-  sbMaakUitstel = controlbouw::Knop(p0, "sbMaakUitstel", "Verzendbestand maken", 8, 80, 180, [this] { sbMaakUitstelClick(false); });
+  sbMaakUitstel =
+      controlbouw::Knop(p0, "sbMaakUitstel", "Verzendbestand maken", 8, 80, 180, [this] { sbMaakUitstelClick(false); });
   Lvoortgang = Create<TLabel>(p0);
   Lvoortgang->SetName("Lvoortgang");
   Lvoortgang->SetParent(p0);
@@ -154,8 +157,10 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   ergDisketteSoort->OnClick = [this](TObject*) { ergDisketteSoortClick(); };
   controlbouw::LabelVast(p1, "lblInlezenUit", "Inlezen uit station of map:", 8, 304, 200);
   lblOpslagDir = controlbouw::LabelVast(p1, "lblOpslagDir", "", 8, 324, 440);
-  bbOpslaggebied = controlbouw::Knop(p1, "bbOpslaggebied", "wijzigen...", 460, 320, 120, [this] { bbOpslaggebiedClick(); });
-  sbTerugUitInlezen = controlbouw::Knop(p1, "sbTerugUitInlezen", "Bestand inlezen", 8, 356, 180, [this] { sbTerugUitInlezenClick(); });
+  bbOpslaggebied =
+      controlbouw::Knop(p1, "bbOpslaggebied", "wijzigen...", 460, 320, 120, [this] { bbOpslaggebiedClick(); });
+  sbTerugUitInlezen =
+      controlbouw::Knop(p1, "sbTerugUitInlezen", "Bestand inlezen", 8, 356, 180, [this] { sbTerugUitInlezenClick(); });
   lblTerugNietMogelijk = controlbouw::LabelVast(
       p1, "lblTerugNietMogelijk",
       "Terugkoppeling inlezen niet mogelijk met deze versie van TAL (update komt in april ###+)", 8, 388, 580);
@@ -164,12 +169,13 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
 
   // Page "Aanwijsposten".
   TKorPanel* p2 = KorNb1[dpAanwijsposten];
-  controlbouw::LabelVast(p2, "lblKopAanwijs", "Verzendbestand aanwijsposten aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  sbMaakAanwijsPosten =
-      controlbouw::Knop(p2, "sbMaakAanwijsPosten", "Verzendbestand maken", 8, 36, 180, [this] { sbMaakUitstelClick(true); });
+  controlbouw::LabelVast(p2, "lblKopAanwijs", "Verzendbestand aanwijsposten aanmaken", 8, 8, 400)
+      ->SetLabelOpmaak(loKleineKop);
+  sbMaakAanwijsPosten = controlbouw::Knop(p2, "sbMaakAanwijsPosten", "Verzendbestand maken", 8, 36, 180,
+                                          [this] { sbMaakUitstelClick(true); });
   // The note on its lines between the button and the explanation.
-  lblAanwijsNietMogelijk = controlbouw::LabelVast(p2, "lblAanwijsNietMogelijk",
-                                        "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 36, 186);
+  lblAanwijsNietMogelijk = controlbouw::LabelVast(
+      p2, "lblAanwijsNietMogelijk", "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 36, 186);
   lblAanwijsNietMogelijk->SetLabelOpmaak(loAttentie);
   lblAanwijsNietMogelijk->SetAutoSize(false);
   lblAanwijsNietMogelijk->SetWordWrap(true);
@@ -186,18 +192,19 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   kgPostplaats = Cellen(p2, "kgPostplaats", Naast(kgPostPostcode, 4), 348, 216, 1, 50, {32});
   controlbouw::LabelVast(p2, "lblBeconAanwijs", "Beconnummer ", 8, 378, 190);
   kgBeconAanwijs = Cellen(p2, "kgBeconAanwijs", kCel, 374, 100, 1, 50, {12});
-  lblBeconAanwijsFout =
-      controlbouw::LabelVast(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ", Naast(kgBeconAanwijs, 6), 378, 200);
+  lblBeconAanwijsFout = controlbouw::LabelVast(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ",
+                                               Naast(kgBeconAanwijs, 6), 378, 200);
   lblBeconAanwijsFout->SetLabelOpmaak(loAlarm);
   controlbouw::LabelVast(p2, "lblAanwijsBsn", "BSN of Fi-nummer", 8, 404, 190);
   kgAanwijsBSNInzender = Cellen(p2, "kgAanwijsBSNInzender", kCel, 400, 100, 1, 50, {12});
   lblBsnAanwijsFout = controlbouw::LabelVast(p2, "lblBsnAanwijsFout", "<< BSN of Fi-nummer niet correct ",
-                                   Naast(kgAanwijsBSNInzender, 6), 404, 200);
+                                             Naast(kgAanwijsBSNInzender, 6), 404, 200);
   lblBsnAanwijsFout->SetLabelOpmaak(loAlarm);
   controlbouw::LabelVast(p2, "lblDatumInzending", "Aanmaakdatum verzendbestand", 8, 430, 190);
   kgDatumInzending = Cellen(p2, "kgDatumInzending", kCel, 426, 100, 1, 10);
   kgDatumInzending->Kolom(0).SetValidatie(valDatumEE);
-  lblUitersteInlevDat = controlbouw::LabelVast(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 456, 190);
+  lblUitersteInlevDat =
+      controlbouw::LabelVast(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 456, 190);
   kgUitersteInlevDat = Cellen(p2, "kgUitersteInlevDat", kCel, 452, 100, 1, 10);
   kgUitersteInlevDat->Kolom(0).SetValidatie(valDatumEE);
   controlbouw::LabelVast(p2, "lblContactAanwijs", "Contactpersoon", 8, 482, 190);

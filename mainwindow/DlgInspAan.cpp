@@ -31,10 +31,11 @@ TdlgInspAan::TdlgInspAan(TComponent* owner) : TKorDlgForm(owner) {
   SetClientWidth(560);
   SetClientHeight(330);
   lblKop = controlbouw::LabelVast(this, "lblKop", "Belastingkantoren aanpassen", 16, 8, 528);
-  lblSubKop = controlbouw::LabelVast(this, "lblSubKop", "Rapport aanpassingen van de namen van de belastingkantoren", 16, 30, 528);
-  lblToelichting = controlbouw::LabelVast(this, "lblToelichting",
-                                "Indien het belastingkantoor niet conform het kantoor uit de lijst is, wordt deze aangepast",
-                                16, 52, 528);
+  lblSubKop = controlbouw::LabelVast(this, "lblSubKop", "Rapport aanpassingen van de namen van de belastingkantoren",
+                                     16, 30, 528);
+  lblToelichting = controlbouw::LabelVast(
+      this, "lblToelichting",
+      "Indien het belastingkantoor niet conform het kantoor uit de lijst is, wordt deze aangepast", 16, 52, 528);
   controlbouw::LabelVast(this, "lblTxtAangepast", "Aangepast (in lijst voorkomend) ", 16, 84, 240);
   lblAangepast = controlbouw::LabelVast(this, "lblAangepast", ": 0", 260, 84, 200);
   controlbouw::LabelVast(this, "lblTxtNietAangepast", "Niet aangepast", 16, 108, 240);
@@ -44,8 +45,8 @@ TdlgInspAan::TdlgInspAan(TComponent* owner) : TKorDlgForm(owner) {
   lblOnbekend = controlbouw::LabelVast(this, "lblOnbekend", ": 0", 260, 148, 200);
   controlbouw::LabelVast(this, "lblTxtNietKlop", "ivm Nummer klopt niet met kantoornaam", 32, 168, 224);
   lblNietKlop = controlbouw::LabelVast(this, "lblNietKlop", ": 0", 260, 168, 200);
-  lblVerlaatNiet = controlbouw::LabelVast(this, "lblVerlaatNiet", "Tijdens het aanpassen kunt u deze pagina niet verlaten", 16,
-                                196, 528);
+  lblVerlaatNiet = controlbouw::LabelVast(this, "lblVerlaatNiet",
+                                          "Tijdens het aanpassen kunt u deze pagina niet verlaten", 16, 196, 528);
   lblVerlaatNiet->SetVisible(false);
   lbl0 = controlbouw::LabelVast(this, "lbl0", "0%", 16, 220, 30);
   lbl100 = controlbouw::LabelVast(this, "lbl100", "100%", 510, 220, 40);
@@ -56,10 +57,12 @@ TdlgInspAan::TdlgInspAan(TComponent* owner) : TKorDlgForm(owner) {
   pbVoortgang->SetParent(this);
   pbVoortgang->SetBounds(48, 218, 456, 18);
   btnInsAan = controlbouw::Knop(this, "btnInsAan", "Pas aan", 16, 250, 100, [this] { btnInsAanClick(); });
-  btnWELAangepast = controlbouw::Knop(this, "btnWELAangepast", "Rapport", 448, 80, 96, [this] { btnWELAangepastClick(); });
+  btnWELAangepast =
+      controlbouw::Knop(this, "btnWELAangepast", "Rapport", 448, 80, 96, [this] { btnWELAangepastClick(); });
   btnWELAangepast->SetHint("Toon de klanten waarbij het belastingkantoor WEL is aangepast");
   btnWELAangepast->SetVisible(false);
-  btnToonAangep = controlbouw::Knop(this, "btnToonAangep", "Rapport", 448, 124, 96, [this] { btnToonNietAangepClick(); });
+  btnToonAangep =
+      controlbouw::Knop(this, "btnToonAangep", "Rapport", 448, 124, 96, [this] { btnToonNietAangepClick(); });
   btnToonAangep->SetHint("Toon de klanten waarbij het belastingkantoor niet is aangepast");
   btnToonAangep->SetVisible(false);
   bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 344, 292, 96, {});

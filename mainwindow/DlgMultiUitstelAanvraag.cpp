@@ -56,9 +56,10 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
       "In de 1e weken van mei kunt u nog aanvullingen en verbetering op uw oorspronkelijke uitstelaanvraag sturen");
   ZetRegels(*etiMeldingSelectie,
             {"Met de verzendknop kunt u na 1 april ###+ ", "uitstel aanvragen voor NIEUWE klanten ", "en herstelposten insturen."});
-  sbMaakUitstel = controlbouw::Knop(this, "sbMaakUitstel", "Verzendbestand maken", 8, 124, 180, [this] { sbMaakUitstelClick(); });
-  lblVerzendingVanaf =
-      controlbouw::LabelVast(this, "lblVerzendingVanaf", "Verzending vanaf 1 maart ###+ mogelijk met een update", 196, 128, 390);
+  sbMaakUitstel =
+      controlbouw::Knop(this, "sbMaakUitstel", "Verzendbestand maken", 8, 124, 180, [this] { sbMaakUitstelClick(); });
+  lblVerzendingVanaf = controlbouw::LabelVast(this, "lblVerzendingVanaf",
+                                              "Verzending vanaf 1 maart ###+ mogelijk met een update", 196, 128, 390);
   Lvoortgang = Create<TLabel>(this);
   Lvoortgang->SetName("Lvoortgang");
   Lvoortgang->SetParent(this);

@@ -29,17 +29,19 @@ TdlgOpties::TdlgOpties(TComponent* owner) : TKorDlgForm(owner) {
   SetClientHeight(380);
   controlbouw::LabelVast(this, "lblDatumTbvTellingen", "Datum tbv tellingen", 16, 16, 380);
   kgDatumTbvTellingen = controlbouw::Cel(this, "kgDatumTbvTellingen", 420, 12, 100, 24, valDatumEE, 0);
-  controlbouw::LabelVast(this, "lblAantDagWaarsch", "Aantal dagen van tevoren waarschuwen voor overschrijden uitsteldatum", 16,
-               48, 400);
+  controlbouw::LabelVast(this, "lblAantDagWaarsch",
+                         "Aantal dagen van tevoren waarschuwen voor overschrijden uitsteldatum", 16, 48, 400);
   kgAantDagWaarsch = controlbouw::Cel(this, "kgAantDagWaarsch", 420, 44, 40, 24, valPosInt, 2);
   cbxWilEersteRij = Vink(this, "cbxWilEersteRij", "Selecteer eerste rij in overzichten na iedere schermwissel", 80);
   cbxWilEersteRij->OnClick = [this](TObject*) { cbxWilEersteRijClick(); };
   cbxMeldjaarRecs = Vink(this, "cbxMeldjaarRecs", "Bij opstarten Ontbrekende Jaarrecords melden ", 104);
   cbxMeldjaarRecs->OnClick = [this](TObject*) { cbxMeldjaarRecsClick(); };
   cbxAutoFilter = Vink(this, "cbxAutoFilter", "Autofilter op persoonlijke klantenlijst van huidige gebruiker", 128);
-  lblAutoFilterWachtwoord = controlbouw::LabelVast(this, "lblAutoFilterWachtwoord", "Wachtwoord autofilter", 16, 156, 200);
+  lblAutoFilterWachtwoord =
+      controlbouw::LabelVast(this, "lblAutoFilterWachtwoord", "Wachtwoord autofilter", 16, 156, 200);
   btnAutoFilterWachtwoord = controlbouw::Knop(this, "btnAutoFilterWachtwoord", "Wachtwoord...", 420, 152, 100, {});
-  lblKopTekstBestanden = controlbouw::LabelVast(this, "lblKopTekstBestanden", "Opslaggebied tekstbestanden", 16, 188, 380);
+  lblKopTekstBestanden =
+      controlbouw::LabelVast(this, "lblKopTekstBestanden", "Opslaggebied tekstbestanden", 16, 188, 380);
   lblTekstBestanden = controlbouw::LabelVast(this, "lblTekstBestanden", "", 16, 206, 400);
   sbTekstBestanden = Create<TKorSpeedButton>(this);
   sbTekstBestanden->SetName("sbTekstBestanden");

@@ -27,9 +27,11 @@ TdlgRepVeltra::TdlgRepVeltra(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(560);
   SetClientHeight(360);
-  controlbouw::LabelVast(this, "lblKopVorigJaar", "Het uitstelbestand van vorig jaar (Quilor2021) is opgeslagen in:", 16, 8, 528);
+  controlbouw::LabelVast(this, "lblKopVorigJaar",
+                         "Het uitstelbestand van vorig jaar (Quilor2021) is opgeslagen in:", 16, 8, 528);
   lblDirVorigJaar = controlbouw::LabelVast(this, "lblDirVorigJaar", "", 32, 26, 512);
-  controlbouw::LabelVast(this, "lblKopDitJaar", "Het uitstelbestand van dit jaar (Quilor2022) is opgeslagen in:", 16, 48, 528);
+  controlbouw::LabelVast(this, "lblKopDitJaar", "Het uitstelbestand van dit jaar (Quilor2022) is opgeslagen in:", 16,
+                         48, 528);
   lblDirDitJaar = controlbouw::LabelVast(this, "lblDirDitJaar", "", 32, 66, 512);
 
   gbKlantNrs = Groep(this, "gbKlantNrs", "Klantnummers nogmaals overnemen van vorig jaar ", 92, 120);
@@ -38,14 +40,15 @@ TdlgRepVeltra::TdlgRepVeltra(TComponent* owner) : TKorDlgForm(owner) {
   lblMislukt = controlbouw::LabelVast(gbKlantNrs, "lblMislukt", "", 12, 64, 300);
   lblAantGedaan->SetVisible(false);
   lblMislukt->SetVisible(false);
-  btnKlantNrsOverhalen =
-      controlbouw::Knop(gbKlantNrs, "btnKlantNrsOverhalen", "Overnemen", 12, 86, 110, [this] { btnKlantNrsOverhalenClick(); });
-  btnToonMislukt = controlbouw::Knop(gbKlantNrs, "btnToonMislukt", "Toon oorzaak", 130, 86, 110, [this] { btnToonMisluktClick(); });
+  btnKlantNrsOverhalen = controlbouw::Knop(gbKlantNrs, "btnKlantNrsOverhalen", "Overnemen", 12, 86, 110,
+                                           [this] { btnKlantNrsOverhalenClick(); });
+  btnToonMislukt =
+      controlbouw::Knop(gbKlantNrs, "btnToonMislukt", "Toon oorzaak", 130, 86, 110, [this] { btnToonMisluktClick(); });
   btnToonMislukt->SetVisible(false);
 
   gbVerzendData = Groep(this, "gbVerzendData", "Verzenddata herstellen ", 220, 90);
-  btnVerzDatLeegMaken =
-      controlbouw::Knop(gbVerzendData, "btnVerzDatLeegMaken", "repareren", 12, 24, 110, [this] { btnVerzDatLeegMakenClick(); });
+  btnVerzDatLeegMaken = controlbouw::Knop(gbVerzendData, "btnVerzDatLeegMaken", "repareren", 12, 24, 110,
+                                          [this] { btnVerzDatLeegMakenClick(); });
   pbVoortgang = Create<TProgressBar>(gbVerzendData);
   pbVoortgang->SetName("pbVoortgang");
   pbVoortgang->SetParent(gbVerzendData);

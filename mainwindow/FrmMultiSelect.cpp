@@ -78,10 +78,11 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
                          "gezet als u uitstel aanvraagt of bij verwerking van het SBU.",
                          "- Gebruik 4 t/m 10 ALLEEN als er iets is misgegaan! -"};
   for (int i = 0; i < 3; ++i)
-    lblLetOp[i] =
-        controlbouw::LabelVast(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348, 120 + 16 * i, 350);
+    lblLetOp[i] = controlbouw::LabelVast(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348,
+                                         120 + 16 * i, 350);
 
-  btnToepassen = controlbouw::Knop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100, [this] { btnToepassenClick(); });
+  btnToepassen =
+      controlbouw::Knop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100, [this] { btnToepassenClick(); });
   btnStop = controlbouw::Knop(gbWijzigen, "btnStop", "Annuleren", 456, 170, 100, [this] { stop_ = true; });
   btnStop->SetVisible(false);
   pbVoortgang = Create<TProgressBar>(this);
@@ -90,10 +91,10 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   pbVoortgang->SetBounds(564, 174, 130, 18);
   pbVoortgang->SetVisible(false);
 
-  btnUitstelAanvragen =
-      controlbouw::Knop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140, [this] { btnUitstelAanvragenClick(); });
+  btnUitstelAanvragen = controlbouw::Knop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140,
+                                          [this] { btnUitstelAanvragenClick(); });
   bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 508, 216, 96,
-                       [this] { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); });
+                             [this] { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); });
   bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 612, 216, 100, {});
   bbSluiten->ModalResult = mrOk;
   gridTop_ = kgTerugKopUit->Top();

@@ -58,7 +58,8 @@ void TUitstelKantoorPaneel::Maak(TWinControl* ouder, int x, int y, std::function
   lblContactNaam = controlbouw::LabelVast(p, "lblContactNaam", "", 200, 120, 350);
   controlbouw::LabelVast(p, "lblTelefoon", "Telefoon", 8, 140, 150);
   lblContactTelefoon = controlbouw::LabelVast(p, "lblContactTelefoon", "", 200, 140, 170);
-  bbUitInstHuidiGebr = controlbouw::Knop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
+  bbUitInstHuidiGebr =
+      controlbouw::Knop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
   controlbouw::LabelVast(p, "lblVerzendenVia", "Verzenden via", 8, 168, 150);
   controlbouw::LabelVast(p, "lblDigipoort", "DIGIPOORT", 200, 168, 150);
 }

@@ -36,8 +36,8 @@ constexpr long double Percentages[InlevRijen] = {30.0L, 38.75L, 47.5L, 56.25L, 6
 
 TKolomGrid* Kolommen(TWinControl* ouder, const char* naam, int x, int breedte, const std::vector<int>& breedtes,
                      TvalType val, bool alleenLezen) {
-  TKolomGrid* g =
-      controlbouw::Grid(ouder, naam, x, 60, breedte, 20 * InlevRijen + 4, static_cast<int>(breedtes.size()), InlevRijen);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, 60, breedte, 20 * InlevRijen + 4, static_cast<int>(breedtes.size()),
+                                    InlevRijen);
   for (size_t k = 0; k < breedtes.size(); ++k) {
     TColObject& c = g->Kolom(static_cast<int>(k));
     c.SetValidatie(val);
@@ -114,11 +114,13 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
   lblTeLaatAantal = controlbouw::LabelVast(this, "lblTeLaatAantal", "", 130, 250, 680);
   lblTeVroegWie = controlbouw::LabelVast(this, "lblTeVroegWie", "", 130, 268, 680);
   lblTeLaatWie = controlbouw::LabelVast(this, "lblTeLaatWie", "", 130, 286, 680);
-  lblKlikTellen = controlbouw::LabelVast(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
+  lblKlikTellen =
+      controlbouw::LabelVast(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
   btnTellen = controlbouw::Knop(this, "btnTellen", "Aangiften tellen", 620, 24, 140, [this] { Tellen(); });
   btnGeteldeKlanten = controlbouw::Knop(this, "btnGeteldeKlanten", "Details van telling", 8, 324, 150,
-                                  [this] { btnGeteldeKlantenClick(); });
-  btnAfdrukVrbld = controlbouw::Knop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
+                                        [this] { btnGeteldeKlantenClick(); });
+  btnAfdrukVrbld =
+      controlbouw::Knop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
   btnDrukVoortgangAf =
       controlbouw::Knop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
   bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });

@@ -68,7 +68,8 @@ TdlgVaVtExtra::TdlgVaVtExtra(TComponent* owner) : TKorDlgForm(owner) {
                             "Betaald i.v.m. afwikkeling stakingswinst (niet afname OR)",
                             "Lijrentepremies voor meerderj. invalide (klein) kind",
                             "Premies voor arbeidsongeschiktheidsverzekeringen (incl. ANW)"};
-  for (int r = 0; r < 7; ++r) LabelVast({this, p}, "lblUitgaven" + std::to_string(r), uitgaven[r], 12, 12 + 18 * r, 380);
+  for (int r = 0; r < 7; ++r)
+    LabelVast({this, p}, "lblUitgaven" + std::to_string(r), uitgaven[r], 12, 12 + 18 * r, 380);
   kgUitgavenInkVz = Grid({this, p}, "kgUitgavenInkVz", 400, 10, 100, 24, 1, 7, 0, 0, 0);
   Kolom(*kgUitgavenInkVz, 0, valPosInt, 9, "");
   Klaar(*kgUitgavenInkVz);

@@ -240,7 +240,8 @@ void TdlgVaVtVol::BouwEigenWoning() {
   Kolom(*kgEW_Inkomsten, 0, valPosInt, 9, "");
   Klaar(*kgEW_Inkomsten);
   const int cel = kgEW_Inkomsten->Height() / 2;
-  LabelVast({this, p}, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, y + 1, 440);
+  LabelVast({this, p}, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, y + 1,
+            440);
   LabelVast({this, p}, "lblEW_Inkomsten2", "Inkomsten uit tijdelijke verhuur ", 12, y + cel + 1, 440);
   y += 2 * cel;
   LabelVast({this, p}, "lblEW_TotInkomsten", "Totaal inkomsten", 12, y, 200);
@@ -253,7 +254,8 @@ void TdlgVaVtVol::BouwEigenWoning() {
   kgEW_AftrekPosten = Grid({this, p}, "kgEW_AftrekPosten", kolom, y, 100, 24, 1, 5, 0, 0, 0);
   Kolom(*kgEW_AftrekPosten, 0, valPosInt, 9, "");
   Klaar(*kgEW_AftrekPosten);
-  for (int i = 0; i < 5; ++i) LabelVast({this, p}, "lblEW_Aftrek" + std::to_string(i), aftrek[i], 12, y + i * cel + 1, 440);
+  for (int i = 0; i < 5; ++i)
+    LabelVast({this, p}, "lblEW_Aftrek" + std::to_string(i), aftrek[i], 12, y + i * cel + 1, 440);
   y += 5 * cel;
   LabelVast({this, p}, "lblEW_TotAftrekPosten", "Totaal aftrekposten", 12, y, 200);
   clEW_TotAftrekPosten = Bedrag({this, p}, "clEW_TotAftrekPosten", rechts, y, 90, valInt, 16, true);
@@ -271,8 +273,8 @@ void TdlgVaVtVol::BouwEigenWoning() {
   lnEW_SaldoSchuld->SetParent(p);
   lnEW_SaldoSchuld->SetBounds(rechts, y, 90, 2);
   y += 1;
-  lblWoningZelf =
-      LabelVast({this, p}, "lblWoningZelf", "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, y, 440);
+  lblWoningZelf = LabelVast({this, p}, "lblWoningZelf",
+                            "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, y, 440);
   ClWoningZelf = Bedrag({this, p}, "ClWoningZelf", rechts, y, 90, valInt, 16, true);
   y += r;
   LabelVast({this, p}, "lblWsZelf", "Aftrek wegens geen of kleine eigenwoningschuld (afbouw vanaf 2019)", 12, y, 440);
@@ -294,9 +296,9 @@ void TdlgVaVtVol::BouwEldersBelast() {
     const int getoond = g.Pagina == 9 ? 7 : 0;
     if (g.Pagina == 9)
       LabelVast({this, p}, tweede ? "lblBronbelasting" : "lblVrijstelling",
-            tweede ? "Aftrek in verband met buitenlands loon/pensioen (bronbelasting verrekening):"
-                   : "Aftrek in verband met buitenlands loon/pensioen (vrijstellingsmethode):",
-            12, y - 18, 600);
+                tweede ? "Aftrek in verband met buitenlands loon/pensioen (bronbelasting verrekening):"
+                       : "Aftrek in verband met buitenlands loon/pensioen (vrijstellingsmethode):",
+                12, y - 18, 600);
     const std::string naam = g.Pagina == 14   ? "Omschrijving inkomsten Box 1"
                              : g.Pagina == 17 ? "Omschrijving inkomsten Box 2"
                              : g.Pagina == 18 ? "Soort bezit Box 3, aandelen, spaartegoed"
@@ -376,7 +378,8 @@ void TdlgVaVtVol::BouwAlimentatie() {
   lblOnjuistBSN = LabelVast({this, p}, "lblOnjuistBSN", "Onjuist BSN", 600, 8 + 2 * 28 + 4, 120);
   lblOnjuistBSN->SetLabelOpmaak(loAlarm);
   lblOnjuistBSN->SetVisible(false);
-  lblPostcodeNLD = LabelVast({this, p}, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 380, onder, 340);
+  lblPostcodeNLD =
+      LabelVast({this, p}, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 380, onder, 340);
   lblLandcodeOnjuist = LabelVast({this, p}, "lblLandcodeOnjuist", "Landcode onjuist", 380, onder, 200);
   lblLandcodeOnjuist->SetLabelOpmaak(loAlarm);
   lblLandcodeOnjuist->SetVisible(false);

@@ -55,16 +55,17 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   cbxUitstelRlgNvt = Vinkje(OpVorm(v), "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
   lbBoekjaarNotitie = Maak<TKorListBox>(OpVorm(v), "lbBoekjaarNotitie", kX2 + 20, 142, 286, 36);
   // The two questions, each caption a label beside its Nee/Ja.
-  ergBuitBelPlicht_VpB =
-      GroepNaast(OpVorm(v), "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"}, "nj", kX, 300, kX2, 190);
-  ergVol_FuncValJN = GroepNaast(OpVorm(v), "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?", {"Nee", "Ja"},
-                                "nj", kX, 300, kX2, 240);
+  ergBuitBelPlicht_VpB = GroepNaast(OpVorm(v), "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"},
+                                    "nj", kX, 300, kX2, 190);
+  ergVol_FuncValJN = GroepNaast(OpVorm(v), "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?",
+                                {"Nee", "Ja"}, "nj", kX, 300, kX2, 240);
   Label(OpVorm(v), "lblVerzondenOp", "Verzonden op", kX, 292, 120);
   kgVaVpbVerzOpVol = Rijen(OpVorm(v), "kgVaVpbVerzOpVol", 150, 290, 90, 1, valDatumEE, 8);
   lblVerzendStatus = Label(OpVorm(v), "lblVerzendStatus", "", 250, 292, 220);
   bbDELverzenddatVol = Knop(OpVorm(v), "bbDELverzenddatVol", "-", 480, 288, 24, [this] { bbDELverzenddatVolClick(); });
   cbxSchatOK_Ingevuld = Vinkje(OpVorm(v), "cbxSchatOK_Ingevuld", "Klaar met invullen (zelf aanvinken)", kX, 322, 300);
-  bbVerzendVaVpbVol = Knop(OpVorm(v), "bbVerzendVaVpbVol", "Verzend/Print", kX, 352, 120, [this] { bbVerzendVaVpbClick(); });
+  bbVerzendVaVpbVol =
+      Knop(OpVorm(v), "bbVerzendVaVpbVol", "Verzend/Print", kX, 352, 120, [this] { bbVerzendVaVpbClick(); });
 
   // ---- "Schatting" ----
   TWinControl* s = p[PaginaSchatting];
@@ -107,9 +108,9 @@ TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   clVol_Aanslag_Vpb = Bedrag(OpVorm(s), "clVol_Aanslag_Vpb", 370, 386, 110, valExt);
   lblAanslag2 = Label(OpVorm(s), "lblAanslag2", "Verwachte aanslag VPB gebroken boekjaar ", kX, 386, 330);
   clVol_Aanslag_Vpb2 = Bedrag(OpVorm(s), "clVol_Aanslag_Vpb2", 370, 386, 110, valExt);
-  lblOpmerkingCD = Label(OpVorm(s), "lblOpmerkingCD",
-                         "* c/d Vul in: Het bedrag in functionele valuta gedeeld door de valuta factor; zie de Help",
-                         kX, 404, 600);
+  lblOpmerkingCD =
+      Label(OpVorm(s), "lblOpmerkingCD",
+            "* c/d Vul in: Het bedrag in functionele valuta gedeeld door de valuta factor; zie de Help", kX, 404, 600);
 }
 
 // ---- Binding ----------------------------------------------------------------

@@ -28,8 +28,8 @@ void Toon(TControl* c, bool aan) { c->SetVisible(aan); }
 // The allowance status groups store "l", "a", "m", "s" and "n".
 TKorRadioGroup* StatusGroep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
                             int labelW = kTitelW) {
-  return GroepNaast(OpVorm(ouder), naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x, labelW,
-                    x + labelW + 4, y);
+  return GroepNaast(OpVorm(ouder), naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x,
+                    labelW, x + labelW + 4, y);
 }
 
 TKolomGrid* Datum(TWinControl* ouder, const char* naam, int x, int y) {
@@ -83,12 +83,13 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // In the income's row what is done with it; the button that fetches it
   // under the cell.
   const int naInkomen = KgToeslagInkomen->Left() + KgToeslagInkomen->Width() + 8;
-  ErgNieuwInkomenAanvrager = GroepNaast(OpVorm(a), "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"}, "12",
-                                        kX, 0, naInkomen, 138);
-  BBVerzendInkomen = Knop(OpVorm(a), "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134,
-                          100, [this] { BBVerzendInkomenClick(); });
-  sbVolVulLoonhVeld =
-      SnelKnop(OpVorm(a), "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160, [this] { sbVolVulLoonhVeldClick(); });
+  ErgNieuwInkomenAanvrager = GroepNaast(OpVorm(a), "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"},
+                                        "12", kX, 0, naInkomen, 138);
+  BBVerzendInkomen =
+      Knop(OpVorm(a), "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134, 100,
+           [this] { BBVerzendInkomenClick(); });
+  sbVolVulLoonhVeld = SnelKnop(OpVorm(a), "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160,
+                               [this] { sbVolVulLoonhVeldClick(); });
   Label(OpVorm(a), "lblVoornaam", "Voorletters / tussenvoegsel", kX, 194, kLabel);
   kgVoornaam = GridKolommen(OpVorm(a), "kgVoornaam", kVeld, 192, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
   Label(OpVorm(a), "lblAchternaam", "Achternaam", kX, 220, kLabel);
@@ -109,10 +110,11 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
 
   // ---- "Toeslagpartner" ----
   TWinControl* t = p[static_cast<size_t>(TToeslagPagina::Toeslagpartner)];
-  ErgPartnerNieuw = GroepNaast(OpVorm(t), "ErgPartnerNieuw", "Toeslagpartner", {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"},
-                               "135", kX, kTitelW, kGroepX, 8);
+  ErgPartnerNieuw = GroepNaast(OpVorm(t), "ErgPartnerNieuw", "Toeslagpartner",
+                               {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"}, "135", kX, kTitelW, kGroepX, 8);
   cbxPartnerUitLijst = Vinkje(OpVorm(t), "cbxPartnerUitLijst", "Uit klantenlijst", kGroepX, 36, 160);
-  bbGegsPartner = Knop(OpVorm(t), "bbGegsPartner", "Haal partnergegevens", kGroepX + 170, 33, 160, [this] { bbGegsPartnerClick(); });
+  bbGegsPartner = Knop(OpVorm(t), "bbGegsPartner", "Haal partnergegevens", kGroepX + 170, 33, 160,
+                       [this] { bbGegsPartnerClick(); });
   lblNaamPartner = Label(OpVorm(t), "lblNaamPartner", "Naam partner", kX, 72, 160);
   KgNaamPartner = Rijen(OpVorm(t), "KgNaamPartner", 180, 70, 300, 1, valTekstMetAcc, 35);
   lblBsnPartner = Label(OpVorm(t), "lblBsnPartner", "BSN partner", kX, 98, 160);
@@ -128,16 +130,18 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
                               [this] { SPPartnerinkomenClick(); });
   lblVanafPartner = Label(OpVorm(t), "lblVanafPartner", "Vanaf (voor eigen gebruik) ", kX, 176, 160);
   KgDatumPartner = Datum(t, "KgDatumPartner", 180, 174);
-  BBVerzendPartner = Knop(OpVorm(t), "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });
+  BBVerzendPartner =
+      Knop(OpVorm(t), "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });
 
   // ---- "Zorgtoeslag" ----
   TWinControl* z = p[static_cast<size_t>(TToeslagPagina::Zorgtoeslag)];
   ErgZorgStatus = StatusGroep(z, "ErgZorgStatus", "Status zorgtoeslag", kX, 8);
-  ErgZorgVraagaan = GroepNaast(OpVorm(z), "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn", kX,
-                               kTitelW, kGroepX, 32);
+  ErgZorgVraagaan = GroepNaast(OpVorm(z), "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn",
+                               kX, kTitelW, kGroepX, 32);
   lblZorgPer = Label(OpVorm(z), "lblZorgPer", "Per wanneer? ", kX, 110, 160);
   kgZorgIngangsdatum = Datum(z, "kgZorgIngangsdatum", 180, 108);
-  lblZorgWijzig = Label(OpVorm(z), "lblZorgWijzig", "Een wijziging gaat in per de datum van de wijziging", 290, 110, 360);
+  lblZorgWijzig =
+      Label(OpVorm(z), "lblZorgWijzig", "Een wijziging gaat in per de datum van de wijziging", 290, 110, 360);
   lblZorgNieuw = Label(OpVorm(z), "lblZorgNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 110, 360);
   lblZorgVermogen = Label(OpVorm(z), "lblZorgVermogen", "", kX, 142, 300);
   ERgVermogenstoets = JaNee(OpVorm(z), "ERgVermogenstoets", "", 330, 132, 160);
@@ -157,9 +161,9 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Huurtoeslag" ----
   TWinControl* h = p[static_cast<size_t>(TToeslagPagina::Huurtoeslag)];
   ErgHuurStatus = StatusGroep(h, "ErgHuurStatus", "Status huurtoeslag", kX, 8);
-  ErgHuurVraagaan =
-      GroepNaast(OpVorm(h), "ErgHuurVraagaan", "Actie", {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"},
-                 "vmwsn", kX, kTitelW, kGroepX, 32);
+  ErgHuurVraagaan = GroepNaast(OpVorm(h), "ErgHuurVraagaan", "Actie",
+                               {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"}, "vmwsn", kX,
+                               kTitelW, kGroepX, 32);
   lblHuurPer = Label(OpVorm(h), "lblHuurPer", "Per wanneer in ###+? ", kX, 62, 160);
   KghuurIngangsdatum = Datum(h, "KghuurIngangsdatum", 180, 60);
   lblHuurMutatie = Label(OpVorm(h), "lblHuurMutatie", "Datum wijziging", kX, 88, 160);
@@ -171,7 +175,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
                                 {{valTekst, 24, "", true}, {valExt, 11, "", false, 2}});
   for (int r = 0; r < 6; ++r) KgHuurgegevens->ZetTekst(0, r, kHuurLabels[r]);
   constexpr int kNieuwX = 350;
-  lblStandplaats = Label(OpVorm(h), "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", kNieuwX, 182, 310);
+  lblStandplaats =
+      Label(OpVorm(h), "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", kNieuwX, 182, 310);
   Label(OpVorm(h), "lblHuurTotaal", "Totale huur per maand", kX, 290, 200);
   ClHuuRtot = Bedrag(OpVorm(h), "ClHuuRtot", 240, 290, 100, valExt);
   ClHuuRtot->SetDecimalen(2);
@@ -182,13 +187,14 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   ClHuurtoeslag->SetMaxLength(7);
   Label(OpVorm(h), "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", kNieuwX, 214, 300);
   KgHuurNieuwAdres = Rijen(OpVorm(h), "KgHuurNieuwAdres", kNieuwX, 234, 200, 1, valTekstMetAcc, 24);
-  KgHuurNieuwNummer =
-      Rijen(OpVorm(h), "KgHuurNieuwNummer", KgHuurNieuwAdres->Left() + KgHuurNieuwAdres->Width() + 4, 234, 60, 1, valTekst, 6);
-  KgHuurNieuweToev = Rijen(OpVorm(h), "KgHuurNieuweToev", KgHuurNieuwNummer->Left() + KgHuurNieuwNummer->Width() + 4, 234, 50,
-                          1, valTekst, 4);
+  KgHuurNieuwNummer = Rijen(OpVorm(h), "KgHuurNieuwNummer", KgHuurNieuwAdres->Left() + KgHuurNieuwAdres->Width() + 4,
+                            234, 60, 1, valTekst, 6);
+  KgHuurNieuweToev = Rijen(OpVorm(h), "KgHuurNieuweToev", KgHuurNieuwNummer->Left() + KgHuurNieuwNummer->Width() + 4,
+                           234, 50, 1, valTekst, 4);
   KgHuurNieuwePostcode = Rijen(OpVorm(h), "KgHuurNieuwePostcode", kNieuwX, 260, 80, 1, valTekst, 10);
-  KgHuurNieuwePlaats = Rijen(OpVorm(h), "KgHuurNieuwePlaats", KgHuurNieuwePostcode->Left() + KgHuurNieuwePostcode->Width() + 4,
-                            260, 200, 1, valTekstMetAcc, 24);
+  KgHuurNieuwePlaats =
+      Rijen(OpVorm(h), "KgHuurNieuwePlaats", KgHuurNieuwePostcode->Left() + KgHuurNieuwePostcode->Width() + 4, 260, 200,
+            1, valTekstMetAcc, 24);
   lblHuurWaarschuwing = Label(OpVorm(h), "lblHuurWaarschuwing", "", kX, 340, 500);
   bbVerzendhuur = Knop(OpVorm(h), "bbVerzendhuur", "Verzend/Print...", kX, 364, 120, [this] { bbVerzendhuurClick(); });
 
@@ -217,31 +223,35 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 56);
   lblKoNieuw = Label(OpVorm(k), "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 58, 320);
   lblKoWijzig = Label(OpVorm(k), "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 58, 320);
-  KgKinderen = GridKolommen(OpVorm(k), "KgKinderen", kX, 82, 300, 5,
-                            {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
+  KgKinderen =
+      GridKolommen(OpVorm(k), "KgKinderen", kX, 82, 300, 5,
+                   {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
   KgInstellingen = GridKolommen(OpVorm(k), "KgInstellingen", KgKinderen->Left() + KgKinderen->Width() + 8, 82, 560, 5,
-      {{valTekst, 2, "", true}, {valTekst, 12, "LRK-id", true}, {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
-      true);
+                                {{valTekst, 2, "", true},
+                                 {valTekst, 12, "LRK-id", true},
+                                 {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
+                                true);
   ToonKars(KgInstellingen, 2, 30);
   for (int r = 0; r < 5; ++r) {
     KgKinderen->ZetTekst(0, r, " " + std::to_string(r + 1));
     KgInstellingen->ZetTekst(0, r, " " + std::to_string(r + 1));
   }
-  kgOpvang = GridKolommen(OpVorm(k), "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
-                          {{valPosInt, 1, "Nr"},
-                           {valTekst, 10, "naam kind", true},
-                           {valPosInt, 1, "Nr"},
-                           {valTekst, 12, "instelling", true},
-                           {val1KarStr, 1, "BD"},
-                           {val1KarStr, 1, "GC"},
-                           {valPosInt, 3, "Uur/m"},
-                           {valPosExt, 6, "Kst/u", false, 2},
-                           {val1KarStr, 1, "JX"},
-                           {valDatumEE, 8, "Start(per)"},
-                           {valDatumEE, 8, "Einde"},
-                           {valTekst, 14, "", true},
-                           {valInt, 6, "Bedr", true}},
-                          true);
+  kgOpvang =
+      GridKolommen(OpVorm(k), "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
+                   {{valPosInt, 1, "Nr"},
+                    {valTekst, 10, "naam kind", true},
+                    {valPosInt, 1, "Nr"},
+                    {valTekst, 12, "instelling", true},
+                    {val1KarStr, 1, "BD"},
+                    {val1KarStr, 1, "GC"},
+                    {valPosInt, 3, "Uur/m"},
+                    {valPosExt, 6, "Kst/u", false, 2},
+                    {val1KarStr, 1, "JX"},
+                    {valDatumEE, 8, "Start(per)"},
+                    {valDatumEE, 8, "Einde"},
+                    {valTekst, 14, "", true},
+                    {valInt, 6, "Bedr", true}},
+                   true);
   kgOpvang->Kolom(4).SetSpecStr("BbDd");
   kgOpvang->Kolom(5).SetSpecStr("GgCc");
   kgOpvang->Kolom(8).SetSpecStr("JjNnXx");
@@ -268,7 +278,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   clKOTmaand = Bedrag(OpVorm(k), "clKOTmaand", 290, maandY + 2, 90, valInt);
   Label(OpVorm(k), "lblKOtotaal", "Toeslag andere maand", 390, maandY + 2, 150);
   ClKOtotaal = Bedrag(OpVorm(k), "ClKOtotaal", 540, maandY + 2, 90, valInt);
-  BBVerzendKO = Knop(OpVorm(k), "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
+  BBVerzendKO =
+      Knop(OpVorm(k), "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
   lblKoWaarschuwing = Label(OpVorm(k), "lblKoWaarschuwing", "", kX + 130, maandY + 29, 500);
 
   // ---- "Kinderopvanginstellingen" ----
@@ -288,8 +299,8 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Kindgebonden budget" ----
   TWinControl* b = p[static_cast<size_t>(TToeslagPagina::KindgebondenBudget)];
   ErgKGBstat = StatusGroep(b, "ErgKGBstat", "Status kindgebonden budget", kX, 8);
-  ErgKgbVraagaan = GroepNaast(OpVorm(b), "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
-                              kTitelW, kGroepX, 56);
+  ErgKgbVraagaan = GroepNaast(OpVorm(b), "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn",
+                              kX, kTitelW, kGroepX, 56);
   lblKgbPer = Label(OpVorm(b), "lblKgbPer", "Per wanneer", kX, 110, 120);
   KgKgbIngangsdatum = Datum(b, "KgKgbIngangsdatum", 140, 108);
   Label(OpVorm(b), "lblAantalKGB", "Aantal kinderen jonger dan 12 / 12 t/m 15 / 16 en 17", kX, 142, 320);

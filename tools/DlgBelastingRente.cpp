@@ -80,8 +80,8 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   kgDagTekening = EenCel(this, "kgDagTekening", x, y, valDatumEE, 0, 0, false);
   y += 30;
   // Wider than the caption column: on two lines beside its cell.
-  lblBelastingBedrag =
-      LabelVast({this, this}, "lblBelastingBedrag", "Bedrag van de te betalen/ontvangen (-/-) aanslag ", 12, y - 2, 215);
+  lblBelastingBedrag = LabelVast({this, this}, "lblBelastingBedrag",
+                                 "Bedrag van de te betalen/ontvangen (-/-) aanslag ", 12, y - 2, 215);
   lblBelastingBedrag->SetAutoSize(false);
   lblBelastingBedrag->SetWordWrap(true);
   lblBelastingBedrag->SetBounds(12, y - 2, x - 20, 30);
@@ -102,7 +102,8 @@ TdlgBelastingRente::TdlgBelastingRente(TComponent* owner) : TKorDlgForm(owner) {
   lblWettelijk1 = LabelVast({this, this}, "lblWettelijk1", "Vanaf 01/01/2022 ", 140, y + 21, 115);
   lblWettelijk2 = LabelVast({this, this}, "lblWettelijk2", "Vanaf 01/07/2022", 140, y + 39, 115);
   lblNoot1 = LabelVast({this, this}, "lblNoot1", "Belastingrente VPB gaat steeds in 2 maanden na", 410, y + 4, 240);
-  lblNoot2 = LabelVast({this, this}, "lblNoot2", "ingaan van een nieuw percentage wettelijke rente. ", 410, y + 22, 240);
+  lblNoot2 =
+      LabelVast({this, this}, "lblNoot2", "ingaan van een nieuw percentage wettelijke rente. ", 410, y + 22, 240);
   for (TNewLabel* l : {lblNoot1, lblNoot2}) {
     TFont f = l->Font();
     f.SetStyle(f.Style() | fsItalic);

@@ -71,7 +71,8 @@ TdlgHefRente::TdlgHefRente(TComponent* owner) : TKorDlgForm(owner) {
   kgTotDat = EenCel(this, gbTotDat, "kgTotDat", 12, 20, valDatumEE, 0, 0, false);
 
   lblBelastingrente1 = LabelVast({this, this}, "lblBelastingrente1", "Vanaf aangiftejaar 2013 geldt ", 340, 16, 280);
-  lblBelastingrente2 = LabelVast({this, this}, "lblBelastingrente2", "belastingrente. Cijfers van deze tool ", 340, 34, 280);
+  lblBelastingrente2 =
+      LabelVast({this, this}, "lblBelastingrente2", "belastingrente. Cijfers van deze tool ", 340, 34, 280);
   lblBelastingrente3 = LabelVast({this, this}, "lblBelastingrente3", "vanaf 1-4-2014 alleen voor IB.", 340, 52, 280);
   for (TNewLabel* l : {lblBelastingrente1, lblBelastingrente2, lblBelastingrente3}) l->OnClick = [](TObject*) {};
 
@@ -79,7 +80,8 @@ TdlgHefRente::TdlgHefRente(TComponent* owner) : TKorDlgForm(owner) {
   TabelKolommen(*HefGrid, {false, false, false, false, false});
   kgPartVarGrid = Grid({this, this}, "kgPartVarGrid", 12, HefGrid->Top() + HefGrid->Height() + 8, 100, 24, 5, 1, 0, 1);
   TabelKolommen(*kgPartVarGrid, {false, false, true, false, false});
-  kgVarGrid = Grid({this, this}, "kgVarGrid", 12, kgPartVarGrid->Top() + kgPartVarGrid->Height() + 8, 100, 24, 5, 4, 0, 4);
+  kgVarGrid =
+      Grid({this, this}, "kgVarGrid", 12, kgPartVarGrid->Top() + kgPartVarGrid->Height() + 8, 100, 24, 5, 4, 0, 4);
   TabelKolommen(*kgVarGrid, {true, true, true, false, false});
 
   const int y = kgVarGrid->Top() + kgVarGrid->Height() + 8;
