@@ -5,6 +5,7 @@
 #include "controls/KolomGrid.h"
 #include "framework/KleurSchema.h"
 #include "platform/Clipboard.h"
+#include "platform/ControlBouw.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;
@@ -42,10 +43,7 @@ void TTekstGrid::DrawCell(int col, int row, const TRect& r, TGridDrawState state
 namespace {
 
 TButton* Knop(TGridCopyDlg* dlg, TPanel* paneel, const std::string& caption, int links, int resultaat) {
-  auto* k = Create<TButton>(dlg);
-  k->SetParent(paneel);
-  k->SetCaption(caption);
-  k->SetBounds(links, 8, 100, 25);
+  auto* k = MaakMetTekst<TButton>({dlg, paneel}, "", caption, links, 8, 100, 25);
   k->ModalResult = resultaat;
   k->Font().SetName("Arial");
   k->Font().SetStyle(fsBold);

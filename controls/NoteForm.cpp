@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "controls/ControlBouw.h"
 #include "framework/KleurSchema.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/KorSubForm.h"
@@ -33,26 +34,11 @@ std::string MetSpaties(std::string s) {
 std::string DatumTekst(TDateTime d) { return d == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", d); }
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
-  return l;
+  return controlbouw::LabelVast(ouder, naam, tekst, x, y, w);
 }
 
 TKolomGrid* EenCel(TWinControl* ouder, const char* naam, int x, int y, int breedte, TvalType soort, int maxKars) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
-  g->Kolom(0).SetValidatie(soort);
-  if (maxKars > 0) g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
-  g->Loaded();
-  return g;
+  return controlbouw::Cel(ouder, naam, x, y, breedte, 24, soort, maxKars);
 }
 
 TTressomaINI* Instellingen() { return HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr; }

@@ -4,6 +4,7 @@
 
 #include "platform/Buttons.h"
 #include "platform/CanvasAfdruk.h"
+#include "platform/ControlBouw.h"
 #include "platform/FontDialog.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Spin.h"
@@ -15,15 +16,6 @@
 namespace platform {
 
 namespace {
-
-template <class T>
-T* Maak(TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-  T* c = Create<T>(ouder);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, b, h);
-  if (!tekst.empty()) c->SetCaption(tekst);
-  return c;
-}
 
 // The find and replace form: a text, for replacing a second one.
 class TWPZoekForm : public TForm {

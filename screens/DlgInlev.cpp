@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ControlBouw.h"
 #include "filing/uitstel/TerugkoppelVerslag.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/ResultatenVenster.h"
@@ -12,7 +13,6 @@
 #include "framework/core/Datum.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
@@ -36,13 +36,8 @@ constexpr long double Percentages[InlevRijen] = {30.0L, 38.75L, 47.5L, 56.25L, 6
 
 TKolomGrid* Kolommen(TWinControl* ouder, const char* naam, int x, int breedte, const std::vector<int>& breedtes,
                      TvalType val, bool alleenLezen) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, 60, breedte, 20 * InlevRijen + 4);
-  g->SetKolomCount(static_cast<int>(breedtes.size()));
-  g->SetFixedRows(0);
-  g->SetRijen(InlevRijen, InlevRijen);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, 60, breedte, 20 * InlevRijen + 4, static_cast<int>(breedtes.size()),
+                                    InlevRijen);
   for (size_t k = 0; k < breedtes.size(); ++k) {
     TColObject& c = g->Kolom(static_cast<int>(k));
     c.SetValidatie(val);
@@ -99,11 +94,11 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(820);
   SetClientHeight(360);
-  MaakDlgLabel(this, "lblTitel", "Inleverschema Uitstelregeling Belastingconsulenten ###+", 8, 8, 500)
+  controlbouw::LabelVast(this, "lblTitel", "Inleverschema Uitstelregeling Belastingconsulenten ###+", 8, 8, 500)
       ->SetLabelOpmaak(loKleineKop);
-  lblKantoor = MaakDlgLabel(this, "lblKantoor", "Kantoor:", 8, 28, 400);
-  MaakDlgLabel(this, "lblTotEnMet", "Tot en met", 8, 44, 120);
-  MaakDlgLabel(this, "lblCumulatief", "Cumulatief", 200, 44, 80);
+  lblKantoor = controlbouw::LabelVast(this, "lblKantoor", "Kantoor:", 8, 28, 400);
+  controlbouw::LabelVast(this, "lblTotEnMet", "Tot en met", 8, 44, 120);
+  controlbouw::LabelVast(this, "lblCumulatief", "Cumulatief", 200, 44, 80);
   kgTotEnMetTxt = Kolommen(this, "kgTotEnMetTxt", 8, 180, {2, 22}, valTekst, true);
   kgPercentageTxt = Kolommen(this, "kgPercentageTxt", 190, 70, {8}, valPercExt, true);
   kgPercentageTxt->Kolom(0).SetDecs(2);
@@ -115,19 +110,21 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
   kgAchterStandUitAan = Kolommen(this, "kgAchterStandUitAan", 534, 70, {6}, valInt, true);
   kgInGeLevUitToe = Kolommen(this, "kgInGeLevUitToe", 620, 70, {6}, valInt, true);
   kgAchterStandUitToe = Kolommen(this, "kgAchterStandUitToe", 694, 70, {6}, valInt, true);
-  lblNietMeegeteld = MaakDlgLabel(this, "lblNietMeegeteld", "Niet meegeteld:", 8, 250, 120);
-  lblTeLaatAantal = MaakDlgLabel(this, "lblTeLaatAantal", "", 130, 250, 680);
-  lblTeVroegWie = MaakDlgLabel(this, "lblTeVroegWie", "", 130, 268, 680);
-  lblTeLaatWie = MaakDlgLabel(this, "lblTeLaatWie", "", 130, 286, 680);
-  lblKlikTellen = MaakDlgLabel(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
-  btnTellen = MaakDlgKnop(this, "btnTellen", "Aangiften tellen", 620, 24, 140, [this] { Tellen(); });
-  btnGeteldeKlanten = MaakDlgKnop(this, "btnGeteldeKlanten", "Details van telling", 8, 324, 150,
-                                  [this] { btnGeteldeKlantenClick(); });
-  btnAfdrukVrbld = MaakDlgKnop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
+  lblNietMeegeteld = controlbouw::LabelVast(this, "lblNietMeegeteld", "Niet meegeteld:", 8, 250, 120);
+  lblTeLaatAantal = controlbouw::LabelVast(this, "lblTeLaatAantal", "", 130, 250, 680);
+  lblTeVroegWie = controlbouw::LabelVast(this, "lblTeVroegWie", "", 130, 268, 680);
+  lblTeLaatWie = controlbouw::LabelVast(this, "lblTeLaatWie", "", 130, 286, 680);
+  lblKlikTellen =
+      controlbouw::LabelVast(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
+  btnTellen = controlbouw::Knop(this, "btnTellen", "Aangiften tellen", 620, 24, 140, [this] { Tellen(); });
+  btnGeteldeKlanten = controlbouw::Knop(this, "btnGeteldeKlanten", "Details van telling", 8, 324, 150,
+                                        [this] { btnGeteldeKlantenClick(); });
+  btnAfdrukVrbld =
+      controlbouw::Knop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
   btnDrukVoortgangAf =
-      MaakDlgKnop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 718, 324, 90, [this] { Close(); });
+      controlbouw::Knop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 718, 324, 90, [this] { Close(); });
 }
 
 void TdlgInlev::NaLaden() {

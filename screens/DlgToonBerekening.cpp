@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/ControlBouw.h"
 #include "printing/AfdrukTaak.h"
 #include "printing/RapportStatus.h"
 #include "store/record/KadRecord.h"
@@ -13,21 +14,14 @@ using namespace platform;
 namespace {
 
 TKorEtiket* Kolom(TdlgToonVaBerekening* dlg, const char* naam, int x, TAlignment uitlijning) {
-  auto* e = Create<TKorEtiket>(dlg);
-  e->SetName(naam);
-  e->SetParent(dlg);
+  auto* e = Plaats<TKorEtiket>(dlg, naam);
   e->SetAlignment(uitlijning);
   e->SetBounds(x, 16, 120, 16);
   return e;
 }
 
 TKorBitBtn* Knop(TdlgToonVaBerekening* dlg, const char* naam, const char* tekst) {
-  auto* b = Create<TKorBitBtn>(dlg);
-  b->SetName(naam);
-  b->SetParent(dlg);
-  b->SetCaption(tekst);
-  b->SetBounds(0, 0, 96, 26);
-  return b;
+  return MaakMetTekst<TKorBitBtn>(dlg, naam, tekst, 0, 0, 96, 26);
 }
 
 }  // namespace

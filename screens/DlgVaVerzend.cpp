@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "controls/KorImages.h"
 #include "filing/sending/StatusUpdates.h"
 #include "filing/sending/ZendraFormDLL.h"
@@ -62,40 +63,19 @@ constexpr TSoortTeksten kTeksten[] = {
 };
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
-  return l;
+  return controlbouw::LabelVast(ouder, naam, tekst, x, y, w);
 }
 
 TKorBitBtn* Knop(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* b = Create<TKorBitBtn>(ouder);
-  b->SetName(naam);
-  b->SetParent(ouder);
-  b->SetCaption(tekst);
-  b->SetBounds(x, y, w, 26);
-  return b;
+  return MaakMetTekst<TKorBitBtn>(ouder, naam, tekst, x, y, w, 26);
 }
 
 TKorCheckBox* Vink(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* c = Create<TKorCheckBox>(ouder);
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetCaption(tekst);
-  c->SetBounds(x, y, w, 18);
-  return c;
+  return MaakMetTekst<TKorCheckBox>(ouder, naam, tekst, x, y, w, 18);
 }
 
 TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int w, TvalType type, int kars) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, w, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, y, w, 24, 1, 1);
   g->Kolom(0).SetValidatie(type);
   g->Kolom(0).SetMaxKars(static_cast<int16_t>(kars));
   g->ZetKolomDisplayNul(0, false);
@@ -104,12 +84,7 @@ TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int w, TvalT
 }
 
 TKorPanel* Paneel(TWinControl* ouder, const char* naam, int x, int y, int w, int h) {
-  auto* p = Create<TKorPanel>(ouder);
-  p->SetName(naam);
-  p->SetParent(ouder);
-  p->SetCaption("");
-  p->SetBounds(x, y, w, h);
-  return p;
+  return MaakMetTekst<TKorPanel>(ouder, naam, "", x, y, w, h);
 }
 
 TTressomaINI* Ini() { return HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr; }

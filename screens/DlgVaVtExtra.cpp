@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "framework/core/NaamAdres.h"
-#include "screens/VaVtBouw.h"
+#include "screens/SchermBouw.h"
 #include "screens/VaVtDialogen.h"
 #include "screens/VaVtPlaatsing.h"
 #include "store/record/KadRecord.h"
 #include "store/va/BerekenVa.h"
 
 using namespace platform;
-using namespace vavt;
+using namespace controlbouw;
+using schermbouw::Veld;
 
 namespace {
 
@@ -28,11 +30,7 @@ constexpr TExtraPagina kPaginas[] = {{"Ontvangen periodieke uitkeringen", 200},
 constexpr int32_t kUitgaven[] = {1360, 1361, 1362, 1365, 1366, 1363, 1364};
 
 TPanel* Paneel(TdlgVaVtExtra* dlg, const char* naam) {
-  auto* p = Create<TPanel>(dlg);
-  p->SetName(naam);
-  p->SetParent(dlg);
-  p->SetCaption("");
-  p->SetBounds(0, 28, kBreedte, 200);
+  auto* p = MaakMetTekst<TPanel>(dlg, naam, "", 0, 28, kBreedte, 200);
   p->SetVisible(false);
   return p;
 }
@@ -45,22 +43,22 @@ TdlgVaVtExtra::TdlgVaVtExtra(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(kBreedte);
   SetClientHeight(200);
-  lblNaam = Label(this, this, "lblNaam", "", 12, 6, 500);
+  lblNaam = LabelVast({this, this}, "lblNaam", "", 12, 6, 500);
 
   TPanel* p = pgPeriodiekeUitkeringen = Paneel(this, "pgPeriodiekeUitkeringen");
-  Label(this, p, "lblPU1", "Periodieke bijdragen eigen woning", 12, 12, 380);
-  Label(this, p, "lblPU2", "Overige periodieke uitkeringen", 12, 30, 380);
-  kgPU = Grid(this, p, "kgPU", 400, 10, 1, 2, false);
+  LabelVast({this, p}, "lblPU1", "Periodieke bijdragen eigen woning", 12, 12, 380);
+  LabelVast({this, p}, "lblPU2", "Overige periodieke uitkeringen", 12, 30, 380);
+  kgPU = Grid({this, p}, "kgPU", 400, 10, 100, 24, 1, 2, 0, 0, 0);
   Kolom(*kgPU, 0, valPosInt, 9, "");
   Klaar(*kgPU);
-  Label(this, p, "lblPUSubTotaal", "Subtotaal", 12, 56, 380);
-  clPUSubTotaal = Bedrag(this, p, "clPUSubTotaal", 420, 56);
-  Label(this, p, "lblPUKosten", "Kosten voor periodieke uitkeringen", 12, 78, 380);
-  kgPUKosten = Grid(this, p, "kgPUKosten", 400, 76, 1, 1, false);
+  LabelVast({this, p}, "lblPUSubTotaal", "Subtotaal", 12, 56, 380);
+  clPUSubTotaal = Bedrag({this, p}, "clPUSubTotaal", 420, 56, 90, valInt, 16, true);
+  LabelVast({this, p}, "lblPUKosten", "Kosten voor periodieke uitkeringen", 12, 78, 380);
+  kgPUKosten = Grid({this, p}, "kgPUKosten", 400, 76, 100, 24, 1, 1, 0, 0, 0);
   Kolom(*kgPUKosten, 0, valPosInt, 9, "");
   Klaar(*kgPUKosten);
-  Label(this, p, "lblTotaalPU", "Totaal", 12, 102, 380);
-  clTotaalPU = Bedrag(this, p, "clTotaalPU", 420, 102);
+  LabelVast({this, p}, "lblTotaalPU", "Totaal", 12, 102, 380);
+  clTotaalPU = Bedrag({this, p}, "clTotaalPU", 420, 102, 90, valInt, 16, true);
 
   p = pgLijfEnInkVoorz = Paneel(this, "pgLijfEnInkVoorz");
   const char* uitgaven[] = {"Betaald aan lijfrente bij gebruik jaarruimte",
@@ -70,12 +68,13 @@ TdlgVaVtExtra::TdlgVaVtExtra(TComponent* owner) : TKorDlgForm(owner) {
                             "Betaald i.v.m. afwikkeling stakingswinst (niet afname OR)",
                             "Lijrentepremies voor meerderj. invalide (klein) kind",
                             "Premies voor arbeidsongeschiktheidsverzekeringen (incl. ANW)"};
-  for (int r = 0; r < 7; ++r) Label(this, p, "lblUitgaven" + std::to_string(r), uitgaven[r], 12, 12 + 18 * r, 380);
-  kgUitgavenInkVz = Grid(this, p, "kgUitgavenInkVz", 400, 10, 1, 7, false);
+  for (int r = 0; r < 7; ++r)
+    LabelVast({this, p}, "lblUitgaven" + std::to_string(r), uitgaven[r], 12, 12 + 18 * r, 380);
+  kgUitgavenInkVz = Grid({this, p}, "kgUitgavenInkVz", 400, 10, 100, 24, 1, 7, 0, 0, 0);
   Kolom(*kgUitgavenInkVz, 0, valPosInt, 9, "");
   Klaar(*kgUitgavenInkVz);
-  Label(this, p, "lblTotaalUitgavenInkV", "Totaal", 12, 148, 380);
-  clTotaalUitgavenInkV = Bedrag(this, p, "clTotaalUitgavenInkV", 420, 148);
+  LabelVast({this, p}, "lblTotaalUitgavenInkV", "Totaal", 12, 148, 380);
+  clTotaalUitgavenInkV = Bedrag({this, p}, "clTotaalUitgavenInkV", 420, 148, 90, valInt, 16, true);
 
   bbSluiten = Create<TKorBitBtn>(this);
   bbSluiten->SetName("bbSluiten");

@@ -4,9 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/core/NaamAdres.h"
-#include "screens/VaVtBouw.h"
+#include "screens/SchermBouw.h"
 #include "screens/VaVtDialogen.h"
 #include "screens/VaVtPlaatsing.h"
 #include "store/record/KadRecord.h"
@@ -18,7 +19,8 @@
 #include "store/va/VaIbRekenVariabelen.h"
 
 using namespace platform;
-using namespace vavt;
+using namespace controlbouw;
+using schermbouw::Veld;
 
 namespace {
 
@@ -70,7 +72,7 @@ KadTekst VaTekst(int32_t n) { return n >= 4001 ? Kad.VaTekst60(n) : Kad.VaTekst3
 
 TKolomGrid* EenCel(TComponent* eigenaar, TWinControl* ouder, const std::string& naam, int x, int y, TvalType type,
                    int kars) {
-  TKolomGrid* g = Grid(eigenaar, ouder, naam, x, y, 1, 1, false);
+  TKolomGrid* g = Grid({eigenaar, ouder}, naam, x, y, 100, 24, 1, 1, 0, 0, 0);
   Kolom(*g, 0, type, kars, "");
   Klaar(*g);
   return g;
@@ -84,7 +86,7 @@ TdlgVaVtVol::TdlgVaVtVol(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(kBreedte);
   SetClientHeight(401);
-  lblNaam = Label(this, this, "lblNaam", "", 12, 4, 500);
+  lblNaam = LabelVast({this, this}, "lblNaam", "", 12, 4, 500);
   BouwLoonPaginas();
   BouwGroepPaginas();
   BouwEigenWoning();
@@ -132,7 +134,7 @@ TPanel* TdlgVaVtVol::MaakPagina(int32_t pagina) {
   p->SetVisible(false);
   paginas_[pagina] = p;
   if (pagina <= 6) {
-    lblKop[pagina] = Label(this, p, "lblKop" + std::to_string(pagina), VaVtPagina(pagina)->Titel, 12, 4, 600);
+    lblKop[pagina] = LabelVast({this, p}, "lblKop" + std::to_string(pagina), VaVtPagina(pagina)->Titel, 12, 4, 600);
     lblKop[pagina]->SetLabelOpmaak(loKleineKop);
   }
   return p;
@@ -146,54 +148,54 @@ TPanel* TdlgVaVtVol::PaginaPaneel(int32_t pagina) const {
 void TdlgVaVtVol::BouwLoonPaginas() {
   // Page 0: the employers.
   TPanel* p = MaakPagina(0);
-  kgWerkgevers = Grid(this, p, "kgWerkgevers", 12, 24, 4, 10, true);
+  kgWerkgevers = Grid({this, p}, "kgWerkgevers", 12, 24, 100, 24, 4, 10, 1, 0, 0);
   Kolom(*kgWerkgevers, 0, valTekst, 35, "Naam van de werkgever(s)");
   Kolom(*kgWerkgevers, 1, valInt, 9, "Loon");
   Kolom(*kgWerkgevers, 2, valInt, 9, "LB+PH", true);
   Kolom(*kgWerkgevers, 3, valInt, 9, "Heff.korting", true);
   Klaar(*kgWerkgevers);
-  KGProtoHKta = Grid(this, p, "KGProtoHKta", 12, 24, 1, 10, true);
+  KGProtoHKta = Grid({this, p}, "KGProtoHKta", 12, 24, 100, 24, 1, 10, 1, 0, 0);
   Kolom(*KGProtoHKta, 0, valInt, 9, "Proto HK", true);
   Klaar(*KGProtoHKta);
   KGProtoHKta->SetVisible(false);
-  lblVoorspelling0 = Label(this, p, "lblVoorspelling0", "", 12, 262, 630);
-  lblDienstbetrekking = Label(this, p, "lblDienstbetrekking", "", 12, 280, 630);
-  lblJaarTotalen0 = Label(this, p, "lblJaarTotalen0", kJaarTotalen, 12, 304, 300);
-  ClJaarLoonEnUikering = Bedrag(this, p, "ClJaarLoonEnUikering", 320, 304);
-  ClTestTotaalIIBPH = Bedrag(this, p, "ClTestTotaalIIBPH", 420, 304);
-  ClTestTotaalHKta = Bedrag(this, p, "ClTestTotaalHKta", 520, 304);
+  lblVoorspelling0 = LabelVast({this, p}, "lblVoorspelling0", "", 12, 262, 630);
+  lblDienstbetrekking = LabelVast({this, p}, "lblDienstbetrekking", "", 12, 280, 630);
+  lblJaarTotalen0 = LabelVast({this, p}, "lblJaarTotalen0", kJaarTotalen, 12, 304, 300);
+  ClJaarLoonEnUikering = Bedrag({this, p}, "ClJaarLoonEnUikering", 320, 304, 90, valInt, 16, true);
+  ClTestTotaalIIBPH = Bedrag({this, p}, "ClTestTotaalIIBPH", 420, 304, 90, valInt, 16, true);
+  ClTestTotaalHKta = Bedrag({this, p}, "ClTestTotaalHKta", 520, 304, 90, valInt, 16, true);
 
   // Page 1: the pension and benefit payers, with months, exclusion and overrule.
   p = MaakPagina(1);
-  kgPensioen = Grid(this, p, "kgPensioen", 12, 24, 4, 10, true);
+  kgPensioen = Grid({this, p}, "kgPensioen", 12, 24, 100, 24, 4, 10, 1, 0, 0);
   Kolom(*kgPensioen, 0, valTekst, 35, "Naam van de uitkeringsinstantie(s)");
   Kolom(*kgPensioen, 1, valInt, 9, "Pensioen e.d.");
   Kolom(*kgPensioen, 2, valInt, 9, "Indic. LB+PH", true);
   Kolom(*kgPensioen, 3, valInt, 9, "Heff.korting", true);
   Klaar(*kgPensioen);
   const int bejaardeX = kgPensioen->Left() + kgPensioen->Width() + 6;
-  lblBejaardeKop = Label(this, p, "lblBejaardeKop", "  Mnd  X   of overrule LH ", bejaardeX, 6, 180);
-  KGBejaarde = Grid(this, p, "KGBejaarde", bejaardeX, 24, 3, 10, true);
+  lblBejaardeKop = LabelVast({this, p}, "lblBejaardeKop", "  Mnd  X   of overrule LH ", bejaardeX, 6, 180);
+  KGBejaarde = Grid({this, p}, "KGBejaarde", bejaardeX, 24, 100, 24, 3, 10, 1, 0, 0);
   Kolom(*KGBejaarde, 0, valPosInt, 3, "Mnd");
   Kolom(*KGBejaarde, 1, val1KarStr, 1, "X");
   KGBejaarde->Kolom(1).SetSpecStr("xX");
   Kolom(*KGBejaarde, 2, valInt, 6, "Overrule");
   Klaar(*KGBejaarde);
-  KgProtoHKva = Grid(this, p, "KgProtoHKva", 12, 24, 1, 10, true);
+  KgProtoHKva = Grid({this, p}, "KgProtoHKva", 12, 24, 100, 24, 1, 10, 1, 0, 0);
   Kolom(*KgProtoHKva, 0, valInt, 9, "Proto HK", true);
   Klaar(*KgProtoHKva);
   KgProtoHKva->SetVisible(false);
-  lblVoorspelling1 = Label(this, p, "lblVoorspelling1", "", 12, 262, 630);
-  lblUitkering = Label(this, p, "lblUitkering", "", 12, 280, 630);
-  lblKolommen = Label(this, p, "lblKolommen", "", 12, 298, 630);
-  lblJaarTotalen1 = Label(this, p, "lblJaarTotalen1", kJaarTotalen, 12, 318, 300);
-  ClJaarLoonEnUikering2 = Bedrag(this, p, "ClJaarLoonEnUikering2", 320, 318);
-  ClTestTotaalIIBPH2 = Bedrag(this, p, "ClTestTotaalIIBPH2", 420, 318);
-  ClTestTotaalHKtaVa = Bedrag(this, p, "ClTestTotaalHKtaVa", 520, 318);
+  lblVoorspelling1 = LabelVast({this, p}, "lblVoorspelling1", "", 12, 262, 630);
+  lblUitkering = LabelVast({this, p}, "lblUitkering", "", 12, 280, 630);
+  lblKolommen = LabelVast({this, p}, "lblKolommen", "", 12, 298, 630);
+  lblJaarTotalen1 = LabelVast({this, p}, "lblJaarTotalen1", kJaarTotalen, 12, 318, 300);
+  ClJaarLoonEnUikering2 = Bedrag({this, p}, "ClJaarLoonEnUikering2", 320, 318, 90, valInt, 16, true);
+  ClTestTotaalIIBPH2 = Bedrag({this, p}, "ClTestTotaalIIBPH2", 420, 318, 90, valInt, 16, true);
+  ClTestTotaalHKtaVa = Bedrag({this, p}, "ClTestTotaalHKtaVa", 520, 318, 90, valInt, 16, true);
 
   // Page 2: the annuity buy-outs.
   p = MaakPagina(2);
-  kgSpecsAfkooplijfrente = Grid(this, p, "kgSpecsAfkooplijfrente", 12, 24, 3, 4, true);
+  kgSpecsAfkooplijfrente = Grid({this, p}, "kgSpecsAfkooplijfrente", 12, 24, 100, 24, 3, 4, 1, 0, 0);
   Kolom(*kgSpecsAfkooplijfrente, 0, valTekst, 35, "Naam");
   Kolom(*kgSpecsAfkooplijfrente, 1, valInt, 9, "Uitkering");
   Kolom(*kgSpecsAfkooplijfrente, 2, valInt, 9, "Indic. IB", true);
@@ -208,7 +210,7 @@ void TdlgVaVtVol::BouwGroepPaginas() {
   for (int i = 0; i < 4; ++i) {
     const TVierGrid& v = kVierGrids[i];
     TPanel* p = MaakPagina(v.Pagina);
-    TKolomGrid* g = Grid(this, p, grids[i], 12, 24, 2, 4, true);
+    TKolomGrid* g = Grid({this, p}, grids[i], 12, 24, 100, 24, 2, 4, 1, 0, 0);
     Kolom(*g, 0, valTekst, v.EersteTekst >= 4001 ? 60 : 35, namen[i]);
     Kolom(*g, 1, valPosInt, 9, bedragen[i]);
     Klaar(*g);
@@ -220,7 +222,7 @@ void TdlgVaVtVol::BouwEigenWoning() {
   // Rows of 17 pixels: a caption at the left, an input cell at kolom, a total at rechts.
   constexpr int kolom = 470, rechts = 600, r = 17;
   TPanel* p = MaakPagina(7);
-  kgEW_Waarde = Grid(this, p, "kgEW_Waarde", 220, 0, 4, 2, true);
+  kgEW_Waarde = Grid({this, p}, "kgEW_Waarde", 220, 0, 100, 24, 4, 2, 1, 0, 0);
   Kolom(*kgEW_Waarde, 0, valPosInt, 9, "WOZ-wrd 1-1-####");
   Kolom(*kgEW_Waarde, 1, valPercExt, 6, "% gerechtigd", false, 2);
   Kolom(*kgEW_Waarde, 2, valPeriode, 0, "Periode");
@@ -228,39 +230,41 @@ void TdlgVaVtVol::BouwEigenWoning() {
   kgEW_Waarde->Kolom(3).SetSpecStr("tTlL");
   Klaar(*kgEW_Waarde);
   const int rij = kgEW_Waarde->Height() / 3;
-  Label(this, p, "lblEW_Woning1", "Waarde en periode woning 1", 12, rij + 1, 200);
-  Label(this, p, "lblEW_Woning2", "Waarde e.d. woning 2", 12, 2 * rij + 1, 200);
+  LabelVast({this, p}, "lblEW_Woning1", "Waarde en periode woning 1", 12, rij + 1, 200);
+  LabelVast({this, p}, "lblEW_Woning2", "Waarde e.d. woning 2", 12, 2 * rij + 1, 200);
   int y = kgEW_Waarde->Top() + kgEW_Waarde->Height() + 2;
-  Label(this, p, "lblForfait", "Forfait", 12, y, 200);
-  ClForfait = Bedrag(this, p, "ClForfait", rechts, y);
+  LabelVast({this, p}, "lblForfait", "Forfait", 12, y, 200);
+  ClForfait = Bedrag({this, p}, "ClForfait", rechts, y, 90, valInt, 16, true);
   y += r;
-  kgEW_Inkomsten = Grid(this, p, "kgEW_Inkomsten", kolom, y, 1, 2, false);
+  kgEW_Inkomsten = Grid({this, p}, "kgEW_Inkomsten", kolom, y, 100, 24, 1, 2, 0, 0, 0);
   Kolom(*kgEW_Inkomsten, 0, valPosInt, 9, "");
   Klaar(*kgEW_Inkomsten);
   const int cel = kgEW_Inkomsten->Height() / 2;
-  Label(this, p, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, y + 1, 440);
-  Label(this, p, "lblEW_Inkomsten2", "Inkomsten uit tijdelijke verhuur ", 12, y + cel + 1, 440);
+  LabelVast({this, p}, "lblEW_Inkomsten1", "Belastbaar deel uitkering kap.verz, spaarrek. of beleg.recht ", 12, y + 1,
+            440);
+  LabelVast({this, p}, "lblEW_Inkomsten2", "Inkomsten uit tijdelijke verhuur ", 12, y + cel + 1, 440);
   y += 2 * cel;
-  Label(this, p, "lblEW_TotInkomsten", "Totaal inkomsten", 12, y, 200);
-  clEW_TotInkomsten = Bedrag(this, p, "clEW_TotInkomsten", rechts, y);
+  LabelVast({this, p}, "lblEW_TotInkomsten", "Totaal inkomsten", 12, y, 200);
+  clEW_TotInkomsten = Bedrag({this, p}, "clEW_TotInkomsten", rechts, y, 90, valInt, 16, true);
   y += r;
   const char* aftrek[] = {"Rente van geldleningen eigenwoningschuld",
                           "Af: Terugontvangen rente geldleningen eigenwoningschuld",
                           "Kosten van geldleningen eigenwoningschuld", "Rente restschuld t.m. 2017 verkochte eigen woning ",
                           "Periodieke betalingen voor erfpacht, opstal en beklemming"};
-  kgEW_AftrekPosten = Grid(this, p, "kgEW_AftrekPosten", kolom, y, 1, 5, false);
+  kgEW_AftrekPosten = Grid({this, p}, "kgEW_AftrekPosten", kolom, y, 100, 24, 1, 5, 0, 0, 0);
   Kolom(*kgEW_AftrekPosten, 0, valPosInt, 9, "");
   Klaar(*kgEW_AftrekPosten);
-  for (int i = 0; i < 5; ++i) Label(this, p, "lblEW_Aftrek" + std::to_string(i), aftrek[i], 12, y + i * cel + 1, 440);
+  for (int i = 0; i < 5; ++i)
+    LabelVast({this, p}, "lblEW_Aftrek" + std::to_string(i), aftrek[i], 12, y + i * cel + 1, 440);
   y += 5 * cel;
-  Label(this, p, "lblEW_TotAftrekPosten", "Totaal aftrekposten", 12, y, 200);
-  clEW_TotAftrekPosten = Bedrag(this, p, "clEW_TotAftrekPosten", rechts, y);
+  LabelVast({this, p}, "lblEW_TotAftrekPosten", "Totaal aftrekposten", 12, y, 200);
+  clEW_TotAftrekPosten = Bedrag({this, p}, "clEW_TotAftrekPosten", rechts, y, 90, valInt, 16, true);
   y += r;
-  Label(this, p, "lblEW_Saldo", "Saldo inkomsten en aftrekposten", 12, y, 240);
-  clEW_Saldo = Bedrag(this, p, "clEW_Saldo", rechts, y);
+  LabelVast({this, p}, "lblEW_Saldo", "Saldo inkomsten en aftrekposten", 12, y, 240);
+  clEW_Saldo = Bedrag({this, p}, "clEW_Saldo", rechts, y, 90, valInt, 16, true);
   y += r;
-  lblEW_SaldoSchuld = Label(this, p, "lblEW_SaldoSchuld", kSaldoPartner, 12, y + 1, 440);
-  kgEW_SaldoSchuld = Grid(this, p, "kgEW_SaldoSchuld", kolom, y, 1, 1, false);
+  lblEW_SaldoSchuld = LabelVast({this, p}, "lblEW_SaldoSchuld", kSaldoPartner, 12, y + 1, 440);
+  kgEW_SaldoSchuld = Grid({this, p}, "kgEW_SaldoSchuld", kolom, y, 100, 24, 1, 1, 0, 0, 0);
   Kolom(*kgEW_SaldoSchuld, 0, valInt, 9, "");
   Klaar(*kgEW_SaldoSchuld);
   y += cel;
@@ -269,15 +273,15 @@ void TdlgVaVtVol::BouwEigenWoning() {
   lnEW_SaldoSchuld->SetParent(p);
   lnEW_SaldoSchuld->SetBounds(rechts, y, 90, 2);
   y += 1;
-  lblWoningZelf =
-      Label(this, p, "lblWoningZelf", "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, y, 440);
-  ClWoningZelf = Bedrag(this, p, "ClWoningZelf", rechts, y);
+  lblWoningZelf = LabelVast({this, p}, "lblWoningZelf",
+                            "Deel van het saldo inkomsten eigen woning dat u toerekent aan uzelf", 12, y, 440);
+  ClWoningZelf = Bedrag({this, p}, "ClWoningZelf", rechts, y, 90, valInt, 16, true);
   y += r;
-  Label(this, p, "lblWsZelf", "Aftrek wegens geen of kleine eigenwoningschuld (afbouw vanaf 2019)", 12, y, 440);
-  ClWsZelf = Bedrag(this, p, "ClWsZelf", rechts, y);
+  LabelVast({this, p}, "lblWsZelf", "Aftrek wegens geen of kleine eigenwoningschuld (afbouw vanaf 2019)", 12, y, 440);
+  ClWsZelf = Bedrag({this, p}, "ClWsZelf", rechts, y, 90, valInt, 16, true);
   y += r;
-  Label(this, p, "lblVooruitbetaald", "In #### vooruitbetaalde rente e.d. i.v.m. deze aftrek ", 12, y + 1, 440);
-  KgvOORuitbetaald = Grid(this, p, "KgvOORuitbetaald", kolom, y, 1, 1, false);
+  LabelVast({this, p}, "lblVooruitbetaald", "In #### vooruitbetaalde rente e.d. i.v.m. deze aftrek ", 12, y + 1, 440);
+  KgvOORuitbetaald = Grid({this, p}, "KgvOORuitbetaald", kolom, y, 100, 24, 1, 1, 0, 0, 0);
   Kolom(*KgvOORuitbetaald, 0, valPosInt, 9, "");
   Klaar(*KgvOORuitbetaald);
 }
@@ -291,10 +295,10 @@ void TdlgVaVtVol::BouwEldersBelast() {
     const int y = tweede ? 190 : 24;
     const int getoond = g.Pagina == 9 ? 7 : 0;
     if (g.Pagina == 9)
-      Label(this, p, tweede ? "lblBronbelasting" : "lblVrijstelling",
-            tweede ? "Aftrek in verband met buitenlands loon/pensioen (bronbelasting verrekening):"
-                   : "Aftrek in verband met buitenlands loon/pensioen (vrijstellingsmethode):",
-            12, y - 18, 600);
+      LabelVast({this, p}, tweede ? "lblBronbelasting" : "lblVrijstelling",
+                tweede ? "Aftrek in verband met buitenlands loon/pensioen (bronbelasting verrekening):"
+                       : "Aftrek in verband met buitenlands loon/pensioen (vrijstellingsmethode):",
+                12, y - 18, 600);
     const std::string naam = g.Pagina == 14   ? "Omschrijving inkomsten Box 1"
                              : g.Pagina == 17 ? "Omschrijving inkomsten Box 2"
                              : g.Pagina == 18 ? "Soort bezit Box 3, aandelen, spaartegoed"
@@ -314,7 +318,7 @@ void TdlgVaVtVol::BouwEldersBelast() {
       case 11: gridNaam = "kgBox3_Geld_Gewoon"; break;
       default: gridNaam = "kgBox3_OZ_Gewoon"; break;
     }
-    TKolomGrid* grid = Grid(this, p, gridNaam, 12, y, kolommen, 10, true, getoond);
+    TKolomGrid* grid = Grid({this, p}, gridNaam, 12, y, 100, 24, kolommen, 10, 1, getoond, 0);
     Kolom(*grid, 0, valTekst, 35, naam);
     Kolom(*grid, 1, valPosInt, 9, g.Pagina == 20 ? "Waarde op 1 jan ###+" : "Inkomsten");
     int k = 2;
@@ -328,7 +332,7 @@ void TdlgVaVtVol::BouwEldersBelast() {
   }
 
   TPanel* p = MaakPagina(22);
-  kgEldersVerlTarief = Grid(this, p, "kgEldersVerlTarief", 12, 24, 4, 2, true);
+  kgEldersVerlTarief = Grid({this, p}, "kgEldersVerlTarief", 12, 24, 100, 24, 4, 2, 1, 0, 0);
   Kolom(*kgEldersVerlTarief, 0, valTekst, 35, "Omschrijving inkomsten ");
   Kolom(*kgEldersVerlTarief, 1, valPercExt, 6, "tarief in %", false, 2);
   Kolom(*kgEldersVerlTarief, 2, valPosInt, 9, "Inkomsten");
@@ -365,17 +369,18 @@ void TdlgVaVtVol::BouwAlimentatie() {
   for (size_t i = 0; i < std::size(regels); ++i) {
     const TRegel& r = regels[i];
     const int y = 8 + 28 * rij[i];
-    Label(this, p, std::string("lbl") + (r.Naam + 2), r.Tekst, x[i], y + 4, 110);
+    LabelVast({this, p}, std::string("lbl") + (r.Naam + 2), r.Tekst, x[i], y + 4, 110);
     this->*r.Grid = EenCel(this, p, r.Naam, x[i] + 116, y, r.Type, r.Kars);
   }
   kgAliOntWoonLand->LandenSoort = 1;
   const int onder = 8 + 6 * 28 + 4;
-  lblLeeftijd = Label(this, p, "lblLeeftijd", "Leeftijd op 1-1 - ###+ is ... jaar", 128, onder, 240);
-  lblOnjuistBSN = Label(this, p, "lblOnjuistBSN", "Onjuist BSN", 600, 8 + 2 * 28 + 4, 120);
+  lblLeeftijd = LabelVast({this, p}, "lblLeeftijd", "Leeftijd op 1-1 - ###+ is ... jaar", 128, onder, 240);
+  lblOnjuistBSN = LabelVast({this, p}, "lblOnjuistBSN", "Onjuist BSN", 600, 8 + 2 * 28 + 4, 120);
   lblOnjuistBSN->SetLabelOpmaak(loAlarm);
   lblOnjuistBSN->SetVisible(false);
-  lblPostcodeNLD = Label(this, p, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 380, onder, 340);
-  lblLandcodeOnjuist = Label(this, p, "lblLandcodeOnjuist", "Landcode onjuist", 380, onder, 200);
+  lblPostcodeNLD =
+      LabelVast({this, p}, "lblPostcodeNLD", "Bij landcode NLD: Nederlandse postcode vereist ", 380, onder, 340);
+  lblLandcodeOnjuist = LabelVast({this, p}, "lblLandcodeOnjuist", "Landcode onjuist", 380, onder, 200);
   lblLandcodeOnjuist->SetLabelOpmaak(loAlarm);
   lblLandcodeOnjuist->SetVisible(false);
 }

@@ -1,5 +1,6 @@
 #include "screens/FrmGegVPB.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
 #include "mainwindow/frame/KorFrame.h"
@@ -14,6 +15,7 @@
 #include "store/va/ValutaLijst.h"
 
 using namespace platform;
+using namespace controlbouw;
 using namespace schermbouw;
 
 namespace {
@@ -31,83 +33,84 @@ void VulLijst(TKorListBox* lijst, const std::vector<std::string>& regels) {
 
 TsubFrmGegVPB::TsubFrmGegVPB(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
-  clRecNo_VpB = Bedrag(kop, "clRecNo_VpB", 8, 6, 60, valInt);
+  clRecNo_VpB = Bedrag(OpVorm(kop), "clRecNo_VpB", 8, 6, 60, valInt);
   clRecNo_VpB->SetMaxLength(6);
-  lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
-  lblTypeKlant = Label(kop, "lblTypeKlant", "Vennootschap ", 490, 6, 120);
-  lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 620, 6, 160);
+  lblNaam = Label(OpVorm(kop), "lblNaam", "", 80, 6, 400);
+  lblTypeKlant = Label(OpVorm(kop), "lblTypeKlant", "Vennootschap ", 490, 6, 120);
+  lblGeenKlanttype = Label(OpVorm(kop), "lblGeenKlanttype", "Geen klanttype ingevuld", 620, 6, 160);
 
   std::vector<TWinControl*> p = MaakPaginas(this, {"Vragen vooraf", "Schatting"});
 
   // ---- "Vragen vooraf" ----
   TWinControl* v = p[PaginaVragen];
-  lblJaar0 = Label(v, "lblJaar0", "2022", kX, 8, 60);
-  lblAanvrager = Label(v, "lblAanvrager", "", 80, 8, 300);
-  lblAangiften = Label(v, "lblAangiften", "", 390, 8, 200);
-  lblUitstelBoekJaar = Label(v, "lblUitstelBoekJaar", "Boekjaar uitstel (begin / einde)", kX, 36, 220);
-  kgUitstelBoekJaar = Grid(v, "kgUitstelBoekJaar", 240, 34, 90, 2, valDatumEE, 8);
-  lbUitstelFouten = Lijst(v, "lbUitstelFouten", kX2 + 20, 34, 286, 44);
-  lblVABoekJaar = Label(v, "lblVABoekJaar", "Boekjaar VA (begin / einde)", kX, 92, 220);
-  kgVABoekJaar = Grid(v, "kgVABoekJaar", 240, 90, 90, 2, valDatumEE, 8);
-  lbVaFouten = Lijst(v, "lbVaFouten", kX2 + 20, 90, 286, 44);
-  cbxUitstelRlgNvt = Vinkje(v, "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
-  lbBoekjaarNotitie = Lijst(v, "lbBoekjaarNotitie", kX2 + 20, 142, 286, 36);
+  lblJaar0 = Label(OpVorm(v), "lblJaar0", "2022", kX, 8, 60);
+  lblAanvrager = Label(OpVorm(v), "lblAanvrager", "", 80, 8, 300);
+  lblAangiften = Label(OpVorm(v), "lblAangiften", "", 390, 8, 200);
+  lblUitstelBoekJaar = Label(OpVorm(v), "lblUitstelBoekJaar", "Boekjaar uitstel (begin / einde)", kX, 36, 220);
+  kgUitstelBoekJaar = Rijen(OpVorm(v), "kgUitstelBoekJaar", 240, 34, 90, 2, valDatumEE, 8);
+  lbUitstelFouten = Maak<TKorListBox>(OpVorm(v), "lbUitstelFouten", kX2 + 20, 34, 286, 44);
+  lblVABoekJaar = Label(OpVorm(v), "lblVABoekJaar", "Boekjaar VA (begin / einde)", kX, 92, 220);
+  kgVABoekJaar = Rijen(OpVorm(v), "kgVABoekJaar", 240, 90, 90, 2, valDatumEE, 8);
+  lbVaFouten = Maak<TKorListBox>(OpVorm(v), "lbVaFouten", kX2 + 20, 90, 286, 44);
+  cbxUitstelRlgNvt = Vinkje(OpVorm(v), "cbxUitstelRlgNvt", "Uitstelregeling  #### niet van toepassing", kX, 142, 330);
+  lbBoekjaarNotitie = Maak<TKorListBox>(OpVorm(v), "lbBoekjaarNotitie", kX2 + 20, 142, 286, 36);
   // The two questions, each caption a label beside its Nee/Ja.
-  ergBuitBelPlicht_VpB =
-      GroepNaast(v, "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"}, "nj", kX, 300, kX2, 190);
-  ergVol_FuncValJN = GroepNaast(v, "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?", {"Nee", "Ja"},
-                                "nj", kX, 300, kX2, 240);
-  Label(v, "lblVerzondenOp", "Verzonden op", kX, 292, 120);
-  kgVaVpbVerzOpVol = Grid(v, "kgVaVpbVerzOpVol", 150, 290, 90, 1, valDatumEE, 8);
-  lblVerzendStatus = Label(v, "lblVerzendStatus", "", 250, 292, 220);
-  bbDELverzenddatVol = Knop(v, "bbDELverzenddatVol", "-", 480, 288, 24, [this] { bbDELverzenddatVolClick(); });
-  cbxSchatOK_Ingevuld = Vinkje(v, "cbxSchatOK_Ingevuld", "Klaar met invullen (zelf aanvinken)", kX, 322, 300);
-  bbVerzendVaVpbVol = Knop(v, "bbVerzendVaVpbVol", "Verzend/Print", kX, 352, 120, [this] { bbVerzendVaVpbClick(); });
+  ergBuitBelPlicht_VpB = GroepNaast(OpVorm(v), "ergBuitBelPlicht_VpB", "Buitenlands belastingplichtig", {"Nee", "Ja"},
+                                    "nj", kX, 300, kX2, 190);
+  ergVol_FuncValJN = GroepNaast(OpVorm(v), "ergVol_FuncValJN", "a Heeft u een beschikking functionele valuta?",
+                                {"Nee", "Ja"}, "nj", kX, 300, kX2, 240);
+  Label(OpVorm(v), "lblVerzondenOp", "Verzonden op", kX, 292, 120);
+  kgVaVpbVerzOpVol = Rijen(OpVorm(v), "kgVaVpbVerzOpVol", 150, 290, 90, 1, valDatumEE, 8);
+  lblVerzendStatus = Label(OpVorm(v), "lblVerzendStatus", "", 250, 292, 220);
+  bbDELverzenddatVol = Knop(OpVorm(v), "bbDELverzenddatVol", "-", 480, 288, 24, [this] { bbDELverzenddatVolClick(); });
+  cbxSchatOK_Ingevuld = Vinkje(OpVorm(v), "cbxSchatOK_Ingevuld", "Klaar met invullen (zelf aanvinken)", kX, 322, 300);
+  bbVerzendVaVpbVol =
+      Knop(OpVorm(v), "bbVerzendVaVpbVol", "Verzend/Print", kX, 352, 120, [this] { bbVerzendVaVpbClick(); });
 
   // ---- "Schatting" ----
   TWinControl* s = p[PaginaSchatting];
-  lblJaar1 = Label(s, "lblJaar1", "2022", kX, 8, 60);
-  lblValuta = Label(s, "lblValuta", "Bij gebruik functionele valuta: Valuta", kX, 36, 230);
-  cmbVolVal_CodeVpb = Keuze(s, "cmbVolVal_CodeVpb", 250, 34, 180);
+  lblJaar1 = Label(OpVorm(s), "lblJaar1", "2022", kX, 8, 60);
+  lblValuta = Label(OpVorm(s), "lblValuta", "Bij gebruik functionele valuta: Valuta", kX, 36, 230);
+  cmbVolVal_CodeVpb = Maak<TKorComboBox>(OpVorm(s), "cmbVolVal_CodeVpb", 250, 34, 180, 22);
   cmbVolVal_CodeVpb->OnCloseUp = [this](TObject*) { cmbVolVal_CodeVpbCloseUp(); };
-  lblValutaCode = Label(s, "lblValutaCode", "Valutacode", kX, 64, 120);
-  kgVolVal_CodeVpb = Grid(s, "kgVolVal_CodeVpb", 250, 62, 60, 1, valTekst, 3);
-  lblValutaFactor = Label(s, "lblValutaFactor", "Valutafactor", kX, 90, 120);
-  kgVolVal_FactVpb = Grid(s, "kgVolVal_FactVpb", 250, 88, 90, 1, valPosExt, 11);
-  lblKoers = Label(s, "lblKoers", "Koers (gemiddeld):", kX, 116, 120);
-  lblEenheid = Label(s, "lblEenheid", "", 150, 116, 90);
-  kgVolKoersVpb = Grid(s, "kgVolKoersVpb", 250, 114, 120, 1, valPosExt, 14);
+  lblValutaCode = Label(OpVorm(s), "lblValutaCode", "Valutacode", kX, 64, 120);
+  kgVolVal_CodeVpb = Rijen(OpVorm(s), "kgVolVal_CodeVpb", 250, 62, 60, 1, valTekst, 3);
+  lblValutaFactor = Label(OpVorm(s), "lblValutaFactor", "Valutafactor", kX, 90, 120);
+  kgVolVal_FactVpb = Rijen(OpVorm(s), "kgVolVal_FactVpb", 250, 88, 90, 1, valPosExt, 11);
+  lblKoers = Label(OpVorm(s), "lblKoers", "Koers (gemiddeld):", kX, 116, 120);
+  lblEenheid = Label(OpVorm(s), "lblEenheid", "", 150, 116, 90);
+  kgVolKoersVpb = Rijen(OpVorm(s), "kgVolKoersVpb", 250, 114, 120, 1, valPosExt, 14);
   kgVolKoersVpb->Kolom(0).SetDecs(8);
-  imgValuta = Label(s, "imgValuta", "€", 376, 116, 20);
-  lblHelpValuta = Label(s, "lblHelpValuta", "Zie Help voor toevoegen/gebruik functionele valuta", 90, 8, 400);
+  imgValuta = Label(OpVorm(s), "imgValuta", "€", 376, 116, 20);
+  lblHelpValuta = Label(OpVorm(s), "lblHelpValuta", "Zie Help voor toevoegen/gebruik functionele valuta", 90, 8, 400);
 
-  Label(s, "lblBelWinst", "c   Belastbare winst (voor te verrekenen verliezen)", kX, 156, 330);
-  lblSterC = Label(s, "lblSterC", " * ", 346, 156, 20);
-  kgVol_BelWinst = Grid(s, "kgVol_BelWinst", 370, 154, 110, 1, valExt, 13);
-  Label(s, "lblMaxVerlies", "    Maximaal te verrekenen verlies", kX, 182, 330);
-  clVolMaxVerrekVerlies = Bedrag(s, "clVolMaxVerrekVerlies", 370, 182, 110, valExt);
-  Label(s, "lblVerlies", "d   Te verrekenen verliezen", kX, 208, 330);
-  lblSterD = Label(s, "lblSterD", " * ", 346, 208, 20);
-  kgVol_Verlies = Grid(s, "kgVol_Verlies", 370, 206, 110, 1, valPosExt, 13);
-  Label(s, "lblBelastbaar", "e   Belastbaar bedrag", kX, 234, 330);
-  clVolBelastbaar = Bedrag(s, "clVolBelastbaar", 370, 234, 110, valExt);
-  lblGrondslag = Label(s, "lblGrondslag", "h   Belastbare grondslag (in EUR, afgerond op € 5)", kX, 260, 330);
-  clVol_BelastbareGrondslag = Bedrag(s, "clVol_BelastbareGrondslag", 370, 260, 110, valExt);
-  Label(s, "lblBelVerm", "i    Totaal belastingverminderingen", kX, 286, 330);
-  kgVol_BelVerm = Grid(s, "kgVol_BelVerm", 370, 284, 110, 1, valPosExt, 13);
-  Label(s, "lblNaVerm", "     Verwachte VPB na verminderingen", kX, 312, 330);
-  clVol_AanslNaVermPreBel = Bedrag(s, "clVol_AanslNaVermPreBel", 370, 312, 110, valExt);
-  Label(s, "lblKansDiv", "j    Te verrekenen voorheffingen (kansspel- / dividendbelasting)", kX, 338, 350);
-  kgVol_KansDivBel = Grid(s, "kgVol_KansDivBel", 370, 336, 110, 1, valPosExt, 13);
-  Label(s, "lblMaxVoorhef", "     Maximaal te verrekenen voorheffingen", kX, 364, 330);
-  clVol_MaxVerrekVoorhef = Bedrag(s, "clVol_MaxVerrekVoorhef", 370, 364, 110, valExt);
-  lblAanslag = Label(s, "lblAanslag", "Verwachte aanslag VA-VPB ", kX, 386, 330);
-  clVol_Aanslag_Vpb = Bedrag(s, "clVol_Aanslag_Vpb", 370, 386, 110, valExt);
-  lblAanslag2 = Label(s, "lblAanslag2", "Verwachte aanslag VPB gebroken boekjaar ", kX, 386, 330);
-  clVol_Aanslag_Vpb2 = Bedrag(s, "clVol_Aanslag_Vpb2", 370, 386, 110, valExt);
-  lblOpmerkingCD = Label(s, "lblOpmerkingCD",
-                         "* c/d Vul in: Het bedrag in functionele valuta gedeeld door de valuta factor; zie de Help",
-                         kX, 404, 600);
+  Label(OpVorm(s), "lblBelWinst", "c   Belastbare winst (voor te verrekenen verliezen)", kX, 156, 330);
+  lblSterC = Label(OpVorm(s), "lblSterC", " * ", 346, 156, 20);
+  kgVol_BelWinst = Rijen(OpVorm(s), "kgVol_BelWinst", 370, 154, 110, 1, valExt, 13);
+  Label(OpVorm(s), "lblMaxVerlies", "    Maximaal te verrekenen verlies", kX, 182, 330);
+  clVolMaxVerrekVerlies = Bedrag(OpVorm(s), "clVolMaxVerrekVerlies", 370, 182, 110, valExt);
+  Label(OpVorm(s), "lblVerlies", "d   Te verrekenen verliezen", kX, 208, 330);
+  lblSterD = Label(OpVorm(s), "lblSterD", " * ", 346, 208, 20);
+  kgVol_Verlies = Rijen(OpVorm(s), "kgVol_Verlies", 370, 206, 110, 1, valPosExt, 13);
+  Label(OpVorm(s), "lblBelastbaar", "e   Belastbaar bedrag", kX, 234, 330);
+  clVolBelastbaar = Bedrag(OpVorm(s), "clVolBelastbaar", 370, 234, 110, valExt);
+  lblGrondslag = Label(OpVorm(s), "lblGrondslag", "h   Belastbare grondslag (in EUR, afgerond op € 5)", kX, 260, 330);
+  clVol_BelastbareGrondslag = Bedrag(OpVorm(s), "clVol_BelastbareGrondslag", 370, 260, 110, valExt);
+  Label(OpVorm(s), "lblBelVerm", "i    Totaal belastingverminderingen", kX, 286, 330);
+  kgVol_BelVerm = Rijen(OpVorm(s), "kgVol_BelVerm", 370, 284, 110, 1, valPosExt, 13);
+  Label(OpVorm(s), "lblNaVerm", "     Verwachte VPB na verminderingen", kX, 312, 330);
+  clVol_AanslNaVermPreBel = Bedrag(OpVorm(s), "clVol_AanslNaVermPreBel", 370, 312, 110, valExt);
+  Label(OpVorm(s), "lblKansDiv", "j    Te verrekenen voorheffingen (kansspel- / dividendbelasting)", kX, 338, 350);
+  kgVol_KansDivBel = Rijen(OpVorm(s), "kgVol_KansDivBel", 370, 336, 110, 1, valPosExt, 13);
+  Label(OpVorm(s), "lblMaxVoorhef", "     Maximaal te verrekenen voorheffingen", kX, 364, 330);
+  clVol_MaxVerrekVoorhef = Bedrag(OpVorm(s), "clVol_MaxVerrekVoorhef", 370, 364, 110, valExt);
+  lblAanslag = Label(OpVorm(s), "lblAanslag", "Verwachte aanslag VA-VPB ", kX, 386, 330);
+  clVol_Aanslag_Vpb = Bedrag(OpVorm(s), "clVol_Aanslag_Vpb", 370, 386, 110, valExt);
+  lblAanslag2 = Label(OpVorm(s), "lblAanslag2", "Verwachte aanslag VPB gebroken boekjaar ", kX, 386, 330);
+  clVol_Aanslag_Vpb2 = Bedrag(OpVorm(s), "clVol_Aanslag_Vpb2", 370, 386, 110, valExt);
+  lblOpmerkingCD =
+      Label(OpVorm(s), "lblOpmerkingCD",
+            "* c/d Vul in: Het bedrag in functionele valuta gedeeld door de valuta factor; zie de Help", kX, 404, 600);
 }
 
 // ---- Binding ----------------------------------------------------------------

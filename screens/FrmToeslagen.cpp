@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
 #include "mainwindow/bestand/DlgLookUpVeltra.h"
@@ -13,6 +14,7 @@
 #include "store/clientfile/PersonenLijst.h"
 
 using namespace platform;
+using namespace controlbouw;
 using namespace schermbouw;
 
 namespace {
@@ -26,12 +28,12 @@ void Toon(TControl* c, bool aan) { c->SetVisible(aan); }
 // The allowance status groups store "l", "a", "m", "s" and "n".
 TKorRadioGroup* StatusGroep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
                             int labelW = kTitelW) {
-  return GroepNaast(ouder, naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x, labelW,
-                    x + labelW + 4, y);
+  return GroepNaast(OpVorm(ouder), naam, titel, {"Loopt", "Aangevraagd", "Muteert", "Stoppend", "Niet"}, "lamsn", x,
+                    labelW, x + labelW + 4, y);
 }
 
 TKolomGrid* Datum(TWinControl* ouder, const char* naam, int x, int y) {
-  return Grid(ouder, naam, x, y, 90, 1, valDatumEE, 8);
+  return Rijen(OpVorm(ouder), naam, x, y, 90, 1, valDatumEE, 8);
 }
 
 // Shows `getoond` characters of a text column; its length stays the length
@@ -56,11 +58,11 @@ constexpr const char* kHuurLabels[6] = {"Kale huur",         "Standplaats woonwa
 
 TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner) {
   TWinControl* kop = MaakKop(this);
-  clRecNoIB = Bedrag(kop, "clRecNoIB", 8, 6, 60, valInt);
+  clRecNoIB = Bedrag(OpVorm(kop), "clRecNoIB", 8, 6, 60, valInt);
   clRecNoIB->SetMaxLength(6);
-  lblNaam = Label(kop, "lblNaam", "", 80, 6, 400);
-  lblTypeKlant = Label(kop, "lblTypeKlant", "", 490, 6, 160);
-  lblGeenKlanttype = Label(kop, "lblGeenKlanttype", "Geen klanttype ingevuld", 660, 6, 160);
+  lblNaam = Label(OpVorm(kop), "lblNaam", "", 80, 6, 400);
+  lblTypeKlant = Label(OpVorm(kop), "lblTypeKlant", "", 490, 6, 160);
+  lblGeenKlanttype = Label(OpVorm(kop), "lblGeenKlanttype", "Geen klanttype ingevuld", 660, 6, 160);
 
   std::vector<TWinControl*> p =
       MaakPaginas(this, {"Algemeen", "Toeslagpartner", "Zorgtoeslag", "Huurtoeslag", "Medebewoners",
@@ -73,126 +75,132 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   ErgStatusHuur = StatusGroep(a, "ErgStatusHuur", "Huurtoeslag", kX, 32, kLabel);
   ErgStatusKO = StatusGroep(a, "ErgStatusKO", "Kinderopvangtoeslag", kX, 56, kLabel);
   ErgStatusKGB = StatusGroep(a, "ErgStatusKGB", "Kindgebonden budget", kX, 80, kLabel);
-  Label(a, "lblSofiNr", "BSN", kX, 112, kLabel);
-  kgSofiNr = Grid(a, "kgSofiNr", kVeld, 110, 100, 1, valTekst, 9);
-  lblBsnMerk = Label(a, "lblBsnMerk", "<<<<", kVeld + 106, 112, 40);
-  Label(a, "lblToeslagInkomen", "Inkomen aanvrager voor toeslagen", kX, 138, kLabel);
-  KgToeslagInkomen = Grid(a, "KgToeslagInkomen", kVeld, 136, 100, 1, valInt, 11);
+  Label(OpVorm(a), "lblSofiNr", "BSN", kX, 112, kLabel);
+  kgSofiNr = Rijen(OpVorm(a), "kgSofiNr", kVeld, 110, 100, 1, valTekst, 9);
+  lblBsnMerk = Label(OpVorm(a), "lblBsnMerk", "<<<<", kVeld + 106, 112, 40);
+  Label(OpVorm(a), "lblToeslagInkomen", "Inkomen aanvrager voor toeslagen", kX, 138, kLabel);
+  KgToeslagInkomen = Rijen(OpVorm(a), "KgToeslagInkomen", kVeld, 136, 100, 1, valInt, 11);
   // In the income's row what is done with it; the button that fetches it
   // under the cell.
   const int naInkomen = KgToeslagInkomen->Left() + KgToeslagInkomen->Width() + 8;
-  ErgNieuwInkomenAanvrager = GroepNaast(a, "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"}, "12",
-                                        kX, 0, naInkomen, 138);
-  BBVerzendInkomen = Knop(a, "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134,
-                          100, [this] { BBVerzendInkomenClick(); });
-  sbVolVulLoonhVeld =
-      SnelKnop(a, "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160, [this] { sbVolVulLoonhVeldClick(); });
-  Label(a, "lblVoornaam", "Voorletters / tussenvoegsel", kX, 194, kLabel);
-  kgVoornaam = GridKolommen(a, "kgVoornaam", kVeld, 192, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
-  Label(a, "lblAchternaam", "Achternaam", kX, 220, kLabel);
+  ErgNieuwInkomenAanvrager = GroepNaast(OpVorm(a), "ErgNieuwInkomenAanvrager", "", {"1 Gebruik", "2 Inkomen verzenden"},
+                                        "12", kX, 0, naInkomen, 138);
+  BBVerzendInkomen =
+      Knop(OpVorm(a), "BBVerzendInkomen", "Verzend....", naInkomen + ErgNieuwInkomenAanvrager->Width() + 20, 134, 100,
+           [this] { BBVerzendInkomenClick(); });
+  sbVolVulLoonhVeld = SnelKnop(OpVorm(a), "sbVolVulLoonhVeld", "Haalt inkomen op uit VA ", kVeld, 160, 160,
+                               [this] { sbVolVulLoonhVeldClick(); });
+  Label(OpVorm(a), "lblVoornaam", "Voorletters / tussenvoegsel", kX, 194, kLabel);
+  kgVoornaam = GridKolommen(OpVorm(a), "kgVoornaam", kVeld, 192, 200, 1, {{valTekstMetAcc, 20}, {valTekstMetAcc, 20}});
+  Label(OpVorm(a), "lblAchternaam", "Achternaam", kX, 220, kLabel);
   // 35 characters shown of the 86 taken.
-  kgAchternaam = Grid(a, "kgAchternaam", kVeld, 218, 300, 1, valTekstMetAcc, 86);
+  kgAchternaam = Rijen(OpVorm(a), "kgAchternaam", kVeld, 218, 300, 1, valTekstMetAcc, 86);
   ToonKars(kgAchternaam, 0, 35);
-  Label(a, "lblAdres", "Straat / huisnummer / toev.", kX, 246, kLabel);
-  kgAdres = GridKolommen(a, "kgAdres", kVeld, 244, 380, 1,
+  Label(OpVorm(a), "lblAdres", "Straat / huisnummer / toev.", kX, 246, kLabel);
+  kgAdres = GridKolommen(OpVorm(a), "kgAdres", kVeld, 244, 380, 1,
                          {{valTekstMetAcc, 40}, {valTekst, 10}, {valTekstMetAcc, 10}});
-  Label(a, "lblPCWoonpl", "Postcode / woonplaats", kX, 272, kLabel);
-  kgPCWoonpl = GridKolommen(a, "kgPCWoonpl", kVeld, 270, 380, 1, {{valTekst, 15}, {valTekstMetAcc, 40}});
-  Label(a, "lblGebDatum", "Geboortedatum", kX, 298, kLabel);
+  Label(OpVorm(a), "lblPCWoonpl", "Postcode / woonplaats", kX, 272, kLabel);
+  kgPCWoonpl = GridKolommen(OpVorm(a), "kgPCWoonpl", kVeld, 270, 380, 1, {{valTekst, 15}, {valTekstMetAcc, 40}});
+  Label(OpVorm(a), "lblGebDatum", "Geboortedatum", kX, 298, kLabel);
   kgGebDatum = Datum(a, "kgGebDatum", kVeld, 296);
-  lblNaamAanvrager = Label(a, "lblNaamAanvrager", "", kVeld, 326, 300);
-  lblBsnAanvrager = Label(a, "lblBsnAanvrager", "", kVeld, 112, 300);
-  lblAdresAanvrager = Label(a, "lblAdresAanvrager", "", kVeld, 246, 300);
-  lblPlaatsAanvrager = Label(a, "lblPlaatsAanvrager", "", kVeld, 272, 300);
+  lblNaamAanvrager = Label(OpVorm(a), "lblNaamAanvrager", "", kVeld, 326, 300);
+  lblBsnAanvrager = Label(OpVorm(a), "lblBsnAanvrager", "", kVeld, 112, 300);
+  lblAdresAanvrager = Label(OpVorm(a), "lblAdresAanvrager", "", kVeld, 246, 300);
+  lblPlaatsAanvrager = Label(OpVorm(a), "lblPlaatsAanvrager", "", kVeld, 272, 300);
 
   // ---- "Toeslagpartner" ----
   TWinControl* t = p[static_cast<size_t>(TToeslagPagina::Toeslagpartner)];
-  ErgPartnerNieuw = GroepNaast(t, "ErgPartnerNieuw", "Toeslagpartner", {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"},
-                               "135", kX, kTitelW, kGroepX, 8);
-  cbxPartnerUitLijst = Vinkje(t, "cbxPartnerUitLijst", "Uit klantenlijst", kGroepX, 36, 160);
-  bbGegsPartner = Knop(t, "bbGegsPartner", "Haal partnergegevens", kGroepX + 170, 33, 160, [this] { bbGegsPartnerClick(); });
-  lblNaamPartner = Label(t, "lblNaamPartner", "Naam partner", kX, 72, 160);
-  KgNaamPartner = Grid(t, "KgNaamPartner", 180, 70, 300, 1, valTekstMetAcc, 35);
-  lblBsnPartner = Label(t, "lblBsnPartner", "BSN partner", kX, 98, 160);
-  KgBsnpartner = Grid(t, "KgBsnpartner", 180, 96, 100, 1, valTekst, 9);
-  lblPartnerBsnMerk = Label(t, "lblPartnerBsnMerk", "<<<<", 286, 98, 40);
-  lblGebdatPartner = Label(t, "lblGebdatPartner", "Geboortedatum partner", kX, 124, 160);
+  ErgPartnerNieuw = GroepNaast(OpVorm(t), "ErgPartnerNieuw", "Toeslagpartner",
+                               {"1 Gebruik ", "3 Inkomen sturen", "5 Geen"}, "135", kX, kTitelW, kGroepX, 8);
+  cbxPartnerUitLijst = Vinkje(OpVorm(t), "cbxPartnerUitLijst", "Uit klantenlijst", kGroepX, 36, 160);
+  bbGegsPartner = Knop(OpVorm(t), "bbGegsPartner", "Haal partnergegevens", kGroepX + 170, 33, 160,
+                       [this] { bbGegsPartnerClick(); });
+  lblNaamPartner = Label(OpVorm(t), "lblNaamPartner", "Naam partner", kX, 72, 160);
+  KgNaamPartner = Rijen(OpVorm(t), "KgNaamPartner", 180, 70, 300, 1, valTekstMetAcc, 35);
+  lblBsnPartner = Label(OpVorm(t), "lblBsnPartner", "BSN partner", kX, 98, 160);
+  KgBsnpartner = Rijen(OpVorm(t), "KgBsnpartner", 180, 96, 100, 1, valTekst, 9);
+  lblPartnerBsnMerk = Label(OpVorm(t), "lblPartnerBsnMerk", "<<<<", 286, 98, 40);
+  lblGebdatPartner = Label(OpVorm(t), "lblGebdatPartner", "Geboortedatum partner", kX, 124, 160);
   KGGebdatpartner = Datum(t, "KGGebdatpartner", 180, 122);
-  lblInkomenPartner = Label(t, "lblInkomenPartner", "Jaarinkomen partner", kX, 150, 160);
-  KgJaarInkomenPartner = Grid(t, "KgJaarInkomenPartner", 180, 148, 100, 1, valInt, 11);
+  lblInkomenPartner = Label(OpVorm(t), "lblInkomenPartner", "Jaarinkomen partner", kX, 150, 160);
+  KgJaarInkomenPartner = Rijen(OpVorm(t), "KgJaarInkomenPartner", 180, 148, 100, 1, valInt, 11);
   // Beside the income cell, not over it.
-  SPPartnerinkomen = SnelKnop(t, "SPPartnerinkomen", "Haalt inkomen op uit VA ",
+  SPPartnerinkomen = SnelKnop(OpVorm(t), "SPPartnerinkomen", "Haalt inkomen op uit VA ",
                               KgJaarInkomenPartner->Left() + KgJaarInkomenPartner->Width() + 6, 148, 160,
                               [this] { SPPartnerinkomenClick(); });
-  lblVanafPartner = Label(t, "lblVanafPartner", "Vanaf (voor eigen gebruik) ", kX, 176, 160);
+  lblVanafPartner = Label(OpVorm(t), "lblVanafPartner", "Vanaf (voor eigen gebruik) ", kX, 176, 160);
   KgDatumPartner = Datum(t, "KgDatumPartner", 180, 174);
-  BBVerzendPartner = Knop(t, "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });
+  BBVerzendPartner =
+      Knop(OpVorm(t), "BBVerzendPartner", "Verzend...", kX, 210, 100, [this] { BBVerzendPartnerClick(); });
 
   // ---- "Zorgtoeslag" ----
   TWinControl* z = p[static_cast<size_t>(TToeslagPagina::Zorgtoeslag)];
   ErgZorgStatus = StatusGroep(z, "ErgZorgStatus", "Status zorgtoeslag", kX, 8);
-  ErgZorgVraagaan = GroepNaast(z, "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn", kX,
-                               kTitelW, kGroepX, 32);
-  lblZorgPer = Label(z, "lblZorgPer", "Per wanneer? ", kX, 110, 160);
+  ErgZorgVraagaan = GroepNaast(OpVorm(z), "ErgZorgVraagaan", "Actie", {"Vraag aan", "Stop", "Muteer", "Niets"}, "vsmn",
+                               kX, kTitelW, kGroepX, 32);
+  lblZorgPer = Label(OpVorm(z), "lblZorgPer", "Per wanneer? ", kX, 110, 160);
   kgZorgIngangsdatum = Datum(z, "kgZorgIngangsdatum", 180, 108);
-  lblZorgWijzig = Label(z, "lblZorgWijzig", "Een wijziging gaat in per de datum van de wijziging", 290, 110, 360);
-  lblZorgNieuw = Label(z, "lblZorgNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 110, 360);
-  lblZorgVermogen = Label(z, "lblZorgVermogen", "", kX, 142, 300);
-  ERgVermogenstoets = JaNee(z, "ERgVermogenstoets", "", 330, 132, 160);
-  lblMilitair = Label(z, "lblMilitair", "Aanvrager/partner is militair (voor berekening)?", kX, 186, 300);
-  ERGPartnerMilitair = JaNee(z, "ERGPartnerMilitair", "", 330, 176, 160);
-  Label(z, "lblRelevant", "Relevant inkomen", kX, 230, 200);
-  ClRelevantINkomen = Bedrag(z, "ClRelevantINkomen", 240, 230, 100, valInt);
-  Label(z, "lblZorgJaar", "Zorgtoeslag per jaar", kX, 252, 200);
-  ClZorgtoeslag = Bedrag(z, "ClZorgtoeslag", 240, 252, 100, valInt);
-  Label(z, "lblZorgMaand", "Zorgtoeslag per maand", kX, 274, 200);
-  ClZorgMaand = Bedrag(z, "ClZorgMaand", 240, 274, 100, valInt);
-  Label(z, "lblGrondslagVa", "Vermogen box 3 (uit VA)", kX, 296, 200);
-  ClgrondslagViaVa = Bedrag(z, "ClgrondslagViaVa", 240, 296, 100, valInt);
-  lblZorgWaarschuwing = Label(z, "lblZorgWaarschuwing", "", kX, 324, 500);
-  bbVerzendZorg = Knop(z, "bbVerzendZorg", "Verzend/Print...", kX, 350, 120, [this] { bbVerzendZorgClick(); });
+  lblZorgWijzig =
+      Label(OpVorm(z), "lblZorgWijzig", "Een wijziging gaat in per de datum van de wijziging", 290, 110, 360);
+  lblZorgNieuw = Label(OpVorm(z), "lblZorgNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 110, 360);
+  lblZorgVermogen = Label(OpVorm(z), "lblZorgVermogen", "", kX, 142, 300);
+  ERgVermogenstoets = JaNee(OpVorm(z), "ERgVermogenstoets", "", 330, 132, 160);
+  lblMilitair = Label(OpVorm(z), "lblMilitair", "Aanvrager/partner is militair (voor berekening)?", kX, 186, 300);
+  ERGPartnerMilitair = JaNee(OpVorm(z), "ERGPartnerMilitair", "", 330, 176, 160);
+  Label(OpVorm(z), "lblRelevant", "Relevant inkomen", kX, 230, 200);
+  ClRelevantINkomen = Bedrag(OpVorm(z), "ClRelevantINkomen", 240, 230, 100, valInt);
+  Label(OpVorm(z), "lblZorgJaar", "Zorgtoeslag per jaar", kX, 252, 200);
+  ClZorgtoeslag = Bedrag(OpVorm(z), "ClZorgtoeslag", 240, 252, 100, valInt);
+  Label(OpVorm(z), "lblZorgMaand", "Zorgtoeslag per maand", kX, 274, 200);
+  ClZorgMaand = Bedrag(OpVorm(z), "ClZorgMaand", 240, 274, 100, valInt);
+  Label(OpVorm(z), "lblGrondslagVa", "Vermogen box 3 (uit VA)", kX, 296, 200);
+  ClgrondslagViaVa = Bedrag(OpVorm(z), "ClgrondslagViaVa", 240, 296, 100, valInt);
+  lblZorgWaarschuwing = Label(OpVorm(z), "lblZorgWaarschuwing", "", kX, 324, 500);
+  bbVerzendZorg = Knop(OpVorm(z), "bbVerzendZorg", "Verzend/Print...", kX, 350, 120, [this] { bbVerzendZorgClick(); });
 
   // ---- "Huurtoeslag" ----
   TWinControl* h = p[static_cast<size_t>(TToeslagPagina::Huurtoeslag)];
   ErgHuurStatus = StatusGroep(h, "ErgHuurStatus", "Status huurtoeslag", kX, 8);
-  ErgHuurVraagaan =
-      GroepNaast(h, "ErgHuurVraagaan", "Actie", {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"},
-                 "vmwsn", kX, kTitelW, kGroepX, 32);
-  lblHuurPer = Label(h, "lblHuurPer", "Per wanneer in ###+? ", kX, 62, 160);
+  ErgHuurVraagaan = GroepNaast(OpVorm(h), "ErgHuurVraagaan", "Actie",
+                               {"Vraag aan", "Muteer huur/adres", "Wijzig bewoners", "Stop", "Niets"}, "vmwsn", kX,
+                               kTitelW, kGroepX, 32);
+  lblHuurPer = Label(OpVorm(h), "lblHuurPer", "Per wanneer in ###+? ", kX, 62, 160);
   KghuurIngangsdatum = Datum(h, "KghuurIngangsdatum", 180, 60);
-  lblHuurMutatie = Label(h, "lblHuurMutatie", "Datum wijziging", kX, 88, 160);
+  lblHuurMutatie = Label(OpVorm(h), "lblHuurMutatie", "Datum wijziging", kX, 88, 160);
   KghuurMutatiedatum = Datum(h, "KghuurMutatiedatum", 180, 86);
-  lblHuurNieuw = Label(h, "lblHuurNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 62, 360);
-  lblHuurVermogen = Label(h, "lblHuurVermogen", "", kX, 122, 300);
-  ergbox3Inkomen = JaNee(h, "ergbox3Inkomen", "", 330, 112, 160);
-  KgHuurgegevens = GridKolommen(h, "KgHuurgegevens", kX, 158, 300, 6,
+  lblHuurNieuw = Label(OpVorm(h), "lblHuurNieuw", "Een aanvraag gaat in per de gekozen datum", 290, 62, 360);
+  lblHuurVermogen = Label(OpVorm(h), "lblHuurVermogen", "", kX, 122, 300);
+  ergbox3Inkomen = JaNee(OpVorm(h), "ergbox3Inkomen", "", 330, 112, 160);
+  KgHuurgegevens = GridKolommen(OpVorm(h), "KgHuurgegevens", kX, 158, 300, 6,
                                 {{valTekst, 24, "", true}, {valExt, 11, "", false, 2}});
   for (int r = 0; r < 6; ++r) KgHuurgegevens->ZetTekst(0, r, kHuurLabels[r]);
   constexpr int kNieuwX = 350;
-  lblStandplaats = Label(h, "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", kNieuwX, 182, 310);
-  Label(h, "lblHuurTotaal", "Totale huur per maand", kX, 290, 200);
-  ClHuuRtot = Bedrag(h, "ClHuuRtot", 240, 290, 100, valExt);
+  lblStandplaats =
+      Label(OpVorm(h), "lblStandplaats", "Bij standplaatskosten, gelden overige kosten niet.", kNieuwX, 182, 310);
+  Label(OpVorm(h), "lblHuurTotaal", "Totale huur per maand", kX, 290, 200);
+  ClHuuRtot = Bedrag(OpVorm(h), "ClHuuRtot", 240, 290, 100, valExt);
   ClHuuRtot->SetDecimalen(2);
   ClHuuRtot->SetMaxLength(7);
-  Label(h, "lblHuurtoeslag", "Huurtoeslag per maand", kX, 312, 200);
-  ClHuurtoeslag = Bedrag(h, "ClHuurtoeslag", 240, 312, 100, valExt);
+  Label(OpVorm(h), "lblHuurtoeslag", "Huurtoeslag per maand", kX, 312, 200);
+  ClHuurtoeslag = Bedrag(OpVorm(h), "ClHuurtoeslag", 240, 312, 100, valExt);
   ClHuurtoeslag->SetDecimalen(2);
   ClHuurtoeslag->SetMaxLength(7);
-  Label(h, "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", kNieuwX, 214, 300);
-  KgHuurNieuwAdres = Grid(h, "KgHuurNieuwAdres", kNieuwX, 234, 200, 1, valTekstMetAcc, 24);
-  KgHuurNieuwNummer =
-      Grid(h, "KgHuurNieuwNummer", KgHuurNieuwAdres->Left() + KgHuurNieuwAdres->Width() + 4, 234, 60, 1, valTekst, 6);
-  KgHuurNieuweToev = Grid(h, "KgHuurNieuweToev", KgHuurNieuwNummer->Left() + KgHuurNieuwNummer->Width() + 4, 234, 50,
-                          1, valTekst, 4);
-  KgHuurNieuwePostcode = Grid(h, "KgHuurNieuwePostcode", kNieuwX, 260, 80, 1, valTekst, 10);
-  KgHuurNieuwePlaats = Grid(h, "KgHuurNieuwePlaats", KgHuurNieuwePostcode->Left() + KgHuurNieuwePostcode->Width() + 4,
-                            260, 200, 1, valTekstMetAcc, 24);
-  lblHuurWaarschuwing = Label(h, "lblHuurWaarschuwing", "", kX, 340, 500);
-  bbVerzendhuur = Knop(h, "bbVerzendhuur", "Verzend/Print...", kX, 364, 120, [this] { bbVerzendhuurClick(); });
+  Label(OpVorm(h), "lblNieuwAdres", "Nieuw adres (straat / nummer / toev.)", kNieuwX, 214, 300);
+  KgHuurNieuwAdres = Rijen(OpVorm(h), "KgHuurNieuwAdres", kNieuwX, 234, 200, 1, valTekstMetAcc, 24);
+  KgHuurNieuwNummer = Rijen(OpVorm(h), "KgHuurNieuwNummer", KgHuurNieuwAdres->Left() + KgHuurNieuwAdres->Width() + 4,
+                            234, 60, 1, valTekst, 6);
+  KgHuurNieuweToev = Rijen(OpVorm(h), "KgHuurNieuweToev", KgHuurNieuwNummer->Left() + KgHuurNieuwNummer->Width() + 4,
+                           234, 50, 1, valTekst, 4);
+  KgHuurNieuwePostcode = Rijen(OpVorm(h), "KgHuurNieuwePostcode", kNieuwX, 260, 80, 1, valTekst, 10);
+  KgHuurNieuwePlaats =
+      Rijen(OpVorm(h), "KgHuurNieuwePlaats", KgHuurNieuwePostcode->Left() + KgHuurNieuwePostcode->Width() + 4, 260, 200,
+            1, valTekstMetAcc, 24);
+  lblHuurWaarschuwing = Label(OpVorm(h), "lblHuurWaarschuwing", "", kX, 340, 500);
+  bbVerzendhuur = Knop(OpVorm(h), "bbVerzendhuur", "Verzend/Print...", kX, 364, 120, [this] { bbVerzendhuurClick(); });
 
   // ---- "Medebewoners" ----
   TWinControl* m = p[static_cast<size_t>(TToeslagPagina::Medebewoners)];
-  Kgmedebewoners = GridKolommen(m, "Kgmedebewoners", kX, 8, 860, 5,
+  Kgmedebewoners = GridKolommen(OpVorm(m), "Kgmedebewoners", kX, 8, 860, 5,
                                 {{valTekstMetAcc, 25, "Naam"},
                                  {valDatumEE, 8, "Geb.datum"},
                                  {valTekst, 10, "BSN"},
@@ -209,38 +217,41 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
   // ---- "Kinderopvangtoeslag" ----
   TWinControl* k = p[static_cast<size_t>(TToeslagPagina::Kinderopvangtoeslag)];
   ERgKindStatus = StatusGroep(k, "ERgKindStatus", "Status kinderopvangtoeslag", kX, 8);
-  ErgKOVraagaan = GroepNaast(k, "ErgKOVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
+  ErgKOVraagaan = GroepNaast(OpVorm(k), "ErgKOVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
                              kTitelW, kGroepX, 30);
-  lblKoPer = Label(k, "lblKoPer", "Per wanneer", kX, 58, 120);
+  lblKoPer = Label(OpVorm(k), "lblKoPer", "Per wanneer", kX, 58, 120);
   KgKOIngangsdatum = Datum(k, "KgKOIngangsdatum", 140, 56);
-  lblKoNieuw = Label(k, "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 58, 320);
-  lblKoWijzig = Label(k, "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 58, 320);
-  KgKinderen = GridKolommen(k, "KgKinderen", kX, 82, 300, 5,
-                            {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
-  KgInstellingen = GridKolommen(
-      k, "KgInstellingen", KgKinderen->Left() + KgKinderen->Width() + 8, 82, 560, 5,
-      {{valTekst, 2, "", true}, {valTekst, 12, "LRK-id", true}, {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
-      true);
+  lblKoNieuw = Label(OpVorm(k), "lblKoNieuw", "Een aanvraag gaat in per de gekozen datum", 250, 58, 320);
+  lblKoWijzig = Label(OpVorm(k), "lblKoWijzig", "Een wijziging gaat in per de datum van de wijziging", 250, 58, 320);
+  KgKinderen =
+      GridKolommen(OpVorm(k), "KgKinderen", kX, 82, 300, 5,
+                   {{valTekst, 2, "", true}, {valTekst, 9, "BSN kind"}, {valTekstMetAcc, 15, "Naam kind"}}, true);
+  KgInstellingen = GridKolommen(OpVorm(k), "KgInstellingen", KgKinderen->Left() + KgKinderen->Width() + 8, 82, 560, 5,
+                                {{valTekst, 2, "", true},
+                                 {valTekst, 12, "LRK-id", true},
+                                 {valTekstMetAcc, 50, "Naam instelling (KOI) adres = PgDn", true}},
+                                true);
   ToonKars(KgInstellingen, 2, 30);
   for (int r = 0; r < 5; ++r) {
     KgKinderen->ZetTekst(0, r, " " + std::to_string(r + 1));
     KgInstellingen->ZetTekst(0, r, " " + std::to_string(r + 1));
   }
-  kgOpvang = GridKolommen(k, "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
-                          {{valPosInt, 1, "Nr"},
-                           {valTekst, 10, "naam kind", true},
-                           {valPosInt, 1, "Nr"},
-                           {valTekst, 12, "instelling", true},
-                           {val1KarStr, 1, "BD"},
-                           {val1KarStr, 1, "GC"},
-                           {valPosInt, 3, "Uur/m"},
-                           {valPosExt, 6, "Kst/u", false, 2},
-                           {val1KarStr, 1, "JX"},
-                           {valDatumEE, 8, "Start(per)"},
-                           {valDatumEE, 8, "Einde"},
-                           {valTekst, 14, "", true},
-                           {valInt, 6, "Bedr", true}},
-                          true);
+  kgOpvang =
+      GridKolommen(OpVorm(k), "kgOpvang", kX, KgKinderen->Top() + KgKinderen->Height() + 6, 880, ToonbareOpvangRijen,
+                   {{valPosInt, 1, "Nr"},
+                    {valTekst, 10, "naam kind", true},
+                    {valPosInt, 1, "Nr"},
+                    {valTekst, 12, "instelling", true},
+                    {val1KarStr, 1, "BD"},
+                    {val1KarStr, 1, "GC"},
+                    {valPosInt, 3, "Uur/m"},
+                    {valPosExt, 6, "Kst/u", false, 2},
+                    {val1KarStr, 1, "JX"},
+                    {valDatumEE, 8, "Start(per)"},
+                    {valDatumEE, 8, "Einde"},
+                    {valTekst, 14, "", true},
+                    {valInt, 6, "Bedr", true}},
+                   true);
   kgOpvang->Kolom(4).SetSpecStr("BbDd");
   kgOpvang->Kolom(5).SetSpecStr("GgCc");
   kgOpvang->Kolom(8).SetSpecStr("JjNnXx");
@@ -259,50 +270,51 @@ TsubFrmToeslagen::TsubFrmToeslagen(TComponent* owner) : TKlantSchermBasis(owner)
     }
   };
   const int maandY = kgOpvang->Top() + kgOpvang->Height() + 6;
-  Label(k, "lblMaand", "Maand", kX, maandY + 2, 60);
-  kgMaand = Grid(k, "kgMaand", 80, maandY, 40, 1, valPosInt, 2);
+  Label(OpVorm(k), "lblMaand", "Maand", kX, maandY + 2, 60);
+  kgMaand = Rijen(OpVorm(k), "kgMaand", 80, maandY, 40, 1, valPosInt, 2);
   kgMaand->Kolom(0).SetMinValueStr("1");
   kgMaand->Kolom(0).SetMaxValueStr("13");
-  Label(k, "lblKOTmaand", "Toeslag gekozen maand", 140, maandY + 2, 150);
-  clKOTmaand = Bedrag(k, "clKOTmaand", 290, maandY + 2, 90, valInt);
-  Label(k, "lblKOtotaal", "Toeslag andere maand", 390, maandY + 2, 150);
-  ClKOtotaal = Bedrag(k, "ClKOtotaal", 540, maandY + 2, 90, valInt);
-  BBVerzendKO = Knop(k, "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
-  lblKoWaarschuwing = Label(k, "lblKoWaarschuwing", "", kX + 130, maandY + 29, 500);
+  Label(OpVorm(k), "lblKOTmaand", "Toeslag gekozen maand", 140, maandY + 2, 150);
+  clKOTmaand = Bedrag(OpVorm(k), "clKOTmaand", 290, maandY + 2, 90, valInt);
+  Label(OpVorm(k), "lblKOtotaal", "Toeslag andere maand", 390, maandY + 2, 150);
+  ClKOtotaal = Bedrag(OpVorm(k), "ClKOtotaal", 540, maandY + 2, 90, valInt);
+  BBVerzendKO =
+      Knop(OpVorm(k), "BBVerzendKO", "Verzend/Print...", kX, maandY + 24, 120, [this] { BBVerzendKOClick(); });
+  lblKoWaarschuwing = Label(OpVorm(k), "lblKoWaarschuwing", "", kX + 130, maandY + 29, 500);
 
   // ---- "Kinderopvanginstellingen" ----
   TWinControl* i = p[static_cast<size_t>(TToeslagPagina::Kinderopvanginstellingen)];
   for (size_t n = 0; n < 5; ++n) {
     const int y = 8 + static_cast<int>(n) * 84;
     const std::string s = std::to_string(n + 1);
-    Label(i, ("lblInstelling" + s).c_str(), "Instelling " + s, kX, y + 2, 90);
-    kgInstLrkNaam[n] = GridKolommen(i, ("kgInstLrkNaam" + s).c_str(), 110, y, 560, 1,
+    Label(OpVorm(i), ("lblInstelling" + s).c_str(), "Instelling " + s, kX, y + 2, 90);
+    kgInstLrkNaam[n] = GridKolommen(OpVorm(i), ("kgInstLrkNaam" + s).c_str(), 110, y, 560, 1,
                                     {{valTekst, 12, "LRK-id"}, {valTekstMetAcc, 50, "Naam"}});
-    kgInstAdres[n] = GridKolommen(i, ("kgInstAdres" + s).c_str(), 110, y + 26, 360, 1,
+    kgInstAdres[n] = GridKolommen(OpVorm(i), ("kgInstAdres" + s).c_str(), 110, y + 26, 360, 1,
                                   {{valTekstMetAcc, 24}, {valTekst, 5}, {valTekst, 4}});
-    kgInstPlaats[n] = GridKolommen(i, ("kgInstPlaats" + s).c_str(), 110, y + 52, 560, 1,
+    kgInstPlaats[n] = GridKolommen(OpVorm(i), ("kgInstPlaats" + s).c_str(), 110, y + 52, 560, 1,
                                    {{valTekst, 8}, {valTekstMetAcc, 24}, {valTekst, 20, "", true}});
   }
 
   // ---- "Kindgebonden budget" ----
   TWinControl* b = p[static_cast<size_t>(TToeslagPagina::KindgebondenBudget)];
   ErgKGBstat = StatusGroep(b, "ErgKGBstat", "Status kindgebonden budget", kX, 8);
-  ErgKgbVraagaan = GroepNaast(b, "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn", kX,
-                              kTitelW, kGroepX, 56);
-  lblKgbPer = Label(b, "lblKgbPer", "Per wanneer", kX, 110, 120);
+  ErgKgbVraagaan = GroepNaast(OpVorm(b), "ErgKgbVraagaan", "Actie", {"Vraag aan", "Muteer", "Stop", "Niets"}, "vmsn",
+                              kX, kTitelW, kGroepX, 56);
+  lblKgbPer = Label(OpVorm(b), "lblKgbPer", "Per wanneer", kX, 110, 120);
   KgKgbIngangsdatum = Datum(b, "KgKgbIngangsdatum", 140, 108);
-  Label(b, "lblAantalKGB", "Aantal kinderen jonger dan 12 / 12 t/m 15 / 16 en 17", kX, 142, 320);
-  KGAantalKGB = Grid(b, "KGAantalKGB", 340, 140, 50, 3, valPosInt, 2);
-  lblKgbVermogen = Label(b, "lblKgbVermogen", "", kX, 222, 300);
-  ErgVermogenstoetsKGB = JaNee(b, "ErgVermogenstoetsKGB", "", 330, 212, 160);
-  Label(b, "lblKGBmaand", "Kindgebonden budget per maand", kX, 266, 220);
-  ClKGBtoeslag = Bedrag(b, "ClKGBtoeslag", 240, 266, 100, valInt);
-  CLKGBperjaar = Bedrag(b, "CLKGBperjaar", 350, 266, 100, valInt);
+  Label(OpVorm(b), "lblAantalKGB", "Aantal kinderen jonger dan 12 / 12 t/m 15 / 16 en 17", kX, 142, 320);
+  KGAantalKGB = Rijen(OpVorm(b), "KGAantalKGB", 340, 140, 50, 3, valPosInt, 2);
+  lblKgbVermogen = Label(OpVorm(b), "lblKgbVermogen", "", kX, 222, 300);
+  ErgVermogenstoetsKGB = JaNee(OpVorm(b), "ErgVermogenstoetsKGB", "", 330, 212, 160);
+  Label(OpVorm(b), "lblKGBmaand", "Kindgebonden budget per maand", kX, 266, 220);
+  ClKGBtoeslag = Bedrag(OpVorm(b), "ClKGBtoeslag", 240, 266, 100, valInt);
+  CLKGBperjaar = Bedrag(OpVorm(b), "CLKGBperjaar", 350, 266, 100, valInt);
   CLKGBperjaar->Hide();
-  Label(b, "lblGrondslagVaKGB", "Vermogen box 3 (uit VA)", kX, 288, 220);
-  ClgrondslagViaVaKGB = Bedrag(b, "ClgrondslagViaVaKGB", 240, 288, 100, valInt);
-  lblKgbWaarschuwing = Label(b, "lblKgbWaarschuwing", "", kX, 316, 500);
-  BBVerzendKGB = Knop(b, "BBVerzendKGB", "Verzend/Print...", kX, 340, 120, [this] { BBVerzendKGBClick(); });
+  Label(OpVorm(b), "lblGrondslagVaKGB", "Vermogen box 3 (uit VA)", kX, 288, 220);
+  ClgrondslagViaVaKGB = Bedrag(OpVorm(b), "ClgrondslagViaVaKGB", 240, 288, 100, valInt);
+  lblKgbWaarschuwing = Label(OpVorm(b), "lblKgbWaarschuwing", "", kX, 316, 500);
+  BBVerzendKGB = Knop(OpVorm(b), "BBVerzendKGB", "Verzend/Print...", kX, 340, 120, [this] { BBVerzendKGBClick(); });
 }
 
 // ---- Binding ----------------------------------------------------------------------

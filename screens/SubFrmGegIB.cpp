@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "controls/CalcLabel.h"
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
@@ -37,12 +38,7 @@ constexpr int kBreedte = 1000;
 constexpr int kPaginaHoogte = 720;
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int breedte = 200) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, breedte, 16);
-  return l;
+  return controlbouw::LabelVast(ouder, naam, tekst, x, y, breedte);
 }
 
 bool IsEenVan(const std::string& s, std::initializer_list<const char*> lijst) {

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "controls/ControlBouw.h"
 #include "framework/KleurSchema.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
@@ -10,7 +11,6 @@
 #include "platform/ActnList.h"
 #include "platform/Application.h"
 #include "screens/DlgUitstel.h"
-#include "screens/SchermBouw.h"
 #include "screens/UitstelRegels.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KadToegang.h"
@@ -34,12 +34,8 @@ TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()
 TVarRef Veld(KadInt i) { return TVarRef::RecordInt(i.Adres()); }
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w = 160) {
-  auto* l = Create<TNewLabel>(ouder->Owner());
-  l->SetName(naam);
-  l->SetParent(ouder);
+  auto* l = controlbouw::LabelVast({ouder->Owner(), ouder}, naam, tekst, x, y, w);
   l->SetAutoSize(false);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
   return l;
 }
 
@@ -53,9 +49,7 @@ struct TKolom {
 TKolomGrid* Grid(TWinControl* ouder, const char* naam, const std::string& kop, int x, int y,
                  std::initializer_list<TKolom> kolommen, int rijen = 1) {
   if (!kop.empty()) Label(ouder, (std::string("lbl") + naam).c_str(), kop, x, y + 2, kKop - 4);
-  auto* g = Create<TKolomGrid>(ouder->Owner());
-  g->SetName(naam);
-  g->SetParent(ouder);
+  auto* g = Plaats<TKolomGrid>({ouder->Owner(), ouder}, naam);
   g->SetKolomCount(static_cast<int>(kolommen.size()));
   g->SetFixedRows(0);
   g->SetRijen(rijen, rijen);
@@ -85,34 +79,24 @@ TKolom Datum() { return {valDatumEE, 0, 80}; }
 // group beside it at x, its items side by side each as wide as its text.
 TKorRadioGroup* Radio(TWinControl* ouder, const char* naam, const std::string& kop, int labelX, int labelBreedte,
                       int x, int y, std::vector<std::string> items) {
-  auto* r = Create<TKorRadioGroup>(ouder->Owner());
-  r->SetName(naam);
-  r->SetParent(ouder);
+  auto* r = Plaats<TKorRadioGroup>({ouder->Owner(), ouder}, naam);
   r->SetCaption(kop);
   r->OldHorzSizingMethod = false;
   r->SetBounds(x, y, 100, 22);
   TStringList lijst;
   for (const std::string& i : items) lijst.Add(i);
   r->SetItems(lijst);
-  schermbouw::GroepTitel(ouder, *r, labelX, labelBreedte);
+  controlbouw::GroepTitel(OpVorm(ouder), *r, labelX, labelBreedte);
   return r;
 }
 
 TKorCheckBox* Vink(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y) {
-  auto* c = Create<TKorCheckBox>(ouder->Owner());
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetCaption(tekst);
-  c->SetBounds(x, y, 220, 18);
-  return c;
+  return controlbouw::Vinkje({ouder->Owner(), ouder}, naam, tekst, x, y, 220, 18);
 }
 
 TKorPanel* Paneel(TWinControl* ouder, const char* naam, int x, int y, int w, int hoogte) {
-  auto* p = Create<TKorPanel>(ouder->Owner());
-  p->SetName(naam);
-  p->SetParent(ouder);
+  auto* p = Maak<TKorPanel>({ouder->Owner(), ouder}, naam, x, y, w, hoogte);
   p->SetCaption("");
-  p->SetBounds(x, y, w, hoogte);
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "filing/sending/StatusUpdates.h"
 #include "filing/uzgb/MaakUzgbXbrl.h"
 #include "framework/KorForm.h"
@@ -28,18 +29,11 @@ constexpr int kLabelX = 16, kVeldX = 200, kRegel = 22;
 TVarRef Veld(KadTekst t) { return TVarRef::RecordTekst(t.Adres(), t.Capaciteit()); }
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w = 220) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y + 3, w, 16);
-  return l;
+  return controlbouw::LabelVast(ouder, naam, tekst, x, y + 3, w);
 }
 
 TCalcLabel* Toon(TWinControl* ouder, const char* naam, int x, int y, int w) {
-  auto* l = Create<TCalcLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
+  auto* l = Plaats<TCalcLabel>(ouder, naam);
   l->SetHetType(valTekstMetAcc);
   l->SetBounds(x, y + 3, w, 16);
   return l;
@@ -48,15 +42,9 @@ TCalcLabel* Toon(TWinControl* ouder, const char* naam, int x, int y, int w) {
 // A one-row grid with a text column per width (in characters).
 TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, std::initializer_list<int> kolommen,
                  TvalType soort = valTekstMetAcc) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
   int breedte = 4;
   for (int k : kolommen) breedte += 9 * k + 14;
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(static_cast<int32_t>(kolommen.size()));
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, y, breedte, 24, static_cast<int32_t>(kolommen.size()), 1);
   int i = 0;
   for (int k : kolommen) {
     g->Kolom(i).SetValidatie(soort);
@@ -69,9 +57,7 @@ TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, std::initia
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y,
                       std::vector<std::string> items, const std::string& letters, int veldX = kVeldX) {
-  auto* g = Create<TKorRadioGroup>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
+  auto* g = Plaats<TKorRadioGroup>(ouder, naam);
   g->SetCaption(titel);
   g->SetSoortgroep(sgGeen);
   g->ReturnedChars = letters;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
 #include "framework/core/Foutmelding.h"
@@ -10,12 +11,11 @@
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "tools/FrmHefSchermAf.h"
-#include "tools/RenteVensterDelen.h"
 #include "tools/core/Heffingsrente.h"
 #include "tools/core/HeffingsrenteAfdruk.h"
 
 using namespace platform;
-using namespace rentevenster;
+using namespace controlbouw;
 
 namespace {
 
@@ -23,11 +23,11 @@ constexpr int kHistorie = 58;  // rows of the history grid
 
 // The five columns of a table grid; `open` tells per column whether it can be entered.
 void TabelKolommen(TKolomGrid& g, const bool (&open)[5]) {
-  Kolom(g, 0, valPercExt, 2, 3, "RENTE", !open[0]);
-  Kolom(g, 1, valDatumEE, 0, 0, "AANVANG", !open[1]);
-  Kolom(g, 2, valDatumEE, 0, 0, "AANSLAG", !open[2]);
-  Kolom(g, 3, valPosExt, 0, 3, "DAGEN", !open[3]);
-  Kolom(g, 4, valExt, 2, 10, "BEDRAG", !open[4]);
+  Kolom(g, 0, valPercExt, 3, "RENTE", !open[0], 2, false);
+  Kolom(g, 1, valDatumEE, 0, "AANVANG", !open[1], 0, false);
+  Kolom(g, 2, valDatumEE, 0, "AANSLAG", !open[2], 0, false);
+  Kolom(g, 3, valPosExt, 3, "DAGEN", !open[3], 0, false);
+  Kolom(g, 4, valExt, 10, "BEDRAG", !open[4], 2, false);
   for (int k = 0; k < 5; ++k) g.ZetKolomDisplayNul(k, true);
   Klaar(g);
 }
@@ -42,18 +42,13 @@ void KoppelPeriode(TKolomGrid& g, int rij, size_t i) {
 
 TGroupBox* Groep(TComponent* eigenaar, TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y,
                  int breedte) {
-  auto* g = Create<TGroupBox>(eigenaar);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetCaption(tekst);
-  g->SetBounds(x, y, breedte, 50);
-  return g;
+  return MaakMetTekst<TGroupBox>({eigenaar, ouder}, naam, tekst, x, y, breedte, 50);
 }
 
 TKolomGrid* EenCel(TComponent* eigenaar, TWinControl* ouder, const char* naam, int x, int y, TvalType type,
                    int decimalen, int kars, bool alleenLezen) {
-  TKolomGrid* g = Grid(eigenaar, ouder, naam, x, y, 1, 1, 1, false);
-  Kolom(*g, 0, type, decimalen, kars, "", alleenLezen);
+  TKolomGrid* g = Grid({eigenaar, ouder}, naam, x, y, 100, 24, 1, 1, 0, 1);
+  Kolom(*g, 0, type, kars, "", alleenLezen, decimalen, false);
   Klaar(*g);
   return g;
 }
@@ -75,30 +70,32 @@ TdlgHefRente::TdlgHefRente(TComponent* owner) : TKorDlgForm(owner) {
   gbTotDat = Groep(this, this, "gbTotDat", "Datum van aanslag/einde berekening: ", 12, 120, 300);
   kgTotDat = EenCel(this, gbTotDat, "kgTotDat", 12, 20, valDatumEE, 0, 0, false);
 
-  lblBelastingrente1 = Label(this, this, "lblBelastingrente1", "Vanaf aangiftejaar 2013 geldt ", 340, 16, 280);
-  lblBelastingrente2 = Label(this, this, "lblBelastingrente2", "belastingrente. Cijfers van deze tool ", 340, 34, 280);
-  lblBelastingrente3 = Label(this, this, "lblBelastingrente3", "vanaf 1-4-2014 alleen voor IB.", 340, 52, 280);
+  lblBelastingrente1 = LabelVast({this, this}, "lblBelastingrente1", "Vanaf aangiftejaar 2013 geldt ", 340, 16, 280);
+  lblBelastingrente2 =
+      LabelVast({this, this}, "lblBelastingrente2", "belastingrente. Cijfers van deze tool ", 340, 34, 280);
+  lblBelastingrente3 = LabelVast({this, this}, "lblBelastingrente3", "vanaf 1-4-2014 alleen voor IB.", 340, 52, 280);
   for (TNewLabel* l : {lblBelastingrente1, lblBelastingrente2, lblBelastingrente3}) l->OnClick = [](TObject*) {};
 
-  HefGrid = Grid(this, this, "HefGrid", 12, 180, 5, kHistorie, 15, true);
+  HefGrid = Grid({this, this}, "HefGrid", 12, 180, 100, 24, 5, kHistorie, 1, 15);
   TabelKolommen(*HefGrid, {false, false, false, false, false});
-  kgPartVarGrid = Grid(this, this, "kgPartVarGrid", 12, HefGrid->Top() + HefGrid->Height() + 8, 5, 1, 1, false);
+  kgPartVarGrid = Grid({this, this}, "kgPartVarGrid", 12, HefGrid->Top() + HefGrid->Height() + 8, 100, 24, 5, 1, 0, 1);
   TabelKolommen(*kgPartVarGrid, {false, false, true, false, false});
-  kgVarGrid = Grid(this, this, "kgVarGrid", 12, kgPartVarGrid->Top() + kgPartVarGrid->Height() + 8, 5, 4, 4, false);
+  kgVarGrid =
+      Grid({this, this}, "kgVarGrid", 12, kgPartVarGrid->Top() + kgPartVarGrid->Height() + 8, 100, 24, 5, 4, 0, 4);
   TabelKolommen(*kgVarGrid, {true, true, true, false, false});
 
   const int y = kgVarGrid->Top() + kgVarGrid->Height() + 8;
-  lblTotaal = Label(this, this, "lblTotaal", "Totaal", 12, y + 3, 120);
+  lblTotaal = LabelVast({this, this}, "lblTotaal", "Totaal", 12, y + 3, 120);
   kgTotaal = EenCel(this, this, "kgTotaal", 300, y, valExt, 2, 10, true);
   kgTotaal->ZetKolomDisplayNul(0, true);
-  lblHefOpslagDirectory = Label(this, this, "lblHefOpslagDirectory", "Opgeslagen in bestand: ", 12, y + 30, 616);
+  lblHefOpslagDirectory = LabelVast({this, this}, "lblHefOpslagDirectory", "Opgeslagen in bestand: ", 12, y + 30, 616);
 
   const int k = y + 56;
-  btnAfdrukken = Knop(this, this, "btnAfdrukken", "&Afdrukken", 12, k, 110);
-  btnAfdrukVrbld = Knop(this, this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 128, k, 130);
-  bbSluiten = Knop(this, this, "bbSluiten", "&Sluiten", 400, k, 100);
+  btnAfdrukken = Knop({this, this}, "btnAfdrukken", "&Afdrukken", 12, k, 110);
+  btnAfdrukVrbld = Knop({this, this}, "btnAfdrukVrbld", "Afdruk&voorbeeld", 128, k, 130);
+  bbSluiten = Knop({this, this}, "bbSluiten", "&Sluiten", 400, k, 100);
   bbSluiten->ModalResult = mrOk;
-  bbHelp = Knop(this, this, "bbHelp", "&Help", 528, k, 100);
+  bbHelp = Knop({this, this}, "bbHelp", "&Help", 528, k, 100);
   btnAfdrukken->OnClick = [this](TObject*) { btnAfdrukkenClick(); };
   btnAfdrukVrbld->OnClick = [this](TObject*) { btnAfdrukVrbldClick(); };
   bbHelp->OnClick = [this](TObject*) { bbHelpClick(); };

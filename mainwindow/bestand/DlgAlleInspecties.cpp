@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "platform/core/Printers.h"
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
@@ -102,12 +102,12 @@ TdlgAlleInspecties::TdlgAlleInspecties(TComponent* owner) : TKorDlgForm(owner) {
   sgBelKantoren->SetFixedRows(0);
   sgBelKantoren->SetRowCount(InspectieAantal);
   sgBelKantoren->SetOptions(sgBelKantoren->Options() | goRowSelect);
-  lblAantal = MaakDlgLabel(this, "lblAantal", "Aantal kantoren", 8, 482, 100);
-  lblHoeveelRegels = MaakDlgLabel(this, "lblHoeveelRegels", "", 112, 482, 60);
-  NewLabel1 = MaakDlgLabel(this, "NewLabel1", "", 200, 482, 300);
-  btnAfdrukken = MaakDlgKnop(this, "btnAfdrukken", "Afdrukken", 612, 478, 96, [this] { btnAfdrukkenClick(); });
+  lblAantal = controlbouw::LabelVast(this, "lblAantal", "Aantal kantoren", 8, 482, 100);
+  lblHoeveelRegels = controlbouw::LabelVast(this, "lblHoeveelRegels", "", 112, 482, 60);
+  NewLabel1 = controlbouw::LabelVast(this, "NewLabel1", "", 200, 482, 300);
+  btnAfdrukken = controlbouw::Knop(this, "btnAfdrukken", "Afdrukken", 612, 478, 96, [this] { btnAfdrukkenClick(); });
   btnAfdrukken->SetGlyphSoort(gsAfdrukken);
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 716, 478, 96, {});
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 716, 478, 96, {});
   bbSluiten->ModalResult = mrOk;
 }
 

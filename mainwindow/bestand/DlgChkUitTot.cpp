@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
@@ -29,21 +30,11 @@ constexpr std::array<const char*, 5> kKoppen = {"Rec.Nr", "BSN/FiNummer", "Naam"
 constexpr std::array<int, 5> kVelden = {8, 13, 36, 10, 36};
 
 TNewLabel* Label(TForm* f, const char* naam, const std::string& tekst, int x, int y, int b) {
-  auto* l = Create<TNewLabel>(f);
-  l->SetName(naam);
-  l->SetParent(f);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, b, 16);
-  return l;
+  return controlbouw::LabelVast(f, naam, tekst, x, y, b);
 }
 
 TKorBitBtn* Knop(TForm* f, const char* naam, const std::string& tekst, int x, int y) {
-  auto* k = Create<TKorBitBtn>(f);
-  k->SetName(naam);
-  k->SetParent(f);
-  k->SetCaption(tekst);
-  k->SetBounds(x, y, 120, 26);
-  return k;
+  return MaakMetTekst<TKorBitBtn>(f, naam, tekst, x, y, 120, 26);
 }
 
 void Navigatie(bool aan) {

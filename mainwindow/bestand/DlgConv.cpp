@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -40,25 +41,10 @@ std::string MetSlash(std::string m) {
   return m;
 }
 
-template <class T>
-T* Maak(TWinControl* ouder, const char* naam, int x, int y, int w, int h) {
-  T* c = Create<T>(ouder);
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, w, h);
-  return c;
-}
-
-TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  TNewLabel* l = Maak<TNewLabel>(ouder, naam, x, y, w, 16);
-  l->SetCaption(tekst);
-  return l;
-}
+using controlbouw::Label;
 
 TKorBitBtn* Knop(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y) {
-  TKorBitBtn* k = Maak<TKorBitBtn>(ouder, naam, x, y, 90, 26);
-  k->SetCaption(tekst);
-  return k;
+  return controlbouw::Knop(ouder, naam, tekst, x, y, 90);
 }
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, std::initializer_list<const char*> items, int x, int y) {

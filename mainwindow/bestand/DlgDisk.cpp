@@ -4,6 +4,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "controls/ControlBouw.h"
 #include "filing/uitstel/TerugkoppelVerslag.h"
 #include "filing/uitstel/UitstelInzender.h"
 #include "filing/uitstel/UitstelTerugkoppeling.h"
@@ -20,7 +21,6 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/PadTeksten.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/bestand/FrmDiskSchermAf.h"
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "mainwindow/bestand/UitstelActies.h"
@@ -46,13 +46,7 @@ constexpr const char* HelpOnderwerpen[] = {"Menu_Uitstel_Schatting", "Inlezen_te
 // to the characters it shows: `tekens` (per column, or one for all).
 TKolomGrid* Cellen(TWinControl* ouder, const char* naam, int x, int y, int breedte, int kolommen, int maxKars,
                    std::initializer_list<int> tekens = {}) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 24);
-  g->SetKolomCount(kolommen);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, y, breedte, 24, kolommen, 1);
   for (int k = 0; k < kolommen; ++k) {
     const int getoond = tekens.size() == 0 ? maxKars
                         : k < static_cast<int>(tekens.size()) ? tekens.begin()[k]
@@ -70,10 +64,7 @@ int Naast(const TControl* c, int tussen) { return c->Left() + c->Width() + tusse
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel,
                       std::initializer_list<const char*> items, const char* letters, int x, int y, int w, int h) {
-  auto* g = Create<TKorRadioGroup>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, w, h);
+  auto* g = Maak<TKorRadioGroup>(ouder, naam, x, y, w, h);
   g->SetCaption(titel);
   g->SetArrangement(baVertical);
   g->ReturnedChars = letters;
@@ -119,10 +110,13 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
 
   // Page "Uitstel".
   TKorPanel* p0 = KorNb1[dpUitstel];
-  MaakDlgLabel(p0, "lblKopUitstel", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  MaakDlgLabel(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36, 376);
-  MaakDlgLabel(p0, "lblNoot2", "NIET voor Individueel, Aanvullend of Afmelden uitstel.", 8, 52, 376);
-  sbMaakUitstel = MaakDlgKnop(p0, "sbMaakUitstel", "Verzendbestand maken", 8, 80, 180, [this] { sbMaakUitstelClick(false); });
+  controlbouw::LabelVast(p0, "lblKopUitstel", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400)
+      ->SetLabelOpmaak(loKleineKop);
+  controlbouw::LabelVast(p0, "lblNoot1", "Voor ALLE klanten waarvoor uitstelregeling Elektronisch of Apart is;", 8, 36,
+                         376);
+  controlbouw::LabelVast(p0, "lblNoot2", "NIET voor Individueel, Aanvullend of Afmelden uitstel.", 8, 52, 376);
+  sbMaakUitstel =
+      controlbouw::Knop(p0, "sbMaakUitstel", "Verzendbestand maken", 8, 80, 180, [this] { sbMaakUitstelClick(false); });
   Lvoortgang = Create<TLabel>(p0);
   Lvoortgang->SetName("Lvoortgang");
   Lvoortgang->SetParent(p0);
@@ -138,47 +132,50 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   pnlRadios->SetCaption("");
   pnlRadios->SetBounds(8, 156, 780, 110);
   // The groups paint no caption: each has its label, above or beside it.
-  MaakDlgLabel(pnlRadios, "lblRappUitvoer", "Rapport afdrukken op", 4, 4, 150);
+  controlbouw::LabelVast(pnlRadios, "lblRappUitvoer", "Rapport afdrukken op", 4, 4, 150);
   ergRappUitvoer = Groep(pnlRadios, "ergRappUitvoer", "Rapport afdrukken op", {"Printer  ", "Scherm ", "Bestand"},
                          "psb", 4, 22, 150, 60);
-  lblRapportNaam = MaakDlgLabel(pnlRadios, "lblRapportNaam", "Naam van het rapport", 164, 8, 140);
+  lblRapportNaam = controlbouw::LabelVast(pnlRadios, "lblRapportNaam", "Naam van het rapport", 164, 8, 140);
   kgRapportNaam = Cellen(pnlRadios, "kgRapportNaam", 310, 4, 160, 1, 50);
-  lblDirectoryNaam = MaakDlgLabel(pnlRadios, "lblDirectoryNaam", "In directory:", 164, 34, 410);
-  MaakDlgLabel(pnlRadios, "lblTerugkopUitstel", "Terugkoppeling", 164, 62, 120);
+  lblDirectoryNaam = controlbouw::LabelVast(pnlRadios, "lblDirectoryNaam", "In directory:", 164, 34, 410);
+  controlbouw::LabelVast(pnlRadios, "lblTerugkopUitstel", "Terugkoppeling", 164, 62, 120);
   ergTerugkopUitstel = Groep(pnlRadios, "ergTerugkopUitstel", "Terugkoppeling", {"Cd-rom"}, "c", 290, 58, 150, 24);
   Kantoor.Maak(p0, 8, 276, [this] { bbUitInstHuidiGebrClick(); });
 
   // Page "Terugk. uitstel".
   TKorPanel* p1 = KorNb1[dpTerugkoppeling];
-  MaakDlgLabel(p1, "lblKopTerug", "Terugkoppeling inlezen", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  MaakDlgLabel(p1, "lblTypeKop", "Het bestand is van het volgende type", 8, 190, 400);
+  controlbouw::LabelVast(p1, "lblKopTerug", "Terugkoppeling inlezen", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
+  controlbouw::LabelVast(p1, "lblTypeKop", "Het bestand is van het volgende type", 8, 190, 400);
   const char* soorten[] = {"1. Terugkoppeling CVU-uitstelverzoeken (incl. inleverschema): BCNUIT21.001",
                            "2. Terugkoppeling Niet Ontvangen Aangiften bij waarschuwingen: BCNMG121.001",
                            "3. Terugkoppeling Niet Ontvangen Aangiften bij aanwijsposten: BCNMG221.001",
                            "4. Terugkoppeling Niet Ontvangen Aangiften: BCNNOA21.001"};
   const char* soortNamen[] = {"lblSoort1", "lblSoort2", "lblSoort3", "lblSoort4"};
   for (size_t i = 0; i < lblBestandSoort.size(); ++i)
-    lblBestandSoort[i] = MaakDlgLabel(p1, soortNamen[i], soorten[i], 60, 212 + 20 * static_cast<int>(i), 520);
+    lblBestandSoort[i] = controlbouw::LabelVast(p1, soortNamen[i], soorten[i], 60, 212 + 20 * static_cast<int>(i), 520);
   ergDisketteSoort = Groep(p1, "ergDisketteSoort", "", {"1", "2", "3", "4"}, "1234", 8, 206, 46, 86);
   ergDisketteSoort->OnClick = [this](TObject*) { ergDisketteSoortClick(); };
-  MaakDlgLabel(p1, "lblInlezenUit", "Inlezen uit station of map:", 8, 304, 200);
-  lblOpslagDir = MaakDlgLabel(p1, "lblOpslagDir", "", 8, 324, 440);
-  bbOpslaggebied = MaakDlgKnop(p1, "bbOpslaggebied", "wijzigen...", 460, 320, 120, [this] { bbOpslaggebiedClick(); });
-  sbTerugUitInlezen = MaakDlgKnop(p1, "sbTerugUitInlezen", "Bestand inlezen", 8, 356, 180, [this] { sbTerugUitInlezenClick(); });
-  lblTerugNietMogelijk = MaakDlgLabel(
+  controlbouw::LabelVast(p1, "lblInlezenUit", "Inlezen uit station of map:", 8, 304, 200);
+  lblOpslagDir = controlbouw::LabelVast(p1, "lblOpslagDir", "", 8, 324, 440);
+  bbOpslaggebied =
+      controlbouw::Knop(p1, "bbOpslaggebied", "wijzigen...", 460, 320, 120, [this] { bbOpslaggebiedClick(); });
+  sbTerugUitInlezen =
+      controlbouw::Knop(p1, "sbTerugUitInlezen", "Bestand inlezen", 8, 356, 180, [this] { sbTerugUitInlezenClick(); });
+  lblTerugNietMogelijk = controlbouw::LabelVast(
       p1, "lblTerugNietMogelijk",
       "Terugkoppeling inlezen niet mogelijk met deze versie van TAL (update komt in april ###+)", 8, 388, 580);
   lblTerugNietMogelijk->SetLabelOpmaak(loAttentie);
-  lblKantoorTerugUit = MaakDlgLabel(p1, "lblKantoorTerugUit", "", 8, 420, 580);
+  lblKantoorTerugUit = controlbouw::LabelVast(p1, "lblKantoorTerugUit", "", 8, 420, 580);
 
   // Page "Aanwijsposten".
   TKorPanel* p2 = KorNb1[dpAanwijsposten];
-  MaakDlgLabel(p2, "lblKopAanwijs", "Verzendbestand aanwijsposten aanmaken", 8, 8, 400)->SetLabelOpmaak(loKleineKop);
-  sbMaakAanwijsPosten =
-      MaakDlgKnop(p2, "sbMaakAanwijsPosten", "Verzendbestand maken", 8, 36, 180, [this] { sbMaakUitstelClick(true); });
+  controlbouw::LabelVast(p2, "lblKopAanwijs", "Verzendbestand aanwijsposten aanmaken", 8, 8, 400)
+      ->SetLabelOpmaak(loKleineKop);
+  sbMaakAanwijsPosten = controlbouw::Knop(p2, "sbMaakAanwijsPosten", "Verzendbestand maken", 8, 36, 180,
+                                          [this] { sbMaakUitstelClick(true); });
   // The note on its lines between the button and the explanation.
-  lblAanwijsNietMogelijk = MaakDlgLabel(p2, "lblAanwijsNietMogelijk",
-                                        "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 36, 186);
+  lblAanwijsNietMogelijk = controlbouw::LabelVast(
+      p2, "lblAanwijsNietMogelijk", "Aanwijsposten verzenden wordt mogelijk in een update medio ###+", 196, 36, 186);
   lblAanwijsNietMogelijk->SetLabelOpmaak(loAttentie);
   lblAanwijsNietMogelijk->SetAutoSize(false);
   lblAanwijsNietMogelijk->SetWordWrap(true);
@@ -186,38 +183,39 @@ TdlgDisk::TdlgDisk(TComponent* owner) : TKorDlgForm(owner) {
   // The cells in a column right of captions of up to 200 pixels; each shows
   // what its part needs and holds the 50 characters of the office data.
   constexpr int kCel = 210;
-  MaakDlgLabel(p2, "lblKantoorNaamAdres", "Kantoornaam", 8, 300, 190);
+  controlbouw::LabelVast(p2, "lblKantoorNaamAdres", "Kantoornaam", 8, 300, 190);
   kgKantoorNaamAdres = Cellen(p2, "kgKantoorNaamAdres", kCel, 296, 300, 1, 50);
-  MaakDlgLabel(p2, "lblPostAdres", "Postadres", 8, 326, 190);
+  controlbouw::LabelVast(p2, "lblPostAdres", "Postadres", 8, 326, 190);
   kgKantoorStraatNrToev = Cellen(p2, "kgKantoorStraatNrToev", kCel, 322, 300, 3, 50, {30, 6, 6});
-  MaakDlgLabel(p2, "lblPostcodePlaats", "Postcode en plaats", 8, 352, 190);
+  controlbouw::LabelVast(p2, "lblPostcodePlaats", "Postcode en plaats", 8, 352, 190);
   kgPostPostcode = Cellen(p2, "kgPostPostcode", kCel, 348, 80, 1, 50, {8});
   kgPostplaats = Cellen(p2, "kgPostplaats", Naast(kgPostPostcode, 4), 348, 216, 1, 50, {32});
-  MaakDlgLabel(p2, "lblBeconAanwijs", "Beconnummer ", 8, 378, 190);
+  controlbouw::LabelVast(p2, "lblBeconAanwijs", "Beconnummer ", 8, 378, 190);
   kgBeconAanwijs = Cellen(p2, "kgBeconAanwijs", kCel, 374, 100, 1, 50, {12});
-  lblBeconAanwijsFout =
-      MaakDlgLabel(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ", Naast(kgBeconAanwijs, 6), 378, 200);
+  lblBeconAanwijsFout = controlbouw::LabelVast(p2, "lblBeconAanwijsFout", "<< BECON nummer niet correct ",
+                                               Naast(kgBeconAanwijs, 6), 378, 200);
   lblBeconAanwijsFout->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p2, "lblAanwijsBsn", "BSN of Fi-nummer", 8, 404, 190);
+  controlbouw::LabelVast(p2, "lblAanwijsBsn", "BSN of Fi-nummer", 8, 404, 190);
   kgAanwijsBSNInzender = Cellen(p2, "kgAanwijsBSNInzender", kCel, 400, 100, 1, 50, {12});
-  lblBsnAanwijsFout = MaakDlgLabel(p2, "lblBsnAanwijsFout", "<< BSN of Fi-nummer niet correct ",
-                                   Naast(kgAanwijsBSNInzender, 6), 404, 200);
+  lblBsnAanwijsFout = controlbouw::LabelVast(p2, "lblBsnAanwijsFout", "<< BSN of Fi-nummer niet correct ",
+                                             Naast(kgAanwijsBSNInzender, 6), 404, 200);
   lblBsnAanwijsFout->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p2, "lblDatumInzending", "Aanmaakdatum verzendbestand", 8, 430, 190);
+  controlbouw::LabelVast(p2, "lblDatumInzending", "Aanmaakdatum verzendbestand", 8, 430, 190);
   kgDatumInzending = Cellen(p2, "kgDatumInzending", kCel, 426, 100, 1, 10);
   kgDatumInzending->Kolom(0).SetValidatie(valDatumEE);
-  lblUitersteInlevDat = MaakDlgLabel(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 456, 190);
+  lblUitersteInlevDat =
+      controlbouw::LabelVast(p2, "lblUitersteInlevDat", "Inleverdatum betreffende aangiften", 8, 456, 190);
   kgUitersteInlevDat = Cellen(p2, "kgUitersteInlevDat", kCel, 452, 100, 1, 10);
   kgUitersteInlevDat->Kolom(0).SetValidatie(valDatumEE);
-  MaakDlgLabel(p2, "lblContactAanwijs", "Contactpersoon", 8, 482, 190);
-  lblContactNaamAanwijs = MaakDlgLabel(p2, "lblContactNaamAanwijs", "", kCel, 482, 400);
-  MaakDlgLabel(p2, "lblTelefoonAanwijs", "Telefoon", 8, 502, 190);
-  lblContactTelefoonAanwijs = MaakDlgLabel(p2, "lblContactTelefoonAanwijs", "", kCel, 502, 200);
-  lblHelpGebrBoek = MaakDlgLabel(p2, "lblHelpGebrBoek", "Gebroken boekjaar VPB", 8, 532, 200);
+  controlbouw::LabelVast(p2, "lblContactAanwijs", "Contactpersoon", 8, 482, 190);
+  lblContactNaamAanwijs = controlbouw::LabelVast(p2, "lblContactNaamAanwijs", "", kCel, 482, 400);
+  controlbouw::LabelVast(p2, "lblTelefoonAanwijs", "Telefoon", 8, 502, 190);
+  lblContactTelefoonAanwijs = controlbouw::LabelVast(p2, "lblContactTelefoonAanwijs", "", kCel, 502, 200);
+  lblHelpGebrBoek = controlbouw::LabelVast(p2, "lblHelpGebrBoek", "Gebroken boekjaar VPB", 8, 532, 200);
   lblHelpGebrBoek->OnClick = [this](TObject*) { lblHelpGebrBoekClick(); };
 
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 636, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 702, 636, 90, [this] { SetModalResult(mrCancel); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 8, 636, 90, [this] { bbHelpClick(); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 702, 636, 90, [this] { SetModalResult(mrCancel); });
 }
 
 void TdlgDisk::initialiseer(void* data) {

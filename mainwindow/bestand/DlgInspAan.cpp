@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/bestand/DlgToonEenList.h"
 #include "platform/Application.h"
 #include "platform/core/Files.h"
@@ -30,46 +30,49 @@ TdlgInspAan::TdlgInspAan(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(560);
   SetClientHeight(330);
-  lblKop = MaakDlgLabel(this, "lblKop", "Belastingkantoren aanpassen", 16, 8, 528);
-  lblSubKop = MaakDlgLabel(this, "lblSubKop", "Rapport aanpassingen van de namen van de belastingkantoren", 16, 30, 528);
-  lblToelichting = MaakDlgLabel(this, "lblToelichting",
-                                "Indien het belastingkantoor niet conform het kantoor uit de lijst is, wordt deze aangepast",
-                                16, 52, 528);
-  MaakDlgLabel(this, "lblTxtAangepast", "Aangepast (in lijst voorkomend) ", 16, 84, 240);
-  lblAangepast = MaakDlgLabel(this, "lblAangepast", ": 0", 260, 84, 200);
-  MaakDlgLabel(this, "lblTxtNietAangepast", "Niet aangepast", 16, 108, 240);
-  MaakDlgLabel(this, "lblTxtKeuze", "ivm Keuzemogelijkheid", 32, 128, 224);
-  lblKeuzeMog = MaakDlgLabel(this, "lblKeuzeMog", ": 0", 260, 128, 200);
-  MaakDlgLabel(this, "lblTxtOnbekend", "ivm Onbekend belastingkantoor", 32, 148, 224);
-  lblOnbekend = MaakDlgLabel(this, "lblOnbekend", ": 0", 260, 148, 200);
-  MaakDlgLabel(this, "lblTxtNietKlop", "ivm Nummer klopt niet met kantoornaam", 32, 168, 224);
-  lblNietKlop = MaakDlgLabel(this, "lblNietKlop", ": 0", 260, 168, 200);
-  lblVerlaatNiet = MaakDlgLabel(this, "lblVerlaatNiet", "Tijdens het aanpassen kunt u deze pagina niet verlaten", 16,
-                                196, 528);
+  lblKop = controlbouw::LabelVast(this, "lblKop", "Belastingkantoren aanpassen", 16, 8, 528);
+  lblSubKop = controlbouw::LabelVast(this, "lblSubKop", "Rapport aanpassingen van de namen van de belastingkantoren",
+                                     16, 30, 528);
+  lblToelichting = controlbouw::LabelVast(
+      this, "lblToelichting",
+      "Indien het belastingkantoor niet conform het kantoor uit de lijst is, wordt deze aangepast", 16, 52, 528);
+  controlbouw::LabelVast(this, "lblTxtAangepast", "Aangepast (in lijst voorkomend) ", 16, 84, 240);
+  lblAangepast = controlbouw::LabelVast(this, "lblAangepast", ": 0", 260, 84, 200);
+  controlbouw::LabelVast(this, "lblTxtNietAangepast", "Niet aangepast", 16, 108, 240);
+  controlbouw::LabelVast(this, "lblTxtKeuze", "ivm Keuzemogelijkheid", 32, 128, 224);
+  lblKeuzeMog = controlbouw::LabelVast(this, "lblKeuzeMog", ": 0", 260, 128, 200);
+  controlbouw::LabelVast(this, "lblTxtOnbekend", "ivm Onbekend belastingkantoor", 32, 148, 224);
+  lblOnbekend = controlbouw::LabelVast(this, "lblOnbekend", ": 0", 260, 148, 200);
+  controlbouw::LabelVast(this, "lblTxtNietKlop", "ivm Nummer klopt niet met kantoornaam", 32, 168, 224);
+  lblNietKlop = controlbouw::LabelVast(this, "lblNietKlop", ": 0", 260, 168, 200);
+  lblVerlaatNiet = controlbouw::LabelVast(this, "lblVerlaatNiet",
+                                          "Tijdens het aanpassen kunt u deze pagina niet verlaten", 16, 196, 528);
   lblVerlaatNiet->SetVisible(false);
-  lbl0 = MaakDlgLabel(this, "lbl0", "0%", 16, 220, 30);
-  lbl100 = MaakDlgLabel(this, "lbl100", "100%", 510, 220, 40);
+  lbl0 = controlbouw::LabelVast(this, "lbl0", "0%", 16, 220, 30);
+  lbl100 = controlbouw::LabelVast(this, "lbl100", "100%", 510, 220, 40);
   lbl0->SetVisible(false);
   lbl100->SetVisible(false);
   pbVoortgang = Create<TProgressBar>(this);
   pbVoortgang->SetName("pbVoortgang");
   pbVoortgang->SetParent(this);
   pbVoortgang->SetBounds(48, 218, 456, 18);
-  btnInsAan = MaakDlgKnop(this, "btnInsAan", "Pas aan", 16, 250, 100, [this] { btnInsAanClick(); });
-  btnWELAangepast = MaakDlgKnop(this, "btnWELAangepast", "Rapport", 448, 80, 96, [this] { btnWELAangepastClick(); });
+  btnInsAan = controlbouw::Knop(this, "btnInsAan", "Pas aan", 16, 250, 100, [this] { btnInsAanClick(); });
+  btnWELAangepast =
+      controlbouw::Knop(this, "btnWELAangepast", "Rapport", 448, 80, 96, [this] { btnWELAangepastClick(); });
   btnWELAangepast->SetHint("Toon de klanten waarbij het belastingkantoor WEL is aangepast");
   btnWELAangepast->SetVisible(false);
-  btnToonAangep = MaakDlgKnop(this, "btnToonAangep", "Rapport", 448, 124, 96, [this] { btnToonNietAangepClick(); });
+  btnToonAangep =
+      controlbouw::Knop(this, "btnToonAangep", "Rapport", 448, 124, 96, [this] { btnToonNietAangepClick(); });
   btnToonAangep->SetHint("Toon de klanten waarbij het belastingkantoor niet is aangepast");
   btnToonAangep->SetVisible(false);
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 344, 292, 96, {});
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 344, 292, 96, {});
   bbHelp->HelpContext = 2130;
   bbHelp->SetGlyphSoort(gsHelp);
   bbHelp->OnClick = [this](TObject*) {
     BepaalHelpOnderwerp();
     ToonHelp();
   };
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 448, 292, 96, {});
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 448, 292, 96, {});
   bbSluiten->ModalResult = mrOk;
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/bestand/DlgLijst.h"
 
-#include "mainwindow/DialoogBouw.h"
+#include "controls/ControlBouw.h"
 
 #include <algorithm>
 
@@ -57,20 +57,7 @@ const std::array<const char*, SchatKolommen> SchatFormKoppen = {
 const std::array<int, SchatKolommen> SchatSectieBreedtes = {52, 73, 115, 52, 52, 52, 52, 52, 77, 77, 110};
 const std::array<int, SchatKolommen> SchatKolomMinder = {2, 2, 1, 1, 1, 2, 0, 1, 2, 0, 0};
 
-template <class T>
-T* Maak(TWinControl* ouder, const char* naam, int x, int y, int w, int h) {
-  auto* c = Create<T>(ouder);
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, w, h);
-  return c;
-}
-
-TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Maak<TNewLabel>(ouder, naam, x, y, w, 16);
-  l->SetCaption(tekst);
-  return l;
-}
+using controlbouw::Label;
 
 TKorRadioGroup* Groep(TWinControl* ouder, const char* naam, const std::string& titel,
                       std::initializer_list<const char*> items, const char* letters, int x, int y, int w, int h) {
@@ -102,15 +89,11 @@ TKorRadioGroup* GroepMetKop(TWinControl* ouder, const char* naam, const std::str
 }
 
 TKorCheckBox* Box(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y, int w) {
-  auto* b = Maak<TKorCheckBox>(ouder, naam, x, y, w, 20);
-  b->SetCaption(titel);
-  return b;
+  return controlbouw::Vinkje(ouder, naam, titel, x, y, w);
 }
 
 TKorBitBtn* Knop(TWinControl* ouder, const char* naam, const std::string& titel, int x, int y, int w) {
-  auto* b = Maak<TKorBitBtn>(ouder, naam, x, y, w, 26);
-  b->SetCaption(titel);
-  return b;
+  return controlbouw::Knop(ouder, naam, titel, x, y, w);
 }
 
 TTressomaINI* Ini() { return HoofdvensterHaken().IniBestand ? HoofdvensterHaken().IniBestand() : nullptr; }
@@ -160,18 +143,18 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   TKorPanel* criteria = Maak<TKorPanel>(pnlSelectie, "pnlCriteria", 238, 4, 522, 242);
   criteria->SetCaption("");
   Label(criteria, "lblInspectie", "Belastingkantoor", 4, 6, 120);
-  kgInspectie = MaakDlgCel(criteria, "kgInspectie", 130, 2, 240, valTekst, 40);
+  kgInspectie = controlbouw::Cel(criteria, "kgInspectie", 130, 2, 240, 24, valTekst, 40);
   kgInspectie->SetHint("F9: keuzelijst belastingkantoren");
   Label(criteria, "lblAssistent", "Behandeld door", 4, 32, 120);
-  kgAssistent = MaakDlgCel(criteria, "kgAssistent", 130, 28, 90, valTekst, 8);
+  kgAssistent = controlbouw::Cel(criteria, "kgAssistent", 130, 28, 90, 24, valTekst, 8);
   Label(criteria, "lblVanRecord", "Record tussen nummer", 4, 58, 120);
-  kgVanRecord = MaakDlgCel(criteria, "kgVanRecord", 130, 54, 60, valPosInt, 6);
+  kgVanRecord = controlbouw::Cel(criteria, "kgVanRecord", 130, 54, 60, 24, valPosInt, 6);
   Label(criteria, "lblTotRecord", "en", 196, 58, 20);
-  kgTotRecord = MaakDlgCel(criteria, "kgTotRecord", 216, 54, 60, valPosInt, 6);
+  kgTotRecord = controlbouw::Cel(criteria, "kgTotRecord", 216, 54, 60, 24, valPosInt, 6);
   Label(criteria, "lblPlanMaand", "Planmaand", 4, 84, 120);
-  kgPlanMaand = MaakDlgCel(criteria, "kgPlanMaand", 130, 80, 40, valPosInt, 2);
+  kgPlanMaand = controlbouw::Cel(criteria, "kgPlanMaand", 130, 80, 40, 24, valPosInt, 2);
   Label(criteria, "lblUitstelMaand", "Uitstel tot maand", 4, 110, 120);
-  kgUitstelMaand = MaakDlgCel(criteria, "kgUitstelMaand", 130, 106, 40, valPosInt, 2);
+  kgUitstelMaand = controlbouw::Cel(criteria, "kgUitstelMaand", 130, 106, 40, 24, valPosInt, 2);
   // The groups with their captions beside them, like the cells above.
   KopLabel(criteria, "lblUitstelOfAlles", "Uitstelregeling", 4, 136, 120);
   ergUitstelOfAlles = Groep(criteria, "ergUitstelOfAlles", "Uitstelregeling", {"In uitstelregeling", "Alle klanten"},
@@ -194,7 +177,7 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   rgAfdrukRichting = GroepMetKop(lijst, "rgAfdrukRichting", "Afdrukrichting", {"staand", "liggend"}, "sl", 304, 312, 140, 60);
   rgLetterGrootte = GroepMetKop(lijst, "rgLetterGrootte", "Lettergrootte", {"normaal", "klein"}, "nk", 452, 312, 140, 60);
   lblBestandsNaam = Label(lijst, "lblBestandsNaam", "Bestandsnaam", 8, 402, 100);
-  kgBestandsNaam = MaakDlgCel(lijst, "kgBestandsNaam", 110, 398, 170, valTekst, 20);
+  kgBestandsNaam = controlbouw::Cel(lijst, "kgBestandsNaam", 110, 398, 170, 24, valTekst, 20);
   lblOpslagLijstBestand = Label(lijst, "lblOpslagLijstBestand", "", 290, 402, 470);
   btnLijstMaken = Knop(lijst, "btnLijstMaken", "Lijst maken", 8, 440, 120);
   btnLijstMaken->OnClick = [this](TObject*) { btnLijstMakenClick(); };
@@ -203,11 +186,11 @@ TdlgLijst::TdlgLijst(TComponent* owner) : TKorDlgForm(owner) {
   TKorPanel* eti = Paginas[lsEtiketten];
   Label(eti, "lblEenBaans", "Dit scherm print één-baans etiketten.", 8, 312, 400);
   Label(eti, "lblEtiketmarge", "Linker marge (tekens)", 8, 340, 160);
-  kgEtiketmarge = MaakDlgCel(eti, "kgEtiketmarge", 170, 336, 40, valPosInt, 2);
+  kgEtiketmarge = controlbouw::Cel(eti, "kgEtiketmarge", 170, 336, 40, 24, valPosInt, 2);
   Label(eti, "lblEtikethoogte", "Hoogte etiket (regels)", 8, 366, 160);
-  kgEtikethoogte = MaakDlgCel(eti, "kgEtikethoogte", 170, 362, 40, valPosInt, 2);
+  kgEtikethoogte = controlbouw::Cel(eti, "kgEtikethoogte", 170, 362, 40, 24, valPosInt, 2);
   Label(eti, "lblEtiketPerpagina", "Etiketten per pagina", 8, 392, 160);
-  kgEtiketPerpagina = MaakDlgCel(eti, "kgEtiketPerpagina", 170, 388, 40, valPosInt, 2);
+  kgEtiketPerpagina = controlbouw::Cel(eti, "kgEtiketPerpagina", 170, 388, 40, 24, valPosInt, 2);
   Label(eti, "lblMaximaal", "* Maximaal 12 ", 220, 366, 120);
   btnEtiPrint = Knop(eti, "btnEtiPrint", "Afdrukvoorbeeld", 8, 440, 140);
   btnEtiPrint->OnClick = [this](TObject*) { btnEtiPrintClick(); };

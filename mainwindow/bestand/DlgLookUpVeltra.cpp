@@ -7,6 +7,7 @@
 #include "framework/core/Datum.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/ExcelApplication.h"
 #include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
@@ -23,12 +24,7 @@ constexpr int kSectieBreedtes[PersoonKolommen] = {54, 88, 125, 80, 100, 57, 55, 
 constexpr int kKolomMinder[PersoonKolommen] = {2, 2, 1, 1, 1, 2, 0, 1, 2};
 
 TKorBitBtn* Knop(TForm* f, const char* naam, const std::string& tekst, int x, int y, int b) {
-  auto* k = Create<TKorBitBtn>(f);
-  k->SetName(naam);
-  k->SetParent(f);
-  k->SetCaption(tekst);
-  k->SetBounds(x, y, b, 26);
-  return k;
+  return MaakMetTekst<TKorBitBtn>(f, naam, tekst, x, y, b, 26);
 }
 
 // Rounds half to even, as the report widths and percentages always did.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "filing/uitstel/UitstelInzender.h"
 #include "filing/uitstel/UitstelRegeling.h"
 #include "filing/uitstel/UitstelSelectie.h"
@@ -15,7 +16,6 @@
 #include "framework/core/Datum.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/bestand/FrmDiskSchermAf.h"
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "mainwindow/bestand/UitstelActies.h"
@@ -44,9 +44,9 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   SetClientWidth(840);
   SetClientHeight(560);
 
-  lblKop = MaakDlgLabel(this, "lblKop", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400);
+  lblKop = controlbouw::LabelVast(this, "lblKop", "Verzendbestand uitstel IB/VPB aanmaken", 8, 8, 400);
   lblKop->SetLabelOpmaak(loKleineKop);
-  lblLetOp1 = MaakDlgLabel(this, "lblLetOp1", "", 8, 32, 400);
+  lblLetOp1 = controlbouw::LabelVast(this, "lblLetOp1", "", 8, 32, 400);
   lblLetOp1->SetLabelOpmaak(loAttentie);
   etiMeldingSelectie = Create<TKorEtiket>(this);
   etiMeldingSelectie->SetName("etiMeldingSelectie");
@@ -56,9 +56,10 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
       "In de 1e weken van mei kunt u nog aanvullingen en verbetering op uw oorspronkelijke uitstelaanvraag sturen");
   ZetRegels(*etiMeldingSelectie,
             {"Met de verzendknop kunt u na 1 april ###+ ", "uitstel aanvragen voor NIEUWE klanten ", "en herstelposten insturen."});
-  sbMaakUitstel = MaakDlgKnop(this, "sbMaakUitstel", "Verzendbestand maken", 8, 124, 180, [this] { sbMaakUitstelClick(); });
-  lblVerzendingVanaf =
-      MaakDlgLabel(this, "lblVerzendingVanaf", "Verzending vanaf 1 maart ###+ mogelijk met een update", 196, 128, 390);
+  sbMaakUitstel =
+      controlbouw::Knop(this, "sbMaakUitstel", "Verzendbestand maken", 8, 124, 180, [this] { sbMaakUitstelClick(); });
+  lblVerzendingVanaf = controlbouw::LabelVast(this, "lblVerzendingVanaf",
+                                              "Verzending vanaf 1 maart ###+ mogelijk met een update", 196, 128, 390);
   Lvoortgang = Create<TLabel>(this);
   Lvoortgang->SetName("Lvoortgang");
   Lvoortgang->SetParent(this);
@@ -73,7 +74,7 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   etiUitlegBijDisk->SetParent(this);
   etiUitlegBijDisk->SetBounds(396, 56, 436, 140);
   // The group paints no caption: its label stands above it.
-  MaakDlgLabel(this, "lblTerugkopUitstel", "Terugkoppeling", 8, 204, 150);
+  controlbouw::LabelVast(this, "lblTerugkopUitstel", "Terugkoppeling", 8, 204, 150);
   ergTerugkopUitstel = Create<TKorRadioGroup>(this);
   ergTerugkopUitstel->SetName("ergTerugkopUitstel");
   ergTerugkopUitstel->SetParent(this);
@@ -86,8 +87,8 @@ TdlgMultiUitstelAanvraag::TdlgMultiUitstelAanvraag(TComponent* owner) : TKorDlgF
   items.Add("Lijst");
   ergTerugkopUitstel->SetItems(items);
   Kantoor.Maak(this, 8, 276, [this] { bbUitInstHuidiGebrClick(); });
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 8, 524, 90, [this] { bbHelpClick(); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 742, 524, 90, [this] { SetModalResult(mrCancel); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 8, 524, 90, [this] { bbHelpClick(); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 742, 524, 90, [this] { SetModalResult(mrCancel); });
 }
 
 void TdlgMultiUitstelAanvraag::initialiseer(void* data) {

@@ -1,12 +1,13 @@
 #include "mainwindow/bestand/DlgRepVeltra.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/KorSubForm.h"
 #include "framework/VoortgangsVenster.h"
 #include "framework/core/Resultaten.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/core/RepVeltra.h"
+#include "platform/ControlBouw.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/UitstelMappen.h"
 
@@ -15,12 +16,7 @@ using namespace platform;
 namespace {
 
 TGroupBox* Groep(TWinControl* ouder, const char* naam, const char* tekst, int y, int h) {
-  auto* g = Create<TGroupBox>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetCaption(tekst);
-  g->SetBounds(12, y, 536, h);
-  return g;
+  return MaakMetTekst<TGroupBox>(ouder, naam, tekst, 12, y, 536, h);
 }
 
 }  // namespace
@@ -31,31 +27,34 @@ TdlgRepVeltra::TdlgRepVeltra(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(560);
   SetClientHeight(360);
-  MaakDlgLabel(this, "lblKopVorigJaar", "Het uitstelbestand van vorig jaar (Quilor2021) is opgeslagen in:", 16, 8, 528);
-  lblDirVorigJaar = MaakDlgLabel(this, "lblDirVorigJaar", "", 32, 26, 512);
-  MaakDlgLabel(this, "lblKopDitJaar", "Het uitstelbestand van dit jaar (Quilor2022) is opgeslagen in:", 16, 48, 528);
-  lblDirDitJaar = MaakDlgLabel(this, "lblDirDitJaar", "", 32, 66, 512);
+  controlbouw::LabelVast(this, "lblKopVorigJaar",
+                         "Het uitstelbestand van vorig jaar (Quilor2021) is opgeslagen in:", 16, 8, 528);
+  lblDirVorigJaar = controlbouw::LabelVast(this, "lblDirVorigJaar", "", 32, 26, 512);
+  controlbouw::LabelVast(this, "lblKopDitJaar", "Het uitstelbestand van dit jaar (Quilor2022) is opgeslagen in:", 16,
+                         48, 528);
+  lblDirDitJaar = controlbouw::LabelVast(this, "lblDirDitJaar", "", 32, 66, 512);
 
   gbKlantNrs = Groep(this, "gbKlantNrs", "Klantnummers nogmaals overnemen van vorig jaar ", 92, 120);
-  MaakDlgLabel(gbKlantNrs, "lblZoekBsn", "Klanten worden in Quilor2021 opgezocht met hun BSN", 12, 20, 500);
-  lblAantGedaan = MaakDlgLabel(gbKlantNrs, "lblAantGedaan", "", 12, 44, 300);
-  lblMislukt = MaakDlgLabel(gbKlantNrs, "lblMislukt", "", 12, 64, 300);
+  controlbouw::LabelVast(gbKlantNrs, "lblZoekBsn", "Klanten worden in Quilor2021 opgezocht met hun BSN", 12, 20, 500);
+  lblAantGedaan = controlbouw::LabelVast(gbKlantNrs, "lblAantGedaan", "", 12, 44, 300);
+  lblMislukt = controlbouw::LabelVast(gbKlantNrs, "lblMislukt", "", 12, 64, 300);
   lblAantGedaan->SetVisible(false);
   lblMislukt->SetVisible(false);
-  btnKlantNrsOverhalen =
-      MaakDlgKnop(gbKlantNrs, "btnKlantNrsOverhalen", "Overnemen", 12, 86, 110, [this] { btnKlantNrsOverhalenClick(); });
-  btnToonMislukt = MaakDlgKnop(gbKlantNrs, "btnToonMislukt", "Toon oorzaak", 130, 86, 110, [this] { btnToonMisluktClick(); });
+  btnKlantNrsOverhalen = controlbouw::Knop(gbKlantNrs, "btnKlantNrsOverhalen", "Overnemen", 12, 86, 110,
+                                           [this] { btnKlantNrsOverhalenClick(); });
+  btnToonMislukt =
+      controlbouw::Knop(gbKlantNrs, "btnToonMislukt", "Toon oorzaak", 130, 86, 110, [this] { btnToonMisluktClick(); });
   btnToonMislukt->SetVisible(false);
 
   gbVerzendData = Groep(this, "gbVerzendData", "Verzenddata herstellen ", 220, 90);
-  btnVerzDatLeegMaken =
-      MaakDlgKnop(gbVerzendData, "btnVerzDatLeegMaken", "repareren", 12, 24, 110, [this] { btnVerzDatLeegMakenClick(); });
+  btnVerzDatLeegMaken = controlbouw::Knop(gbVerzendData, "btnVerzDatLeegMaken", "repareren", 12, 24, 110,
+                                          [this] { btnVerzDatLeegMakenClick(); });
   pbVoortgang = Create<TProgressBar>(gbVerzendData);
   pbVoortgang->SetName("pbVoortgang");
   pbVoortgang->SetParent(gbVerzendData);
   pbVoortgang->SetBounds(12, 58, 510, 18);
 
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "Sluiten", 448, 324, 96, {});
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "Sluiten", 448, 324, 96, {});
   bbSluiten->SetGlyphSoort(gsClose);
   bbSluiten->ModalResult = mrOk;
 }

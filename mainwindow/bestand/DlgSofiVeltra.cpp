@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
@@ -19,21 +20,11 @@ namespace {
 constexpr std::array<int, 6> kBreedtes = {70, 45, 30, 45, 210, 85};
 
 TNewLabel* Label(TForm* f, const char* naam, const std::string& tekst, int x, int y, int b) {
-  auto* l = Create<TNewLabel>(f);
-  l->SetName(naam);
-  l->SetParent(f);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, b, 16);
-  return l;
+  return controlbouw::LabelVast(f, naam, tekst, x, y, b);
 }
 
 TKorBitBtn* Knop(TForm* f, const char* naam, const std::string& tekst, int x, int y) {
-  auto* k = Create<TKorBitBtn>(f);
-  k->SetName(naam);
-  k->SetParent(f);
-  k->SetCaption(tekst);
-  k->SetBounds(x, y, 110, 26);
-  return k;
+  return MaakMetTekst<TKorBitBtn>(f, naam, tekst, x, y, 110, 26);
 }
 
 }  // namespace

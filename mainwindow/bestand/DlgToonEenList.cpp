@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "controls/ControlBouw.h"
 #include "framework/core/Datum.h"
-#include "mainwindow/DialoogBouw.h"
 #include "printing/Rapport.h"
 #include "printing/RegelCodes.h"
 #include "store/clientfile/DatumVandaag.h"
@@ -61,9 +61,9 @@ TdlgToonEenList::TdlgToonEenList(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Overzicht");
   SetClientWidth(620);
   SetClientHeight(460);
-  lblTitel1 = MaakDlgLabel(this, "lblTitel1", "", 12, 8, 596);
-  lblTitel2 = MaakDlgLabel(this, "lblTitel2", "", 12, 28, 596);
-  lblHoeveelRegels = MaakDlgLabel(this, "lblHoeveelRegels", "", 12, 426, 300);
+  lblTitel1 = controlbouw::LabelVast(this, "lblTitel1", "", 12, 8, 596);
+  lblTitel2 = controlbouw::LabelVast(this, "lblTitel2", "", 12, 28, 596);
+  lblHoeveelRegels = controlbouw::LabelVast(this, "lblHoeveelRegels", "", 12, 426, 300);
   sgList = Create<TStringGrid>(this);
   sgList->SetName("sgList");
   sgList->SetParent(this);
@@ -73,9 +73,9 @@ TdlgToonEenList::TdlgToonEenList(TComponent* owner) : TKorDlgForm(owner) {
   sgList->SetFixedRows(1);
   sgList->SetFixedCols(0);
   sgList->SetOptions(sgList->Options() | goColSizing);
-  btnAfdrukken = MaakDlgKnop(this, "btnAfdrukken", "Afdrukken", 408, 422, 96, [this] { btnAfdrukkenClick(); });
+  btnAfdrukken = controlbouw::Knop(this, "btnAfdrukken", "Afdrukken", 408, 422, 96, [this] { btnAfdrukkenClick(); });
   btnAfdrukken->SetGlyphSoort(gsAfdrukken);
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 512, 422, 96, {});
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 512, 422, 96, {});
   bbSluiten->ModalResult = mrOk;
 }
 

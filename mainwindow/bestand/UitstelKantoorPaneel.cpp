@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "filing/uitstel/UitstelInzender.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KorDlgForm.h"
@@ -9,7 +10,6 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/OpslagMappen.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/dialogen/DlgKantoor.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/tables/NummerControles.h"
@@ -22,7 +22,7 @@ namespace {
 // BECON number (6 digits) or a BSN/Fi-number (9) with room to spare, so the
 // note beside them stays clear.
 TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte) {
-  TKolomGrid* g = MaakDlgCel(ouder, naam, x, y, breedte, valTekst, 12);
+  TKolomGrid* g = controlbouw::Cel(ouder, naam, x, y, breedte, 24, valTekst, 12);
   // It holds the 50 characters of the office data.
   g->Kolom(0).SetMaxIntikLengte(50);
   return g;
@@ -37,30 +37,31 @@ void TUitstelKantoorPaneel::Maak(TWinControl* ouder, int x, int y, std::function
   pnlKantoorUitstel->SetCaption("");
   pnlKantoorUitstel->SetBounds(x, y, 560, 196);
   TKorPanel* p = pnlKantoorUitstel;
-  MaakDlgLabel(p, "lblGegevensInzender", "Gegevens inzender (worden meegezonden)", 8, 4, 300);
-  MaakDlgLabel(p, "lblKantoornaam", "Kantoornaam", 8, 28, 150);
+  controlbouw::LabelVast(p, "lblGegevensInzender", "Gegevens inzender (worden meegezonden)", 8, 4, 300);
+  controlbouw::LabelVast(p, "lblKantoornaam", "Kantoornaam", 8, 28, 150);
   clUitstelKantoornaam = Create<TCalcLabel>(p);
   clUitstelKantoornaam->SetName("clUitstelKantoornaam");
   clUitstelKantoornaam->SetParent(p);
   clUitstelKantoornaam->SetHetType(valTekst);
   clUitstelKantoornaam->SetMaxLength(50);
   clUitstelKantoornaam->SetBounds(200, 28, 300, 16);
-  MaakDlgLabel(p, "lblBeconnummer", "Beconnummer ", 8, 54, 150);
+  controlbouw::LabelVast(p, "lblBeconnummer", "Beconnummer ", 8, 54, 150);
   kgUitstelBeconNrInzender = Cel(p, "kgUitstelBeconNrInzender", 200, 50, 100);
-  lblBeconNietCorrect = MaakDlgLabel(p, "lblBeconNietCorrect", "<< BECON nummer niet correct ", 316, 54, 200);
+  lblBeconNietCorrect = controlbouw::LabelVast(p, "lblBeconNietCorrect", "<< BECON nummer niet correct ", 316, 54, 200);
   lblBeconNietCorrect->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p, "lblBsnInzender1", "BSN of Fi-nummer van de contact-", 8, 80, 186);
-  MaakDlgLabel(p, "lblBsnInzender2", "persoon OF van uw bedrijf", 8, 96, 186);
+  controlbouw::LabelVast(p, "lblBsnInzender1", "BSN of Fi-nummer van de contact-", 8, 80, 186);
+  controlbouw::LabelVast(p, "lblBsnInzender2", "persoon OF van uw bedrijf", 8, 96, 186);
   kgUitstelBSNInzender = Cel(p, "kgUitstelBSNInzender", 200, 80, 100);
-  lblBsnNietCorrect = MaakDlgLabel(p, "lblBsnNietCorrect", "<< BSN of Fi-nummer niet correct ", 316, 84, 200);
+  lblBsnNietCorrect = controlbouw::LabelVast(p, "lblBsnNietCorrect", "<< BSN of Fi-nummer niet correct ", 316, 84, 200);
   lblBsnNietCorrect->SetLabelOpmaak(loAlarm);
-  MaakDlgLabel(p, "lblContact", "Contactpersoon", 8, 120, 150);
-  lblContactNaam = MaakDlgLabel(p, "lblContactNaam", "", 200, 120, 350);
-  MaakDlgLabel(p, "lblTelefoon", "Telefoon", 8, 140, 150);
-  lblContactTelefoon = MaakDlgLabel(p, "lblContactTelefoon", "", 200, 140, 170);
-  bbUitInstHuidiGebr = MaakDlgKnop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
-  MaakDlgLabel(p, "lblVerzendenVia", "Verzenden via", 8, 168, 150);
-  MaakDlgLabel(p, "lblDigipoort", "DIGIPOORT", 200, 168, 150);
+  controlbouw::LabelVast(p, "lblContact", "Contactpersoon", 8, 120, 150);
+  lblContactNaam = controlbouw::LabelVast(p, "lblContactNaam", "", 200, 120, 350);
+  controlbouw::LabelVast(p, "lblTelefoon", "Telefoon", 8, 140, 150);
+  lblContactTelefoon = controlbouw::LabelVast(p, "lblContactTelefoon", "", 200, 140, 170);
+  bbUitInstHuidiGebr =
+      controlbouw::Knop(p, "bbUitInstHuidiGebr", "* Contact aanpassen", 380, 136, 160, std::move(contactAanpassen));
+  controlbouw::LabelVast(p, "lblVerzendenVia", "Verzenden via", 8, 168, 150);
+  controlbouw::LabelVast(p, "lblDigipoort", "DIGIPOORT", 200, 168, 150);
 }
 
 void TUitstelKantoorPaneel::Koppel() {

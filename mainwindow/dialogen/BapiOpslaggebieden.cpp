@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "controls/MaakKeuze.h"
 #include "controls/ZoekDirs.h"
 #include "filing/sending/ZendraInstellingen.h"
@@ -26,32 +27,19 @@ constexpr const char* kVoorAlle = "Instellen voor alle gebruikers (opslaan in Tr
 constexpr const char* kPrive = "Dit opslaggebied is niet toegankelijk voor andere gebruikers";
 
 TNewLabel* Label(TCustomForm* f, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Create<TNewLabel>(f);
-  l->SetName(naam);
-  l->SetParent(f);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
-  return l;
+  return controlbouw::LabelVast(f, naam, tekst, x, y, w);
 }
 
 TKorSpeedButton* Knop(TCustomForm* f, const char* naam, const std::string& tekst, int x, int y,
                       std::function<void()> klik) {
-  auto* k = Create<TKorSpeedButton>(f);
-  k->SetName(naam);
-  k->SetParent(f);
-  k->SetCaption(tekst);
-  k->SetBounds(x, y, 80, 22);
+  auto* k = MaakMetTekst<TKorSpeedButton>(f, naam, tekst, x, y, 80, 22);
   k->OnClick = [klik](TObject*) { klik(); };
   return k;
 }
 
 TCheckBox* Vak(TCustomForm* f, const char* naam, const std::string& tekst, int x, int y, int w,
                std::function<void()> klik) {
-  auto* c = Create<TCheckBox>(f);
-  c->SetName(naam);
-  c->SetParent(f);
-  c->SetCaption(tekst);
-  c->SetBounds(x, y, w, 18);
+  auto* c = MaakMetTekst<TCheckBox>(f, naam, tekst, x, y, w, 18);
   c->OnClick = [klik](TObject*) { klik(); };
   return c;
 }

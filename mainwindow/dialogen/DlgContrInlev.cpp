@@ -1,9 +1,9 @@
 #include "mainwindow/dialogen/DlgContrInlev.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/QhDirDialg.h"
 #include "framework/core/PadTeksten.h"
-#include "mainwindow/DialoogBouw.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/StringList.h"
 #include "store/clientfile/Inleverschema.h"
@@ -17,8 +17,8 @@ TdlgContrInlev::TdlgContrInlev(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(560);
   SetClientHeight(240);
-  MaakDlgLabel(this, "lblKopDirectory", "Opslaggebied uitstelbestand: ", 16, 12, 180);
-  lblVa_DirectoryNaam = MaakDlgLabel(this, "lblVa_DirectoryNaam", "", 200, 12, 344);
+  controlbouw::LabelVast(this, "lblKopDirectory", "Opslaggebied uitstelbestand: ", 16, 12, 180);
+  lblVa_DirectoryNaam = controlbouw::LabelVast(this, "lblVa_DirectoryNaam", "", 200, 12, 344);
   etiUitleg = Create<TKorEtiket>(this);
   etiUitleg->SetName("etiUitleg");
   etiUitleg->SetParent(this);
@@ -29,12 +29,13 @@ TdlgContrInlev::TdlgContrInlev(TComponent* owner) : TKorDlgForm(owner) {
   regels.Add("Zo niet, dan kan er elders in uw systeem een gevuld schema aanwezig zijn. ");
   regels.Add("Dit schema kunt u met de onderstaande button naar de map van het uitstelbestand kopi\xEBren.");
   etiUitleg->SetLines(regels);
-  MaakDlgLabel(this, "lblKopInlevSchema", "Het inleverschema is nu:", 16, 128, 180);
-  lblInlevSchema = MaakDlgLabel(this, "lblInlevSchema", "Leeg", 200, 128, 120);
-  btnKopieInlev = MaakDlgKnop(this, "btnKopieInlev", "Zoek en importeer", 16, 160, 150, [this] { btnKopieInlevClick(); });
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 344, 200, 96, [this] { bbHelpClick(); });
+  controlbouw::LabelVast(this, "lblKopInlevSchema", "Het inleverschema is nu:", 16, 128, 180);
+  lblInlevSchema = controlbouw::LabelVast(this, "lblInlevSchema", "Leeg", 200, 128, 120);
+  btnKopieInlev =
+      controlbouw::Knop(this, "btnKopieInlev", "Zoek en importeer", 16, 160, 150, [this] { btnKopieInlevClick(); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 344, 200, 96, [this] { bbHelpClick(); });
   bbHelp->SetGlyphSoort(gsHelp);
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 448, 200, 96, [this] { bbSluitenClick(); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 448, 200, 96, [this] { bbSluitenClick(); });
 }
 
 void TdlgContrInlev::initialiseer(void*) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "framework/DirDialg.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KeuzeDialoog.h"
@@ -31,30 +32,19 @@ constexpr const char* kNietAanwezig = "Niet aanwezig";
 
 TLabel* Label(TComponent* eigenaar, TWinControl* ouder, const char* naam, int x, int y, int b,
               const std::string& tekst = "") {
-  auto* l = Create<TLabel>(eigenaar);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetBounds(x, y, b, 16);
-  l->SetCaption(tekst);
-  return l;
+  return controlbouw::Label<TLabel>({eigenaar, ouder}, naam, tekst, x, y, b);
 }
 
 TButton* Knop(TComponent* eigenaar, TWinControl* ouder, const char* naam, int x, int y, const char* tekst,
               std::function<void()> klik) {
-  auto* k = Create<TButton>(eigenaar);
-  k->SetName(naam);
-  k->SetParent(ouder);
-  k->SetBounds(x, y, 85, 23);
+  auto* k = Maak<TButton>({eigenaar, ouder}, naam, x, y, 85, 23);
   k->SetCaption(tekst);
   k->OnClick = [klik](TObject*) { klik(); };
   return k;
 }
 
 TGroupBox* Groep(TComponent* eigenaar, TWinControl* ouder, const char* naam, int y, int h, const char* tekst) {
-  auto* g = Create<TGroupBox>(eigenaar);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(8, y, 584, h);
+  auto* g = Maak<TGroupBox>({eigenaar, ouder}, naam, 8, y, 584, h);
   g->SetCaption(tekst);
   return g;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "controls/ControlBouw.h"
 #include "framework/DirDialg.h"
 #include "framework/VarList.h"
 #include "framework/core/HoofdvensterHaken.h"
@@ -22,25 +23,14 @@ namespace {
 constexpr int kRij = 22;
 
 TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Create<TNewLabel>(ouder);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
-  return l;
+  return controlbouw::LabelVast(ouder, naam, tekst, x, y, w);
 }
 
 // A cell shows `tekens` characters (it sizes itself to them) and holds the
 // 50 of the office data, or `maxKars` when more.
 TKolomGrid* Grid(TWinControl* ouder, const char* naam, int x, int y, int breedte, int rijen, int tekens,
                  int maxKars = 50) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 20 * rijen + 4);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(rijen, rijen);
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, y, breedte, 20 * rijen + 4, 1, rijen);
   g->Kolom(0).SetValidatie(valTekstMetAcc);
   g->Kolom(0).SetMaxKars(static_cast<int16_t>(tekens));
   g->Kolom(0).SetMaxIntikLengte(static_cast<int16_t>(std::max(tekens, maxKars)));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "framework/QhDirDialg.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
@@ -14,12 +15,7 @@ using namespace platform;
 namespace {
 
 TNewLabel* Label(TComponent* owner, const char* naam, const std::string& tekst, int x, int y, int w) {
-  auto* l = Create<TNewLabel>(owner);
-  l->SetName(naam);
-  l->SetParent(static_cast<TWinControl*>(owner));
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 16);
-  return l;
+  return controlbouw::LabelVast({owner, static_cast<TWinControl*>(owner)}, naam, tekst, x, y, w);
 }
 
 // Asks for a folder holding `bestand`; on OK the folder (with its trailing

@@ -6,6 +6,7 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "platform/Clipboard.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/Files.h"
 
 using namespace platform;
@@ -17,24 +18,16 @@ constexpr TColor kOnderSelectie = 0xFFFFDF;
 
 TSpeedButton* Knop(TWinControl* ouder, const char* naam, const std::string& tekst, const std::string& hint, int& x,
                    int breedte, std::function<void()> klik) {
-  auto* k = Create<TSpeedButton>(ouder->Owner());
-  k->SetName(naam);
-  k->SetParent(ouder);
-  k->SetCaption(tekst);
+  auto* k = MaakMetTekst<TSpeedButton>({ouder->Owner(), ouder}, naam, tekst, x, 2, breedte, 24);
   k->SetHint(hint);
   k->SetFlat(true);
-  k->SetBounds(x, 2, breedte, 24);
   k->OnClick = [klik](TObject*) { klik(); };
   x += breedte + 2;
   return k;
 }
 
 TCheckBox* Vak(TWinControl* ouder, const char* naam, const std::string& tekst, int& x, int breedte) {
-  auto* c = Create<TCheckBox>(ouder->Owner());
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetCaption(tekst);
-  c->SetBounds(x, 5, breedte, 18);
+  auto* c = MaakMetTekst<TCheckBox>({ouder->Owner(), ouder}, naam, tekst, x, 5, breedte, 18);
   x += breedte + 4;
   return c;
 }

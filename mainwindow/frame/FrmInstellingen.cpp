@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "controls/ControlBouw.h"
 #include "framework/KleurEnFont.h"
 #include "framework/KleurSchema.h"
 #include "framework/KorHoofdForm.h"
@@ -17,32 +18,19 @@ namespace {
 constexpr const char* kKleurLetters = "WNGZ";
 
 TCheckBox* Vinkje(TForm* f, const char* naam, const char* tekst, int l, int t, int b) {
-  auto* c = Create<TCheckBox>(f);
-  c->SetName(naam);
-  c->SetParent(f);
-  c->SetBounds(l, t, b, 19);
-  c->SetCaption(tekst);
-  return c;
+  return controlbouw::Vinkje<TCheckBox>(f, naam, tekst, l, t, b, 19);
 }
 
 TRadioGroup* Groep(TForm* f, const char* naam, const char* tekst, std::initializer_list<const char*> items, int l,
                    int t, int b, int h) {
-  auto* g = Create<TRadioGroup>(f);
-  g->SetName(naam);
-  g->SetParent(f);
-  g->SetBounds(l, t, b, h);
+  auto* g = Maak<TRadioGroup>(f, naam, l, t, b, h);
   g->SetCaption(tekst);
   for (const char* i : items) g->Items().Add(i);
   return g;
 }
 
 TButton* Knop(TForm* f, const char* naam, const char* tekst, int l, int t, int b) {
-  auto* k = Create<TButton>(f);
-  k->SetName(naam);
-  k->SetParent(f);
-  k->SetBounds(l, t, b, 25);
-  k->SetCaption(tekst);
-  return k;
+  return controlbouw::Knop<TButton>(f, naam, tekst, l, t, b, {}, 25);
 }
 
 }  // namespace

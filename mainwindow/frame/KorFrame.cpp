@@ -13,6 +13,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Naslag.h"
 #include "platform/Application.h"
+#include "platform/ControlBouw.h"
 
 using namespace platform;
 
@@ -20,21 +21,14 @@ namespace {
 
 TKorPanel* Paneel(TComponent* eigenaar, TWinControl* ouder, const char* naam, TAlign uitlijning, int l, int t,
                   int b, int h) {
-  auto* p = Create<TKorPanel>(eigenaar);
-  p->SetName(naam);
-  p->SetCaption("");
-  p->SetParent(ouder);
-  p->SetBounds(l, t, b, h);
+  auto* p = MaakMetTekst<TKorPanel>({eigenaar, ouder}, naam, "", l, t, b, h);
   p->SetBevelOuter(bvNone);
   p->SetAlign(uitlijning);
   return p;
 }
 
 TKorSpeedButton* Knop(TComponent* eigenaar, TWinControl* ouder, const char* naam, int l, int t, int b, int h) {
-  auto* k = Create<TKorSpeedButton>(eigenaar);
-  k->SetName(naam);
-  k->SetParent(ouder);
-  k->SetBounds(l, t, b, h);
+  auto* k = Maak<TKorSpeedButton>({eigenaar, ouder}, naam, l, t, b, h);
   k->SetFlat(true);
   return k;
 }

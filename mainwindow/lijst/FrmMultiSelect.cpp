@@ -1,10 +1,10 @@
 #include "mainwindow/lijst/FrmMultiSelect.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/KleurEnFont.h"
 #include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/lijst/KlantLijst.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -52,7 +52,7 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgWijzigKlantGegs->OnClick = [this](TObject*) { rgWijzigKlantGegsClick(); };
 
   // The operations are the group box's; the scheme's group has a caption of its own.
-  lblUitsRegeling = MaakDlgLabel(gbWijzigen, "lblUitsRegeling", "Uitstelregeling", 348, 16, 150);
+  lblUitsRegeling = controlbouw::LabelVast(gbWijzigen, "lblUitsRegeling", "Uitstelregeling", 348, 16, 150);
   rgUitsRegeling = Create<TKorRadioGroup>(this);
   rgUitsRegeling->SetName("rgUitsRegeling");
   rgUitsRegeling->SetParent(gbWijzigen);
@@ -63,26 +63,27 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   rgUitsRegeling->SetItems(regelingen);
   rgUitsRegeling->SetItemIndex(0);
 
-  lblPlanMaand = MaakDlgLabel(gbWijzigen, "lblPlanMaand", "Planmaand", 348, 24, 80);
-  kgPlanMaand = MaakDlgCel(gbWijzigen, "kgPlanMaand", 436, 20, 40, valPosInt, 2);
+  lblPlanMaand = controlbouw::LabelVast(gbWijzigen, "lblPlanMaand", "Planmaand", 348, 24, 80);
+  kgPlanMaand = controlbouw::Cel(gbWijzigen, "kgPlanMaand", 436, 20, 40, 24, valPosInt, 2);
   kgPlanMaand->Kolom(0).SetMinValueStr("1");
   kgPlanMaand->Kolom(0).SetMaxValueStr("25");
-  lblUitstelTotZet = MaakDlgLabel(gbWijzigen, "lblUitstelTotZet", "Datum:", 348, 24, 80);
-  kgUitstelTotZet = MaakDlgCel(gbWijzigen, "kgUitstelTotZet", 436, 20, 100, valDatumEE, 0);
-  lblUitAanvraagDat = MaakDlgLabel(gbWijzigen, "lblUitAanvraagDat", "Datum:", 348, 24, 80);
-  kgUitAanvraagDat = MaakDlgCel(gbWijzigen, "kgUitAanvraagDat", 436, 20, 100, valDatumEE, 0);
-  lblTerugKopUit = MaakDlgLabel(gbWijzigen, "lblTerugKopUit", "Terugkoppeldatum", 348, 24, 110);
-  kgTerugKopUit = MaakDlgCel(gbWijzigen, "kgTerugKopUit", 466, 20, 100, valDatumEE, 0);
-  lblLegeUitDats = MaakDlgLabel(gbWijzigen, "lblLegeUitDats", "(met Defaultuitsteltot)", 348, 24, 200);
+  lblUitstelTotZet = controlbouw::LabelVast(gbWijzigen, "lblUitstelTotZet", "Datum:", 348, 24, 80);
+  kgUitstelTotZet = controlbouw::Cel(gbWijzigen, "kgUitstelTotZet", 436, 20, 100, 24, valDatumEE, 0);
+  lblUitAanvraagDat = controlbouw::LabelVast(gbWijzigen, "lblUitAanvraagDat", "Datum:", 348, 24, 80);
+  kgUitAanvraagDat = controlbouw::Cel(gbWijzigen, "kgUitAanvraagDat", 436, 20, 100, 24, valDatumEE, 0);
+  lblTerugKopUit = controlbouw::LabelVast(gbWijzigen, "lblTerugKopUit", "Terugkoppeldatum", 348, 24, 110);
+  kgTerugKopUit = controlbouw::Cel(gbWijzigen, "kgTerugKopUit", 466, 20, 100, 24, valDatumEE, 0);
+  lblLegeUitDats = controlbouw::LabelVast(gbWijzigen, "lblLegeUitDats", "(met Defaultuitsteltot)", 348, 24, 200);
   const char* letOp[] = {"Let op: De opties 4 t/m 10 worden door TAL automatisch ",
                          "gezet als u uitstel aanvraagt of bij verwerking van het SBU.",
                          "- Gebruik 4 t/m 10 ALLEEN als er iets is misgegaan! -"};
   for (int i = 0; i < 3; ++i)
-    lblLetOp[i] =
-        MaakDlgLabel(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348, 120 + 16 * i, 350);
+    lblLetOp[i] = controlbouw::LabelVast(gbWijzigen, ("lblLetOp" + std::to_string(i + 1)).c_str(), letOp[i], 348,
+                                         120 + 16 * i, 350);
 
-  btnToepassen = MaakDlgKnop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100, [this] { btnToepassenClick(); });
-  btnStop = MaakDlgKnop(gbWijzigen, "btnStop", "Annuleren", 456, 170, 100, [this] { stop_ = true; });
+  btnToepassen =
+      controlbouw::Knop(gbWijzigen, "btnToepassen", "&Toepassen", 348, 170, 100, [this] { btnToepassenClick(); });
+  btnStop = controlbouw::Knop(gbWijzigen, "btnStop", "Annuleren", 456, 170, 100, [this] { stop_ = true; });
   btnStop->SetVisible(false);
   pbVoortgang = Create<TProgressBar>(this);
   pbVoortgang->SetName("pbVoortgang");
@@ -90,11 +91,11 @@ TfrmMultiSelect::TfrmMultiSelect(TComponent* owner) : TKorBasisForm(owner) {
   pbVoortgang->SetBounds(564, 174, 130, 18);
   pbVoortgang->SetVisible(false);
 
-  btnUitstelAanvragen =
-      MaakDlgKnop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140, [this] { btnUitstelAanvragenClick(); });
-  bbHelp = MaakDlgKnop(this, "bbHelp", "&Help", 508, 216, 96,
-                       [this] { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); });
-  bbSluiten = MaakDlgKnop(this, "bbSluiten", "&Sluiten", 612, 216, 100, {});
+  btnUitstelAanvragen = controlbouw::Knop(this, "btnUitstelAanvragen", "Uitstel verzenden", 8, 216, 140,
+                                          [this] { btnUitstelAanvragenClick(); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 508, 216, 96,
+                             [this] { ToonHtmlHelp("Klantenlijst#Snelknop_Uitstelregeling"); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 612, 216, 100, {});
   bbSluiten->ModalResult = mrOk;
   gridTop_ = kgTerugKopUit->Top();
 }

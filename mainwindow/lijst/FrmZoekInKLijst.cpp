@@ -1,7 +1,7 @@
 #include "mainwindow/lijst/FrmZoekInKLijst.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/VarList.h"
-#include "mainwindow/DialoogBouw.h"
 #include "mainwindow/lijst/KlantLijst.h"
 #include "platform/core/StringList.h"
 
@@ -15,7 +15,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   SetClientHeight(152);
 
   // The group paints no caption: its label stands above it.
-  MaakDlgLabel(this, "lblZoekWat", "Zoeken op", 12, 8, 200);
+  controlbouw::LabelVast(this, "lblZoekWat", "Zoeken op", 12, 8, 200);
   ergZoekWat = Create<TKorRadioGroup>(this);
   ergZoekWat->SetName("ergZoekWat");
   ergZoekWat->SetParent(this);
@@ -29,7 +29,7 @@ TfrmZoekInKLijst::TfrmZoekInKLijst(TComponent* owner) : TKorDlgForm(owner) {
   items.Add("&Achternaam (-deel)");
   ergZoekWat->SetItems(items);
 
-  kgZoekTekst = MaakDlgCel(this, "kgZoekTekst", 12, 80, 306, valTekst, 15);
+  kgZoekTekst = controlbouw::Cel(this, "kgZoekTekst", 12, 80, 306, 24, valTekst, 15);
   // Enter in the text searches at once; the grid's own Enter would only step to the button.
   kgZoekTekst->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
     if (key != VK_RETURN || (shift & (ssShift | ssAlt | ssCtrl))) return;

@@ -14,6 +14,7 @@
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "mainwindow/lijst/KlantLijstKleuren.h"
 #include "platform/Application.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantBeheer.h"
@@ -46,13 +47,9 @@ constexpr int KopHoogte = 34;
 
 TButton* Knop(TsubFrmKlantLijst* form, TWinControl* ouder, const char* naam, const char* tekst, const char* hint,
               int links, int breedte) {
-  auto* b = Create<TButton>(form);
-  b->SetName(naam);
-  b->SetParent(ouder);
-  b->SetCaption(tekst);
+  auto* b = MaakMetTekst<TButton>({form, ouder}, naam, tekst, links, 6, breedte, 25);
   b->SetHint(hint);
   b->ShowHint = true;
-  b->SetBounds(links, 6, breedte, 25);
   return b;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/start/UitschatNietGev.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "platform/core/MsgDlgTypes.h"
 
@@ -7,12 +8,7 @@ using namespace platform;
 
 namespace {
 TLabel* Label(TfrmUitschatNietGev* f, const char* naam, const std::string& tekst, int links, int boven) {
-  auto* l = Create<TLabel>(f);
-  if (*naam) l->SetName(naam);
-  l->SetParent(f);
-  l->SetBounds(links, boven, 420, 16);
-  l->SetCaption(tekst);
-  return l;
+  return controlbouw::Label<TLabel>(f, naam, tekst, links, boven, 420);
 }
 }  // namespace
 

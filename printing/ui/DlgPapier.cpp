@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
 #include "framework/VoortgangsVenster.h"
@@ -43,43 +44,22 @@ constexpr int FilterLengte = 40;
 
 TNewLabel* Label(TComponent* eigenaar, TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y,
                  int breedte) {
-  auto* l = Create<TNewLabel>(eigenaar);
-  l->SetName(naam);
-  l->SetParent(ouder);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, breedte, 16);
-  return l;
+  return controlbouw::LabelVast({eigenaar, ouder}, naam, tekst, x, y, breedte);
 }
 
 TKorBitBtn* Knop(TComponent* eigenaar, TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y,
                  int breedte) {
-  auto* k = Create<TKorBitBtn>(eigenaar);
-  k->SetName(naam);
-  k->SetParent(ouder);
-  k->SetCaption(tekst);
-  k->SetBounds(x, y, breedte, 26);
-  return k;
+  return MaakMetTekst<TKorBitBtn>({eigenaar, ouder}, naam, tekst, x, y, breedte, 26);
 }
 
 TKorCheckBox* Vink(TComponent* eigenaar, TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y,
                    int breedte) {
-  auto* c = Create<TKorCheckBox>(eigenaar);
-  c->SetName(naam);
-  c->SetParent(ouder);
-  c->SetCaption(tekst);
-  c->SetBounds(x, y, breedte, 18);
-  return c;
+  return MaakMetTekst<TKorCheckBox>({eigenaar, ouder}, naam, tekst, x, y, breedte, 18);
 }
 
 // A grid of one cell.
 TKolomGrid* Cel(TComponent* eigenaar, TWinControl* ouder, const char* naam, int x, int y, TvalType type, int kars) {
-  auto* g = Create<TKolomGrid>(eigenaar);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, 100, 24);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(1, 1);
+  TKolomGrid* g = controlbouw::Grid({eigenaar, ouder}, naam, x, y, 100, 24, 1, 1);
   TColObject& k = g->Kolom(0);
   k.SetValidatie(type);
   k.SetMaxKars(static_cast<int16_t>(kars));
@@ -89,22 +69,12 @@ TKolomGrid* Cel(TComponent* eigenaar, TWinControl* ouder, const char* naam, int 
 }
 
 TKorPanel* Paneel(TComponent* eigenaar, TWinControl* ouder, const char* naam) {
-  auto* p = Create<TKorPanel>(eigenaar);
-  p->SetName(naam);
-  p->SetParent(ouder);
-  p->SetCaption("");
-  p->SetBounds(0, 40, 520, 300);
-  return p;
+  return MaakMetTekst<TKorPanel>({eigenaar, ouder}, naam, "", 0, 40, 520, 300);
 }
 
 TGroupBox* Groep(TComponent* eigenaar, TWinControl* ouder, const char* naam, const std::string& tekst, int x, int y,
                  int breedte, int hoogte) {
-  auto* g = Create<TGroupBox>(eigenaar);
-  g->SetName(naam);
-  g->SetParent(ouder);
-  g->SetCaption(tekst);
-  g->SetBounds(x, y, breedte, hoogte);
-  return g;
+  return MaakMetTekst<TGroupBox>({eigenaar, ouder}, naam, tekst, x, y, breedte, hoogte);
 }
 
 // The current client is read again after every job, also after an error.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorCheckBox.h"
 #include "controls/KorComboBox.h"
@@ -36,28 +37,6 @@ TKorHoofdInstellingen* Instellingen() {
   return HoofdvensterHaken().Instellingen ? HoofdvensterHaken().Instellingen() : nullptr;
 }
 
-template <class T>
-T* Maak(TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-  T* c = Create<T>(ouder);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, b, h);
-  if (!tekst.empty()) c->SetCaption(tekst);
-  return c;
-}
-
-TKolomGrid* MaakGrid(TWinControl* ouder, int x, int y, int breedte, int rijen, TvalType soort, int maxKars) {
-  auto* g = Create<TKolomGrid>(ouder);
-  g->SetParent(ouder);
-  g->SetBounds(x, y, breedte, 20 * rijen + 4);
-  g->SetKolomCount(1);
-  g->SetFixedRows(0);
-  g->SetRijen(rijen, rijen);
-  g->Kolom(0).SetValidatie(soort);
-  g->Kolom(0).SetMaxKars(static_cast<int16_t>(maxKars));
-  g->Loaded();
-  return g;
-}
-
 // A group of its items side by side on one row beside its label.
 TKorRadioGroup* MaakGroep(TWinControl* ouder, int x, int y, const std::string& titel,
                           const std::vector<std::string>& items) {
@@ -76,11 +55,11 @@ TfrmPrIns::TfrmPrIns(TComponent* owner) : TKorDlgForm(owner) {
   cbWysiwyg = Maak<TKorCheckBox>(this, 360, 10, 320, 20, "De papierafmetingen van de printer gebruiken");
   cbDatabase = Maak<TKorCheckBox>(this, 360, 34, 320, 20, "Afdrukinstellingen in de database opslaan");
   lblLinks = Maak<TNewLabel>(this, 10, 40, 150, 18, "Linkermarge");
-  grLinks = MaakGrid(this, 170, 38, 60, 1, valPosInt, 2);
+  grLinks = controlbouw::Rijen(this, "", 170, 38, 60, 1, valPosInt, 2);
   lblBoven = Maak<TNewLabel>(this, 10, 66, 150, 18, "Bovenmarge");
-  grBoven = MaakGrid(this, 170, 64, 60, 1, valPosInt, 2);
+  grBoven = controlbouw::Rijen(this, "", 170, 64, 60, 1, valPosInt, 2);
   lblOnder = Maak<TNewLabel>(this, 10, 92, 150, 18, "Ondermarge");
-  grOnder = MaakGrid(this, 170, 90, 60, 1, valPosInt, 2);
+  grOnder = controlbouw::Rijen(this, "", 170, 90, 60, 1, valPosInt, 2);
   lblValuta = Maak<TNewLabel>(this, 10, 122, 150, 18, "Valutateken");
   rgValuta = MaakGroep(this, 170, 120, "Valutateken", {"Niet", "Letter", "Symbool"});
   cbNul = Maak<TKorCheckBox>(this, 360, 60, 300, 20, "Druk nul af");
@@ -93,10 +72,10 @@ TfrmPrIns::TfrmPrIns(TComponent* owner) : TKorDlgForm(owner) {
   lblTotaal = Maak<TNewLabel>(this, 360, 250, 120, 18, "Lijnen onder totalen");
   rgTotaal = MaakGroep(this, 480, 250, "Lijnen onder totalen", {"Geen", "Dun", "Vet"});
   lblRapportKop = Maak<TNewLabel>(this, 10, 320, 300, 18, "Kopje boven rapport en Jaarrekening");
-  grRapportKop = MaakGrid(this, 10, 340, 320, 2, valTekst, 40);
+  grRapportKop = controlbouw::Rijen(this, "", 10, 340, 320, 2, valTekst, 40);
   auto kop = [&](TKopGroep& g, int y, const std::string& titel, bool stijlen) {
     g.label = Maak<TNewLabel>(this, 10, y, 150, 18, titel);
-    g.grootte = MaakGrid(this, 170, y - 2, 50, 1, valPosInt, 2);
+    g.grootte = controlbouw::Rijen(this, "", 170, y - 2, 50, 1, valPosInt, 2);
     g.voorbeeld = Maak<TNewLabel>(this, 230, y, 120, 18, "Voorbeeld");
     if (!stijlen) return;
     g.vet = Maak<TKorCheckBox>(this, 360, y, 60, 20, "Vet");

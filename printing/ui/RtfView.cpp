@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Buttons.h"
 #include "platform/Clipboard.h"
+#include "platform/ControlBouw.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/Menus.h"
@@ -51,15 +52,6 @@ class TEditorKoppeling : public TRtfEditor {
 TWPRichText* EditorVanDocument(const TRTFDocInfo& document) {
   auto* k = dynamic_cast<TEditorKoppeling*>(document.Editor.get());
   return k ? k->Editor : nullptr;
-}
-
-template <class T>
-T* Maak(TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-  T* c = Create<T>(ouder);
-  c->SetParent(ouder);
-  c->SetBounds(x, y, b, h);
-  if (!tekst.empty()) c->SetCaption(tekst);
-  return c;
 }
 
 // The characters a proposed file name keeps.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/KorDlgForm.h"
+#include "platform/ControlBouw.h"
 
 class TKorPanel;
 class TKorSpeedButton;
@@ -71,14 +72,6 @@ class TVoorbeeldForm : public TKorDlgForm {
  protected:
   TVoorbeeldForm(platform::TComponent* owner, const TVoorbeeldSoort& soort);
 
-  template <class T>
-  static T* Maak(platform::TWinControl* ouder, int x, int y, int b, int h, const std::string& tekst = "") {
-    T* c = platform::Create<T>(ouder);
-    c->SetParent(ouder);
-    c->SetBounds(x, y, b, h);
-    if (!tekst.empty()) c->SetCaption(tekst);
-    return c;
-  }
   // A speed button 25 pixels high; its hint shown when there is one.
   static TKorSpeedButton* Knop(platform::TWinControl* ouder, int x, int y, int b, const std::string& tekst,
                                const std::string& hint);

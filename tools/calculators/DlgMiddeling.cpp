@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/CalcLabel.h"
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
@@ -14,13 +15,12 @@
 #include "framework/core/StrTypes.h"
 #include "printing/Rapport.h"
 #include "tools/calculators/FrmMiddSchermAf.h"
-#include "tools/calculators/RekenControls.h"
 #include "tools/core/Middeling.h"
 #include "tools/core/MiddelingAfdruk.h"
 #include "tools/core/MiddelingTarief.h"
 
 using namespace platform;
-using namespace rekencontrols;
+using namespace controlbouw;
 
 namespace {
 
@@ -40,9 +40,9 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
   rgPeriode = Maak<TKorRadioGroup>(this, KolLabel, 32, 190, 64, "Periode");
   rgPeriode->Items().Assign(std::vector<std::string>{"2019-2021", "2020-2022"});
   Maak<TNewLabel>(this, 230, 38, 100, 18, "Naam");
-  kgNaam = MaakCel(this, "kgNaam", 340, 36, 300, valTekst, 40);
+  kgNaam = Cel(this, "kgNaam", 340, 36, 300, 22, valTekst, 40);
   Maak<TNewLabel>(this, 230, 64, 100, 18, "Geboortedatum");
-  KgGeboortedatum = MaakCel(this, "KgGeboortedatum", 340, 62, 100, valDatumEE);
+  KgGeboortedatum = Cel(this, "KgGeboortedatum", 340, 62, 100, 22, valDatumEE);
   lblBerekeningstarief = Maak<TNewLabel>(this, KolLabel, 104, 600, 18);
   lblWisselingBerekening = Maak<TNewLabel>(this, KolLabel, 122, 600, 18);
   lblWisselingBerekening->SetCaption("Bij wisseling van periode moet geheven belasting worden herrekend !");
@@ -60,10 +60,10 @@ TdlgMiddeling::TdlgMiddeling(TComponent* owner) : TKorDlgForm(owner) {
     l->SetCaption("Totaal");
   };
   auto cel = [this](const std::string& naam, int kolom, int y) {
-    return MaakCel(this, naam, Kol1 + kolom * KolAfstand, y, CelBreedte, valInt, 11);
+    return Cel(this, naam, Kol1 + kolom * KolAfstand, y, CelBreedte, 22, valInt, 11);
   };
   auto uitkomst = [this](const std::string& naam, int kolom, int y) {
-    return MaakUitkomst(this, naam, Kol1 + kolom * KolAfstand, y + 2, CelBreedte);
+    return Bedrag(this, naam, Kol1 + kolom * KolAfstand, y + 2, CelBreedte, valInt, 18);
   };
 
   Maak<TNewLabel>(this, KolLabel, 150, 200, 18, "Voor middeling")->SetLabelOpmaak(loKleineKop);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/CalcLabel.h"
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
@@ -12,11 +13,10 @@
 #include "framework/VarList.h"
 #include "framework/core/Wijzigvlaggen.h"
 #include "store/record/KadRecord.h"
-#include "tools/calculators/RekenControls.h"
 #include "tools/core/Belastingplan.h"
 
 using namespace platform;
-using namespace rekencontrols;
+using namespace controlbouw;
 
 namespace {
 
@@ -48,7 +48,7 @@ TfBelastingPlan2019::TfBelastingPlan2019(TComponent* owner) : TKorDlgForm(owner)
   Maak<TNewLabel>(this, KolLabel, 30, 690, 18, "In deze tool wordt geen rekening gehouden met heffingskortingen");
   auto invoer = [this](const std::string& naam, const std::string& tekst, int y) {
     Maak<TNewLabel>(this, KolLabel, y + 2, 310, 18, tekst);
-    return MaakCel(this, naam, KolInvoer, y, CelBreedte, valInt, 11);
+    return Cel(this, naam, KolInvoer, y, CelBreedte, 22, valInt, 11);
   };
   kgInkomenbox1 = invoer("kgInkomenbox1", "Inkomen box 1", 60);
   kgWOZwaarde = invoer("kgWOZwaarde", "WOZ-waarde, of", 86);
@@ -67,7 +67,7 @@ TfBelastingPlan2019::TfBelastingPlan2019(TComponent* owner) : TKorDlgForm(owner)
     Maak<TNewLabel>(this, KolLabel, y, 210, 18, tekst);
     for (int j = 0; j < 5; ++j)
       labels[static_cast<size_t>(j)] =
-          MaakUitkomst(this, naam + std::to_string(19 + j), Kol1 + j * KolAfstand, y, CelBreedte);
+          Bedrag(this, naam + std::to_string(19 + j), Kol1 + j * KolAfstand, y, CelBreedte, valInt, 18);
   };
   rij(clInkomenBox1, "clInkomenBox1", "Belastbaar inkomen box 1", 244);
   rij(clBelastingBox1Puur, "clBelastingBox1Puur", "IB / PH  box 1", 268);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/CalcLabel.h"
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorEtiket.h"
 #include "controls/KorKnoppen.h"
@@ -11,11 +12,10 @@
 #include "framework/KorHoofdForm.h"
 #include "framework/VarList.h"
 #include "platform/core/StringList.h"
-#include "tools/calculators/RekenControls.h"
 #include "tools/core/Sparen.h"
 
 using namespace platform;
-using namespace rekencontrols;
+using namespace controlbouw;
 
 namespace {
 
@@ -33,7 +33,7 @@ TfrmSparen::TfrmSparen(TComponent* owner) : TKorDlgForm(owner) {
                      TvalType soort, uint8_t decimalen, const std::string& hint) {
     label = Maak<TNewLabel>(this, KolLabel, 0, 165, 16, tekst);
     label->SetName("lbl" + naam);
-    grid = MaakCel(this, "kg" + naam, KolGrid, 0, GridBreedte, soort, 0, decimalen);
+    grid = Cel(this, "kg" + naam, KolGrid, 0, GridBreedte, 22, soort, 0, decimalen);
     // The rows lie 18 apart: a cell of a 15-pixel row (18 with its lines)
     // stays clear of the next.
     grid->SetDefaultRowHeight(15);
@@ -56,12 +56,12 @@ TfrmSparen::TfrmSparen(TComponent* owner) : TKorDlgForm(owner) {
   LKAnNiet->SetName("LKAnNiet");
   LKAnNiet->SetVisible(false);
   lblInflatie = Maak<TNewLabel>(this, KolLabel, 150, 165, 16, "Inflatie (per jaar)");
-  kgInflatie = MaakCel(this, "kgInflatie", KolGrid, 147, GridBreedte, valPercExt, 0, 2);
+  kgInflatie = Cel(this, "kgInflatie", KolGrid, 147, GridBreedte, 22, valPercExt, 0, 2);
   kgInflatie->SetHeight(20);
   kgInflatie->SetHint("Het percentage geldontwaarding per jaar ");
   lblInflatieProcent = Maak<TNewLabel>(this, KolEenheid, 150, 20, 16, "%");
   lblEindKapCorr = Maak<TNewLabel>(this, KolLabel, 174, 165, 16, "Eindkapitaal, gecorrigeerd");
-  clEindKapCorr = MaakUitkomst(this, "clEindKapCorr", KolGrid, 174, GridBreedte);
+  clEindKapCorr = Bedrag(this, "clEindKapCorr", KolGrid, 174, GridBreedte, valInt, 18);
   clEindKapCorr->SetHint("Het eindkapitaal gecorrigeerd voor de inflatie");
 
   EtKlikOp = Maak<TKorEtiket>(this, 360, 10, 180, 45);
