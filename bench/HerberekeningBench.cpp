@@ -13,7 +13,7 @@
 #include "bench/KlantBestandProef.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/StatusHerberekening.h"
 #include "store/clientfile/UitstelBestand.h"

@@ -4,7 +4,7 @@
 #include "framework/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
-#include "screens/VaIbScherm.h"
+#include "screens/core/VaIbScherm.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"

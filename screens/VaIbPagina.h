@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/VaIbVelden.h"
+#include "screens/core/VaIbVelden.h"
 
 namespace platform {
 class TControl;

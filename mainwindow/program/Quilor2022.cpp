@@ -19,7 +19,7 @@
 #include "printing/AfdrukInstellingen.h"
 #include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmPrIns.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "screens/KlantSchermen.h"
 
 void VulProgrammaHaken(TKorHoofdInstellingen& instellingen) {

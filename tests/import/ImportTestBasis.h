@@ -11,7 +11,7 @@
 #include "import/dravik/DravPosten.h"
 #include "import/ImportVariabelen.h"
 #include "platform/MessageDlg.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/OpslagHaken.h"

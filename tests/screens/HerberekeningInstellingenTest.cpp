@@ -12,7 +12,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/ProgrammaIni.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/StatusHerberekening.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/va/BerekenVa.h"

@@ -1,4 +1,4 @@
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 
 #include "store/OpslagHaken.h"
 
@@ -14,7 +14,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Waarschuwingen.h"
-#include "screens/VaIbControles.h"
+#include "screens/core/VaIbControles.h"
 #include "store/clientfile/BoekjaarControle.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KantoorGegevens.h"

@@ -1,4 +1,4 @@
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/core/IniFile.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
-#include "tests/screens/ControleFixture.h"
+#include "tests/screens/core/ControleFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
