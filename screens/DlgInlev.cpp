@@ -9,6 +9,7 @@
 #include "framework/KorHoofdForm.h"
 #include "framework/ResultatenVenster.h"
 #include "framework/VarList.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/Datum.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
@@ -18,7 +19,6 @@
 #include "printing/AfdrukInstellingen.h"
 #include "printing/Rapport.h"
 #include "screens/FrmInlevSchermAf.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/Inleverschema.h"
 #include "store/clientfile/KadToegang.h"
@@ -205,10 +205,7 @@ void TdlgInlev::Tellen() {
   LeesInleverschema();
   {
     // The count shows its progress in the dialog's label while it runs.
-    struct THaak {
-      ~THaak() { OpslagHaken().InleverVoortgangTekst = nullptr; }
-    } haak;
-    OpslagHaken().InleverVoortgangTekst = [this](const std::string& tekst) { lblKantoor->SetCaption(tekst); };
+    TLabelAlsVoortgang voortgang(*lblKantoor);
     TelInleverschema(1);
   }
   lblKantoor->SetCaption("");

@@ -1,6 +1,5 @@
 #include "screens/core/Controles.h"
 
-#include "store/OpslagHaken.h"
 
 #include <exception>
 
@@ -192,12 +191,8 @@ void ControleerUitstel(TWarningList& lijst) {
   }
 }
 
-void InstalleerVaControles() {
-  OpslagHaken().ControleerVaIbInhoud = [](TWarningList& lijst) { ControleerVaIbInhoud(lijst); };
-  OpslagHaken().ControleerVaVpb = [](TWarningList& lijst) { ControleerVaVpb(lijst); };
-}
-
-void ZetVaControlesTerug() {
-  OpslagHaken().ControleerVaIbInhoud = nullptr;
-  OpslagHaken().ControleerVaVpb = nullptr;
+const TVaControles& VaControles() {
+  static const TVaControles controles{[](TWarningList& lijst) { ControleerVaIbInhoud(lijst); },
+                                      [](TWarningList& lijst) { ControleerVaVpb(lijst); }};
+  return controles;
 }

@@ -14,7 +14,6 @@
 #include "screens/core/Controles.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/StatusVelden.h"
 #include "tests/import/dravik/DravTestBestand.h"
 #include "tests/store/UitstelFixture.h"
@@ -25,7 +24,6 @@ class ImportTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     BerekenVaHaak = BerekenVa;
-    InstalleerVaControles();
     StopVerwerking = 0;
     UitstelDatumKeuze = 0;
     JaarKeuze = "2";
@@ -37,8 +35,6 @@ class ImportTest : public UitstelTest {
     aangiften_ = testsupport::NieuweMap("aangiften") + "/";
   }
   void TearDown() override {
-    ZetVaControlesTerug();
-    HerstelOpslagHaken();
     OverschrijfLijst = nullptr;
     UitstelDatumKeuze = 0;
     StopVerwerking = 0;

@@ -13,6 +13,7 @@
 
 #include "filing/uitstel/TerugkoppelVerslag.h"
 #include "framework/ResultatenVenster.h"
+#include "framework/SchermTerugkoppeling.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "platform/core/Printers.h"
@@ -116,6 +117,28 @@ TEST_F(DlgInlevTest, OpeningWritesTheHeldClientBackAndCounts) {
   });
   EXPECT_EQ(RecordInBestand(1).Achternaam().Str(), "Gewijzigd");
   EXPECT_FALSE(ErZijnRecordLocks());
+}
+
+TEST_F(DlgInlevTest, TheCountShowsEachClientOnTheLabelWhileItRuns) {
+  Open(2, [](int32_t i, TKadRecord& r) { Klant(r, "K" + std::to_string(i), "15032022"); });
+  // The screen's service shows the texts; the label is read as each one
+  // arrives (the count that opening runs comes before the label is known).
+  struct TKijker : TTerugkoppelingRecorder {
+    TSchermTerugkoppeling scherm;
+    TNewLabel* label = nullptr;
+    std::vector<std::string> getoond;
+    void VoortgangTekst(const std::string& t) override {
+      scherm.VoortgangTekst(t);
+      if (label) getoond.push_back(label->Caption());
+    }
+  } kijker;
+  Toon([&](TdlgInlev& d) {
+    kijker.label = d.lblKantoor;
+    kijker.getoond.clear();
+    d.Tellen();
+    EXPECT_EQ(kijker.getoond, (std::vector<std::string>{"Bezig met klant: 1", "Bezig met klant: 2"}));
+    EXPECT_EQ(d.lblKantoor->Caption(), "");
+  });
 }
 
 TEST_F(DlgInlevTest, TheDetailsCloseEveryMonthWithItsTotal) {

@@ -19,7 +19,6 @@
 #include "platform/Simulatie.h"
 #include "screens/core/Controles.h"
 #include "screens/DlgVaVerzend.h"
-#include "store/OpslagHaken.h"
 #include "screens/DlgToonBerekening.h"
 #include "screens/DlgVaVtVol.h"
 #include "screens/core/VaIbRegels.h"
@@ -39,11 +38,9 @@ class SubFrmGegIBTest : public testscherm::KlantSchermTest {
       return Create<TsubFrmGegIB>(o);
     };
     BerekenVaHaak = BerekenVa;
-    InstalleerVaControles();
   }
   void TearDown() override {
     KlantSchermTest::TearDown();
-    HerstelOpslagHaken();
   }
   // A client file of these records; the main window started on it.
   void StartMet(const std::vector<TKadRecord>& klanten) {

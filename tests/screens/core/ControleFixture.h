@@ -11,7 +11,6 @@
 
 #include "filing/xbrl/VerzendKeuzes.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "store/OpslagHaken.h"
 #include "framework/core/Waarschuwingen.h"
 #include "platform/core/DatumTijd.h"
 #include "screens/core/Controles.h"
@@ -44,7 +43,6 @@ class ControleTest : public ::testing::Test {
     VaIbSchermOpen = false;
     HerstelHoofdvensterHaken();
     VaIbRekenVariabelen = {};
-    HerstelOpslagHaken();
     ProgrammaDatum = "15012022";
     ZetVandaag(2022, 1, 15);
   }

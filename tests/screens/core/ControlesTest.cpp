@@ -300,23 +300,20 @@ TEST_F(PreSendChecks, TheDuplicateEntriesOfTheIncomeTaxMessageOnlyWhileTheSendDi
 }
 
 TEST_F(PreSendChecks, TheStoreStatusRulesRunTheRealChecks) {
-  InstalleerVaControles();
   BerekenVaHaak = BerekenVa;
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaIbBedrag(1185), 1);
   EXPECT_EQ(Kad.VaKeuze(5044), "n");
   Kad.Achternaam() = "";
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "j");
 
   GoedBedrijf(Kad);
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "n");
   Kad.FiscaalNummer() = "123456789";
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "j");
-  ZetVaControlesTerug();
-  EXPECT_FALSE(OpslagHaken().ControleerVaIbInhoud);
 }
 
 }  // namespace
