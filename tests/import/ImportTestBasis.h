@@ -1,7 +1,7 @@
 // The fixture of the import-driver tests: an empty client file in a fresh
-// office folder, the VA computation and the screens' VA content checks in
-// place, the import choices at their start values, and a folder for the
-// returns.
+// office folder, the VA computation in place (the drivers run the screens'
+// VA content checks themselves), the import choices at their start values,
+// and a folder for the returns.
 #pragma once
 #include <gtest/gtest.h>
 
