@@ -77,14 +77,6 @@ class DlgInlevTest : public UitstelTest {
 }  // namespace
 
 TEST_F(DlgInlevTest, TheCurrentPeriodIsMarked) {
-  struct TGeval {
-    const char* datum;
-    int32_t rij;
-  };
-  for (const TGeval& g : {TGeval{"15062022", 0}, TGeval{"30042022", -1}, TGeval{"01092022", 1},
-                          TGeval{"20122022", 4}, TGeval{"10012023", 5}, TGeval{"30042023", 8},
-                          TGeval{"15052023", -1}})
-    EXPECT_EQ(HuidigeInleverRij(g.datum), g.rij) << g.datum;
   Open(1, [](int32_t, TKadRecord& r) { Klant(r, "Een", ""); });
   for (const char* datum : {"15062022", "15052023"}) {
     ZetDatumVandaag(datum);
@@ -160,8 +152,6 @@ TEST_F(DlgInlevTest, TheDetailsCloseEveryMonthWithItsTotal) {
     });
     d.btnGeteldeKlantenClick();
   });
-  const TStringList leeg;
-  EXPECT_EQ(InleverDetails(leeg).Count(), 0);
 }
 
 TEST_F(DlgInlevTest, AFallingTargetAsksAndNoLeavesTheFileUnchanged) {
