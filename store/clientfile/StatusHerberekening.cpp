@@ -5,7 +5,6 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "framework/core/VoortgangsWeergave.h"
-#include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantHulp.h"
 #include "store/clientfile/KlantIndex.h"
