@@ -1,4 +1,4 @@
-#include "screens/core/KlantSchermRegels.h"
+#include "screens/KlantSchermRegels.h"
 
 #include <array>
 #include <stdexcept>
