@@ -13,7 +13,7 @@
 #include "bench/KlantBestandProef.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/StatusHerberekening.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -29,7 +29,6 @@ void BM_StatusHerberekening(benchmark::State& state) {
   const std::string ini = GeefLokaleIniNaam();
   std::filesystem::create_directories(std::filesystem::path(ini).parent_path());
   std::ofstream(ini, std::ios::binary) << "[Bapi]\r\nBapi_DIR=" << KlantBestandProef().map << "/zendra/\r\n";
-  InstalleerVaControles();
   BerekenVaHaak = BerekenVa;
   HoofdvensterHaken().ResultatenVenster = [](const platform::TStringList&, const std::string&) {};
   HuidigeRij = 0;
@@ -38,6 +37,7 @@ void BM_StatusHerberekening(benchmark::State& state) {
     lezen += TKlantBestandProef::MeetLezen();
     lezenSchrijven += TKlantBestandProef::MeetLezenEnSchrijven();
     THerberekening pass;
+    pass.Controles = VaControles();
     auto begin = Klok::now();
     pass.HerberekenAlleRecords();
     totaal += std::chrono::duration<double>(Klok::now() - begin).count();
@@ -46,7 +46,6 @@ void BM_StatusHerberekening(benchmark::State& state) {
   state.counters["x_lezen"] = totaal / lezen;
   state.counters["x_lezen_schrijven"] = totaal / lezenSchrijven;
   state.counters["us_klant"] = totaal / static_cast<double>(state.iterations()) / AantalKlantRecords * 1e6;
-  ZetVaControlesTerug();
   HerstelHoofdvensterHaken();
 }
 

@@ -98,6 +98,11 @@ void TSchermTerugkoppeling::VoortgangEinde() {
   }
 }
 
+void TSchermTerugkoppeling::VoortgangTekst(const std::string& tekst) {
+  if (TVoortgangsWeergave* w = OpScherm()) w->Tekst(tekst);
+  VerwerkBerichten();
+}
+
 bool TSchermTerugkoppeling::VoortgangWeerTonen() {
   return !OpScherm() && (balk || (VoortgangsHaken().MaakVenster && !ModaalOpen()));
 }

@@ -22,6 +22,8 @@ class TVoortgangsWeergave {
   virtual void Positie(int32_t positie) = 0;
   // Hides the display (the popup is released as well).
   virtual void Einde() = 0;
+  // A new text for the run on display.
+  virtual void Tekst(const std::string& tekst) { (void)tekst; }
   virtual bool Zichtbaar() const { return true; }
 };
 // Registers a window's bar (null removes it); the caller keeps ownership.
@@ -49,6 +51,7 @@ class TSchermTerugkoppeling : public TTerugkoppeling {
   void VoortgangBegin(const std::string& tekst, int32_t maximum, bool toonStop) override;
   void VoortgangPositie(int32_t positie) override;
   void VoortgangEinde() override;
+  void VoortgangTekst(const std::string& tekst) override;
   bool VoortgangWeerTonen() override;
   void Piep() override;
   int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,

@@ -55,6 +55,8 @@ void TfrmShowVoortGang::Begin(const std::string& tekst, int32_t maximum, bool to
 
 void TfrmShowVoortGang::Positie(int32_t positie) { ProgressBar1->SetPosition(positie); }
 
+void TfrmShowVoortGang::Tekst(const std::string& tekst) { LMelding->SetCaption(tekst); }
+
 void TfrmShowVoortGang::Einde() {
   VoortgangsVensterWeg(this);
   Hide();
@@ -74,6 +76,10 @@ void TVoortgangsBalk::Begin(const std::string& tekst, int32_t maximum, bool toon
 }
 
 void TVoortgangsBalk::Positie(int32_t positie) { balk_->SetPosition(positie); }
+
+void TVoortgangsBalk::Tekst(const std::string& tekst) {
+  if (label_) label_->SetCaption(tekst);
+}
 
 void TVoortgangsBalk::Einde() {
   balk_->SetVisible(false);
@@ -107,6 +113,13 @@ TTitelAlsVoortgang::TTitelAlsVoortgang(TCustomForm& venster) : weergave_(venster
 TTitelAlsVoortgang::~TTitelAlsVoortgang() {
   weergave_.Einde();
   VergeetVoortgang();
+}
+
+TLabelAlsVoortgang::TLabelAlsVoortgang(TControl& label) : weergave_(label) { RegistreerVoortgang(&weergave_); }
+
+TLabelAlsVoortgang::~TLabelAlsVoortgang() {
+  VergeetVoortgang();
+  weergave_.Tekst("");
 }
 
 void RegistreerVoortgang(TProgressBar* balk, TLabel* label, TControl* control) {

@@ -21,6 +21,7 @@ class TfrmShowVoortGang : public platform::TForm, public TVoortgangsWeergave {
   void Positie(int32_t positie) override;
   // Hides and releases the popup.
   void Einde() override;
+  void Tekst(const std::string& tekst) override;
   bool Zichtbaar() const override { return Visible(); }
 
   platform::TLabel* LMelding = nullptr;
@@ -36,6 +37,7 @@ class TVoortgangsBalk : public TVoortgangsWeergave {
   void Begin(const std::string& tekst, int32_t maximum, bool toonStop) override;
   void Positie(int32_t positie) override;
   void Einde() override;
+  void Tekst(const std::string& tekst) override;
   bool Zichtbaar() const override { return balk_->Visible(); }
 
  private:
@@ -71,6 +73,30 @@ class TTitelAlsVoortgang {
 
  private:
   TTitelVoortgang weergave_;
+};
+
+// A window's label as the display while the guard lives: it shows the texts
+// of the progress (ZetVoortgangTekst); the bar and position have no place
+// there. The label is emptied when the guard goes.
+class TLabelAlsVoortgang {
+ public:
+  explicit TLabelAlsVoortgang(platform::TControl& label);
+  ~TLabelAlsVoortgang();
+  TLabelAlsVoortgang(const TLabelAlsVoortgang&) = delete;
+  TLabelAlsVoortgang& operator=(const TLabelAlsVoortgang&) = delete;
+
+ private:
+  class TLabelWeergave : public TVoortgangsWeergave {
+   public:
+    explicit TLabelWeergave(platform::TControl& label) : label_(label) {}
+    void Begin(const std::string&, int32_t, bool) override {}
+    void Positie(int32_t) override {}
+    void Einde() override {}
+    void Tekst(const std::string& tekst) override { label_.SetCaption(tekst); }
+
+   private:
+    platform::TControl& label_;
+  } weergave_;
 };
 
 // Registers the window's bar (the registration owns the adapter); VergeetVoortgang clears it.

@@ -14,6 +14,7 @@
 #include "import/ZoekRecord.h"
 #include "platform/core/Files.h"
 #include "store/clientfile/KlantHulp.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -120,7 +121,7 @@ bool VerwerkPersoon(TDravGebieden& g, int32_t p, bool herindexeren, int32_t vaBr
     if (p == 0 && DravImportSoort != ImportNaw) DravKolom = kolom;
     VulPersoon(Kad, g, p, DravImportSoort, toevoegen, vaBron, map);
     if (toevoegen) Kad.UitstelTot() = StandaardUitstelTot(Kad.KlantSoort(), Kad.BuitenlandsBelastingplichtig());
-    BepaalVaStatus();
+    BepaalVaStatus(VaControles());
     geschreven = SchrijfImportKlant(gevonden, sleutel, aantal);
   } catch (const std::exception& e) {
     MeldFout("Fout in DravImporteerKlant: " + DravAangifteNaam.Str() + "\r\n" + e.what());

@@ -16,6 +16,7 @@
 #include "store/tables/Boekjaar.h"
 #include "store/clientfile/BoekjaarControle.h"
 #include "store/clientfile/KlantHulp.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -151,7 +152,7 @@ void QebImporteerKlant(bool herindexeren, const std::string& map, bool& jaVoorAl
       else LeesTeOverschrijvenKlant(gevonden);
       QebNaarKlant(QebImportSoort, map);
       if (toevoegen) Kad.UitstelTot() = StandaardUitstelTot(Kad.KlantSoort(), Kad.BuitenlandsBelastingplichtig());
-      BepaalVaStatus();
+      BepaalVaStatus(VaControles());
       geschreven = SchrijfImportKlant(gevonden, sleutel, aantal);
     }
   } catch (const std::exception& e) {

@@ -333,7 +333,7 @@ void TqhHoofdForm::Activate() {
 bool TqhHoofdForm::CloseQuery() {
   // The pages are asked first: the client file stays open when one refuses.
   if (!TKorDbHoofdForm::CloseQuery()) return false;
-  if (KlantGelocked && AantalKlantRecords > 0) SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+  if (KlantGelocked && AantalKlantRecords > 0) SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true);
   ZetLockStatus(false);
   try {
     SchrijfKantoorEnVoorkeuren();
@@ -367,7 +367,7 @@ void TqhHoofdForm::ZetLockStatus(bool locked) {
 void TqhHoofdForm::SchrijfEnUnlockKlant() {
   if (!KlantGelocked) return;
   if (AantalKlantRecords > 0 && IsKlantScherm(HuidigScherm()))
-    SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+    SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true);
   else if (AantalKlantRecords > 0)
     // Nothing to write from the list, but the lock must not stay for the others.
     UnlockRecord(UitstelBestandsnaam(), Kad.EigenIndex() + 1);

@@ -219,7 +219,7 @@ void TqhHoofdForm::VeltraMappen() {
     throw;
   }
   dlg->Free();
-  if (AantalKlantRecords > 0 && KlantGelocked) SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0);
+  if (AantalKlantRecords > 0 && KlantGelocked) SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true);
   ZetLockStatus(false);
   SluitKlantBestand(0);
   SluitIndexBestand();

@@ -19,7 +19,7 @@
 #include "printing/AfdrukInstellingen.h"
 #include "printing/printouts/VaVpbFormulier.h"
 #include "printing/ui/FrmPrIns.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "screens/KlantSchermen.h"
 
 void VulProgrammaHaken(TKorHoofdInstellingen& instellingen) {
@@ -28,9 +28,8 @@ void VulProgrammaHaken(TKorHoofdInstellingen& instellingen) {
   instellingen.CreateIniBestanden();
   TTressomaINI& ini = instellingen.IniBestand();
   VulHaken(instellingen);
-  // The screens sit above the main window: their checks fill the store's hook
-  // and the main window's warnings of the open screen here.
-  InstalleerVaControles();
+  // The screens sit above the main window: their classes and the main
+  // window's warnings of the open screen are filled here.
   RegistreerKlantSchermen();
   RegistreerMenuDialogen();
   auto& controles = SchermHaken().Controles;

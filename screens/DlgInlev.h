@@ -16,17 +16,12 @@
 #include "framework/KorDlgForm.h"
 #include "platform/core/ShortString.h"
 #include "platform/core/StringList.h"
+#include "screens/core/InleverRegels.h"
 
 class TKorHoofdForm;
 
 constexpr int InlevRijen = 9;
 
-// The row of the current period for a date ddmmyyyy: 2022 May - August 0,
-// September - December 1 - 4; 2023 January - April 5 - 8; -1 otherwise.
-int32_t HuidigeInleverRij(const std::string& datum);
-// The lines of the count with a total line closing every month group
-// ("++++ Totaal ingeleverd in " + month + ": " + count), sorted.
-platform::TStringList InleverDetails(const platform::TStringList& regels);
 
 class TdlgInlev : public TKorDlgForm {
  public:

@@ -4,7 +4,7 @@
 
 #include "framework/VarList.h"
 #include "framework/core/NaamAdres.h"
-#include "screens/UitstelRegels.h"
+#include "screens/core/UitstelRegels.h"
 #include "store/record/KadRecord.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include "framework/core/NaamAdres.h"
 #include "screens/SchermBouw.h"
 #include "screens/VaVtDialogen.h"
-#include "screens/VaVtPlaatsing.h"
+#include "screens/core/VaVtPlaatsing.h"
 #include "store/record/KadRecord.h"
 #include "store/va/BerekenVa.h"
 

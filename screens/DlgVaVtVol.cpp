@@ -9,7 +9,7 @@
 #include "framework/core/NaamAdres.h"
 #include "screens/SchermBouw.h"
 #include "screens/VaVtDialogen.h"
-#include "screens/VaVtPlaatsing.h"
+#include "screens/core/VaVtPlaatsing.h"
 #include "store/record/KadRecord.h"
 #include "store/tables/Landcodes.h"
 #include "store/tables/Leeftijden.h"

@@ -9,7 +9,7 @@
 #include "platform/Application.h"
 #include "screens/DlgVaVerzend.h"
 #include "screens/SchermBouw.h"
-#include "screens/VaVpbIndeling.h"
+#include "screens/core/VaVpbIndeling.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/va/BerekenVa.h"
 #include "store/va/ValutaLijst.h"

@@ -15,7 +15,7 @@
 #include "controls/KorRadioGroup.h"
 #include "platform/core/ShortString.h"
 #include "screens/KlantSchermBasis.h"
-#include "screens/ToeslagIndeling.h"
+#include "screens/core/ToeslagIndeling.h"
 
 class TsubFrmToeslagen : public TKlantSchermBasis {
  public:

@@ -4,7 +4,8 @@
 #include "mainwindow/frame/KorFrame.h"
 #include "mainwindow/QhHoofdForm.h"
 #include "platform/Application.h"
-#include "screens/VaIbScherm.h"
+#include "screens/core/Controles.h"
+#include "screens/core/VaIbScherm.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -108,7 +109,7 @@ void TKlantSchermBasis::Verlaatsubform() {
     TUitstelFoutSet fouten;
     BepaalStatusVelden(true, fouten);
   } else if (r.Status == TVerlaatStatus::VaStatus) {
-    BepaalVaStatus();
+    BepaalVaStatus(VaControles());
   }
   h->SchrijfEnUnlockKlant();
   if (NotitieKnopZichtbaar(*h)) h->VoorOpslaanSubForms();
@@ -130,7 +131,7 @@ void TKlantSchermBasis::StapKlant(int richting) {
   volgende->SetEnabled(true);
   if (NotitieKnopZichtbaar(*h)) h->VoorOpslaanSubForms();
   h->WisNotities();
-  SchrijfKadNaarDisk(Kad, r.Nummer, HuidigeRij + 1, true, 0);
+  SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true);
   h->ZetLockStatus(false);
   const int32_t onthoudenRij = HuidigeRij;
   const int32_t laatste = AantalKlantRecords - 1;
@@ -175,7 +176,7 @@ void TKlantSchermBasis::TypeKlantVerlaten() {
     return;
   }
   if (nieuw == "v" && Scherm() != TKlantScherm::VaVpb) {
-    SchrijfKadNaarDisk(Kad, Regel().Nummer, HuidigeRij + 1, false, 0);
+    SchrijfKadNaarDisk(Kad, HuidigeRij + 1, false);
     if (TqhHoofdForm* h = QhHoofdForm()) h->NaarScherm(TKlantScherm::VaVpb);
     return;
   }

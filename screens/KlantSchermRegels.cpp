@@ -11,12 +11,12 @@ namespace {
 using S = TKlantScherm;
 // clang-format off
 constexpr std::array<TKlantSchermRegel, 5> Tabel = {{
-  // screen        nr  tab                    tab                             valid                       skip                    leave status               F7 to           oud   help   paint  vaib
-  {S::Uitstel,     0, "Uitstel",             TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::Niets,   TVerlaatStatus::StatusVelden, S::Uitstel, 1,  true,  true,  true,  false},
-  {S::VaIb,        1, "Voorlopige aangifte", TTabRegel::GeenVennootschap,   TGeldigRegel::NietVoorV,   TOverslaRegel::SoortV,  TVerlaatStatus::VaStatus,     S::VaIb, 0,     true,  true,  true,  true},
-  {S::VaVpb,       1, "Voorlopige aangifte", TTabRegel::AlleenVennootschap, TGeldigRegel::AlleenVoorV, TOverslaRegel::BehalveV, TVerlaatStatus::VaStatus,    S::Geen, -1,    false, true,  false, false},
-  {S::Toeslagen,   2, "Toeslagen",           TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::SoortV,  TVerlaatStatus::StatusVelden, S::Geen, -1,    false, true,  true,  false},
-  {S::Uzgb,        3, "U.Z.G.B.",            TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::SoortV,  TVerlaatStatus::Geen,         S::Geen, -1,    false, false, false, false},
+  // screen        tab                    tab                             valid                       skip                    leave status               F7 to           oud   help   paint  vaib
+  {S::Uitstel,     "Uitstel",             TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::Niets,   TVerlaatStatus::StatusVelden, S::Uitstel, 1,  true,  true,  true,  false},
+  {S::VaIb,        "Voorlopige aangifte", TTabRegel::GeenVennootschap,   TGeldigRegel::NietVoorV,   TOverslaRegel::SoortV,  TVerlaatStatus::VaStatus,     S::VaIb, 0,     true,  true,  true,  true},
+  {S::VaVpb,       "Voorlopige aangifte", TTabRegel::AlleenVennootschap, TGeldigRegel::AlleenVoorV, TOverslaRegel::BehalveV, TVerlaatStatus::VaStatus,    S::Geen, -1,    false, true,  false, false},
+  {S::Toeslagen,   "Toeslagen",           TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::SoortV,  TVerlaatStatus::StatusVelden, S::Geen, -1,    false, true,  true,  false},
+  {S::Uzgb,        "U.Z.G.B.",            TTabRegel::Altijd,             TGeldigRegel::Geerfd,      TOverslaRegel::SoortV,  TVerlaatStatus::Geen,         S::Geen, -1,    false, false, false, false},
 }};
 // clang-format on
 

@@ -1,8 +1,7 @@
-// What the five client screens do differently, as one table: the screen
-// number of the record read and write, the tab name and when the tab is
-// added, which pages are valid by client type, which client types a
-// previous/next step skips, the status recompute on leaving, F7, and the
-// smaller differences. Plus the pure rules the screens apply from it.
+// What the five client screens do differently, as one table: the tab name
+// and when the tab is added, which pages are valid by client type, which
+// client types a previous/next step skips, the status recompute on leaving,
+// F7, and the smaller differences. Plus the pure rules the screens apply from it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,8 +19,6 @@ enum class TVerlaatStatus { Geen, StatusVelden, VaStatus };
 
 struct TKlantSchermRegel {
   TKlantScherm Scherm;
-  // The kind argument of SchrijfKadNaarDisk.
-  int32_t Nummer;
   const char* TabNaam;
   TTabRegel Tab;
   TGeldigRegel Geldig;

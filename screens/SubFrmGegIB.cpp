@@ -21,7 +21,7 @@
 #include "platform/Buttons.h"
 #include "platform/StdCtrls.h"
 #include "screens/DlgVaVerzend.h"
-#include "screens/VaIbRegels.h"
+#include "screens/core/VaIbRegels.h"
 #include "screens/VaVtDialogen.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/record/KadRecord.h"

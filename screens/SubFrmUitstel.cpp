@@ -11,7 +11,7 @@
 #include "platform/ActnList.h"
 #include "platform/Application.h"
 #include "screens/DlgUitstel.h"
-#include "screens/UitstelRegels.h"
+#include "screens/core/UitstelRegels.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/LijstTeksten.h"

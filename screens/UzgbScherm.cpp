@@ -15,7 +15,7 @@
 #include "platform/MessageDlg.h"
 #include "printing/printouts/UzgbAfdruk.h"
 #include "printing/ui/FrmUzgbSchermAf.h"
-#include "screens/UzgbSchermRegels.h"
+#include "screens/core/UzgbSchermRegels.h"
 #include "store/clientfile/UzgbControle.h"
 #include "store/record/KadRecord.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "screens/VaIbVelden.h"
+#include "screens/core/VaIbVelden.h"
 
 namespace platform {
 class TControl;

@@ -22,6 +22,8 @@ class TTerugkoppeling {
   virtual void VoortgangBegin(const std::string& tekst, int32_t maximum, bool toonStop) = 0;
   virtual void VoortgangPositie(int32_t positie) = 0;
   virtual void VoortgangEinde() = 0;
+  // A new text for the progress on display (a count while a pass runs).
+  virtual void VoortgangTekst(const std::string& tekst) { (void)tekst; }
   // True when the display of the run went away (closed by an inner run, kept
   // away by a modal dialog) and can be shown again now.
   virtual bool VoortgangWeerTonen() { return false; }

@@ -45,6 +45,11 @@ void SluitVoortgang() {
   if (auto* t = Terugkoppeling()) t->VoortgangEinde();
 }
 
+void ZetVoortgangTekst(const std::string& tekst) {
+  if (stand.actief) stand.tekst = tekst;
+  if (auto* t = Terugkoppeling()) t->VoortgangTekst(tekst);
+}
+
 void TLopendeVoortgang::Stap() {
   ZetVoortgang(0);
   HoudVensterLevend();

@@ -27,6 +27,10 @@ void InitVoortgang(const std::string& tekst, int32_t maximum, bool toonStop);
 // position replaces the requested one.
 void ZetVoortgang(int32_t positie);
 void SluitVoortgang();
+// A new text for what shows the progress: the text of the run (when one is
+// open) and the text the display shows, e.g. the label a dialog registered
+// for its counts.
+void ZetVoortgangTekst(const std::string& tekst);
 
 // A run's progress for the life of the guard, without a stop button: opened
 // with the text and maximum, closed also when an error passes.

@@ -5,6 +5,7 @@
 #include "framework/SchermTerugkoppeling.h"
 #include "framework/VoortgangsVenster.h"
 #include "platform/core/StringList.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/StatusHerberekening.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -87,13 +88,14 @@ void TfrmZendraMagHerberek::HerberekenAlleRecords() {
   // them nor finds its own lock.
   TKorHoofdForm* hoofd = HoofdVenster();
   if (hoofd && hoofd->HuidigeSubForm) hoofd->HuidigeSubForm->VerwerkInvoer();
-  if (KlantGelocked && AantalKlantRecords > 0 && SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0))
+  if (KlantGelocked && AantalKlantRecords > 0 && SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true))
     KlantGelocked = false;
 
   bbSluiten->SetVisible(false);
   lblAantHerBerek->SetVisible(true);
   AantalGewijzigdeVelden = 0;
   THerberekening pass;
+  pass.Controles = VaControles();
   pass.StopGevraagd = [this] { return StopGevraagd; };
   pass.ToonTelling = [this](const std::string& t) { lblAantHerBerek->SetCaption(t); };
   RegistreerVoortgang(Gauge1, nullptr, nullptr);

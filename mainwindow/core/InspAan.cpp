@@ -146,7 +146,7 @@ void PasAlleInspectiesAan(TInspAanTellers& tellers, platform::TStringList& aange
       else if (r.Uitkomst != TInspAanUitkomst::Goed)
         nietAangepast.Add(InspAanRegel(rij, Kad.FiscaalNummer(), naam, r.Rapport));
       // A refused write has been reported; its lock must not stay.
-      if (!SchrijfKadNaarDisk(Kad, 0, rij, true, 0)) UnlockRecord(UitstelBestandsnaam(), Kad.EigenIndex() + 1);
+      if (!SchrijfKadNaarDisk(Kad, rij, true)) UnlockRecord(UitstelBestandsnaam(), Kad.EigenIndex() + 1);
     }
     if (voortgang) voortgang(static_cast<int32_t>(static_cast<int64_t>(rij) * 100 / aantal));
     HoudVensterLevend();

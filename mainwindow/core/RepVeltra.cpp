@@ -175,7 +175,7 @@ bool VerzDatLeegMaken(bool toonResultaat, platform::TStringList& regels) {
             const std::string oud = Kad.AangifteVerzondenOp();
             Kad.AangifteVerzondenOp() = "";
             Kad.AangifteVerzondenDagNr() = 0;
-            if (SchrijfKadNaarDisk(Kad, 0, rij, true, 0))
+            if (SchrijfKadNaarDisk(Kad, rij, true))
               regels.Add(SpatiesRechts(bsn, 9) + " " + Kolom(naam, 20) + " Verzend datum was: " +
                          DatumMetTeken(oud, '-'));
           } else {

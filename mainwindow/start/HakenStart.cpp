@@ -18,7 +18,6 @@
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "platform/QtPrinter.h"
 #include "store/tables/LandenLijst.h"
-#include "store/OpslagHaken.h"
 #include "tools/calculators/FrmSparen.h"
 #include "tools/KorTarvok.h"
 #include "tools/KorUpdate.h"
@@ -48,7 +47,6 @@ void VulHaken(TKorHoofdInstellingen& instellingen) {
 
 void LeegHaken() {
   HerstelHoofdvensterHaken();
-  HerstelOpslagHaken();
   HerstelControlsHaken();
   VoortgangsHaken() = {};
   WisKleurRegels();

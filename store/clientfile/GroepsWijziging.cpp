@@ -99,7 +99,7 @@ int32_t VoerGroepsWijzigingUit(int32_t boven, int32_t onder, const TGroepsWijzig
     TUitstelFoutSet fouten;
     BepaalStatusVelden(true, fouten);
     PasGroepsWijzigingToe(Kad, w);
-    if (SchrijfKadNaarDisk(Kad, 0, rij + 1, true, 0)) ++gewijzigd;
+    if (SchrijfKadNaarDisk(Kad, rij + 1, true)) ++gewijzigd;
   }
   if (voortgang) voortgang(100);
   return gewijzigd;

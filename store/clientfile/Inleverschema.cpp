@@ -6,11 +6,11 @@
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Files.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KlantHulp.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
 
@@ -180,8 +180,7 @@ void TelInleverschema(int32_t soort) {
     TKadRecord buffer;
     for (int32_t n = 1; n <= aantal; ++n) {
       LeesRecord(n, buffer);
-      const auto& label = OpslagHaken().InleverVoortgangTekst;
-      if (soort != 0 && label) label("Bezig met klant: " + IntNaarStr(n));
+      if (soort != 0) ZetVoortgangTekst("Bezig met klant: " + IntNaarStr(n));
       HoudVensterLevend();
 
       const TKadConstView r(buffer);

@@ -43,10 +43,14 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock) {
   return LeesKadVanRecord(buffer, RecNrUitIndex(rij - 1), lock);
 }
 
-bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
+bool LockEnLeesKadVanRecord(TKadRecord& buffer, int32_t recNr) {
   WisKlantRecordBuffer(buffer);
+  return LockEnLeesUitfileRecord(recNr + 1, buffer);
+}
+
+bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
   if (lock) {
-    if (!LockEnLeesUitfileRecord(recNr + 1, buffer)) return false;
+    if (!LockEnLeesKadVanRecord(buffer, recNr)) return false;
     const std::string soort = buffer.KlantSoort();
     if (!soort.empty() && soort != "b") {
       try {
@@ -59,6 +63,7 @@ bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
     }
     return true;
   }
+  WisKlantRecordBuffer(buffer);
   int r = UitstelBestand.Seek(recNr);
   if (r == 0) r = UitstelBestand.Lees(buffer.Data());
   if (r != 0) {
@@ -69,7 +74,7 @@ bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock) {
   return true;
 }
 
-bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t, int32_t rij, bool schrijf, int32_t) {
+bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t rij, bool schrijf) {
   try {
     return SchrijfKadNaarRecord(record, schrijf ? RecNrUitIndex(rij - 1) : 0, schrijf);
   } catch (const std::exception& e) {
@@ -100,5 +105,5 @@ bool SchrijfKadNaarRecord(const TKadRecord& record, int32_t recNr0, bool schrijf
 
 void SchrijfEnUnlockKlant() {
   if (!KlantGelocked || AantalKlantRecords <= 0) return;
-  if (SchrijfKadNaarDisk(Kad, 0, HuidigeRij + 1, true, 0)) KlantGelocked = false;
+  if (SchrijfKadNaarDisk(Kad, HuidigeRij + 1, true)) KlantGelocked = false;
 }

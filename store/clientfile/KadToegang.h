@@ -32,11 +32,15 @@ bool LeesKadVanDisk(TKadRecord& buffer, int32_t rij, bool lock);
 // lock. True and BestandGewijzigd cleared when it succeeded or nothing was to
 // be written; false with BestandGewijzigd kept when the write or the unlock
 // failed (reported).
-bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t soort, int32_t rij, bool schrijf, int32_t reserve);
+bool SchrijfKadNaarDisk(const TKadRecord& record, int32_t rij, bool schrijf);
 // The same two for a pass that has looked the row's 0-based record number up
 // in the index once (RecNrUitIndex): the read, write and unlock of a row then
 // reach the same record.
 bool LeesKadVanRecord(TKadRecord& buffer, int32_t recNr, bool lock);
+// The locked read of LeesKadVanRecord without the VA computation, for a pass
+// that runs it itself: the buffer cleared, the record locked and read with its
+// own index; false when the lock is refused, the buffer left cleared.
+bool LockEnLeesKadVanRecord(TKadRecord& buffer, int32_t recNr);
 bool SchrijfKadNaarRecord(const TKadRecord& record, int32_t recNr, bool schrijf);
 
 // The main window's write-back of the current client: when this workstation

@@ -53,7 +53,7 @@ int32_t RecordNummerVanRij(int32_t rij) { return RecNrUitIndex(rij) + 1; }
 bool WisselVerwijderMarkering(int32_t rij) {
   if (!LeesKadVanDisk(Kad, rij + 1, true)) return false;
   Kad.VerwijderTeken() = Kad.VerwijderTeken() == "*" ? "" : "*";
-  return SchrijfKadNaarDisk(Kad, 0, rij + 1, true, 0);
+  return SchrijfKadNaarDisk(Kad, rij + 1, true);
 }
 
 int32_t HerschrijfZonderGemarkeerd(std::string& fout) {

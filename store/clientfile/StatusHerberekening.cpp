@@ -5,7 +5,6 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "framework/core/VoortgangsWeergave.h"
-#include "platform/core/Exceptions.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantHulp.h"
 #include "store/clientfile/KlantIndex.h"
@@ -31,14 +30,6 @@ std::string Kort(int32_t status) {
   UitstelStatusKort(status, t);
   return t;
 }
-
-// Puts the hook back when it goes.
-struct THaakTerug {
-  explicit THaakTerug(std::function<void()>& haak) : haak_(haak), vorige(haak) {}
-  ~THaakTerug() { haak_ = vorige; }
-  std::function<void()>& haak_;
-  std::function<void()> vorige;
-};
 
 std::string RijLabel(const TKadRecord& record) {
   const TKadConstView k(record);
@@ -74,29 +65,16 @@ void THerberekening::HerberekenAlleRecords() {
       // One look-up in the index a row: the read, the write and the unlock
       // reach the same record.
       const int32_t recNr = RecNrUitIndex(rij - 1);
-      // The old values are the stored ones: taken before the VA computation
-      // that the locked read runs, which already derives the status.
+      // The old values are the stored ones: the locked read runs no VA
+      // computation, BepaalVaStatus below runs it once.
       std::string oudFout, oudInvul;
       int32_t oudStatus = 0, oudGevuld = 0;
-      bool oudGezet = false;
-      auto bewaarOud = [&] {
+      const bool gelezen = LockEnLeesKadVanRecord(Kad, recNr);
+      if (gelezen) {
         oudFout = Kad.UitstelFout();
         oudStatus = Kad.UitstelStatus();
         oudInvul = Kad.VaKeuze(5044);
         oudGevuld = Kad.VaIbBedrag(1185);
-        oudGezet = true;
-      };
-      bool gelezen = false;
-      {
-        // The locked read only takes the old values: BepaalVaStatus below runs
-        // the VA computation, and a second run on its own result gives the
-        // same bytes.
-        THaakTerug terug(BerekenVaHaak);
-        BerekenVaHaak = [&bewaarOud, echte = terug.vorige] {
-          bewaarOud();
-          if (!echte) throw platform::Exception("BerekenVa is niet beschikbaar");
-        };
-        gelezen = LeesKadVanRecord(Kad, recNr, true);
       }
       std::string label;
       if (gelezen) {
@@ -114,9 +92,8 @@ void THerberekening::HerberekenAlleRecords() {
       }
       if (gelezen) {
         ++AantalGelezen;
-        if (!oudGezet) bewaarOud();
         try {
-          BepaalVaStatus();
+          BepaalVaStatus(Controles);
         } catch (...) {
           // The pass ends here: the client's lock does not stay behind.
           UnlockRecord(UitstelBestandsnaam(), recNr + 1);

@@ -9,12 +9,17 @@
 #include <string>
 
 #include "platform/core/StringList.h"
+#include "store/clientfile/StatusVelden.h"
 
 // The short status word of the change lines: 1 "gevraagd", 2 "toegekend",
 // 3 "afgewezen", any other value "geen".
 void UitstelStatusKort(int32_t status, std::string& tekst);
 
 struct THerberekening {
+  // The VA content checks of the VA marks (BepaalVaStatus); the pass raises
+  // platform::Exception at a client whose VA data is filled while the one it
+  // needs is empty.
+  TVaControles Controles;
   // Read before each row; true ends the pass before that row.
   std::function<bool()> StopGevraagd;
   // The count text after each written record.

@@ -7,8 +7,6 @@
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantToetsen.h"
 #include "store/tables/NummerControles.h"
-#include "store/OpslagHaken.h"
-
 
 void BepaalStatusVelden(bool herbereken, TUitstelFoutSet& fouten) {
   if (herbereken) {
@@ -34,14 +32,14 @@ void BepaalStatusVelden(bool herbereken, TUitstelFoutSet& fouten) {
   if (fouten.Leeg()) Kad.UitstelFout() = "u";
 }
 
-void BepaalVaStatus() {
+void BepaalVaStatus(const TVaControles& controles) {
   TUitstelFoutSet fouten;
   BepaalStatusVelden(true, fouten);
   Kad.VaIbBedrag(1185) = 0;
   Kad.VaKeuze(5044) = "";
   const bool vpb = Kad.KlantSoort() == "v";
   if (!(vpb ? VaVpbGevuld() : VaIbGevuld())) return;
-  const auto& controle = vpb ? OpslagHaken().ControleerVaVpb : OpslagHaken().ControleerVaIbInhoud;
+  const auto& controle = vpb ? controles.ControleerVaVpb : controles.ControleerVaIbInhoud;
   if (!controle)
     throw platform::Exception(std::string(vpb ? "ControleerVaVpb" : "ControleerVaIbInhoud") + " is niet beschikbaar");
   TWarningList lijst;

@@ -37,11 +37,13 @@ TEST(SchermTerugkoppeling, MessagesGoToTheDialogAndProgressToTheRegisteredBar) {
     void Begin(const std::string& t, int32_t m, bool) override { gezien.push_back(t + " " + std::to_string(m)); }
     void Positie(int32_t p) override { gezien.push_back(std::to_string(p)); }
     void Einde() override { gezien.push_back("einde"); }
+    void Tekst(const std::string& t) override { gezien.push_back("tekst " + t); }
   } balk;
   RegistreerVoortgang(&balk);
   InitVoortgang("Lezen", 2, false);
   ZetVoortgang(0);
+  ZetVoortgangTekst("Lezen klant 2");
   SluitVoortgang();
   RegistreerVoortgang(nullptr);
-  EXPECT_EQ(balk.gezien, (std::vector<std::string>{"Lezen 2", "1", "einde"}));
+  EXPECT_EQ(balk.gezien, (std::vector<std::string>{"Lezen 2", "1", "tekst Lezen klant 2", "einde"}));
 }

@@ -41,7 +41,7 @@ class DravImportTest : public ImportTest {
     Kad = TKadRecord();
     vul(Kad);
     Kad.UitstelTot() = StandaardUitstelTot(Kad.KlantSoort(), Kad.BuitenlandsBelastingplichtig());
-    BepaalVaStatus();
+    BepaalVaStatus(VaControles());
     TUitstelFoutSet fouten;
     BepaalStatusVelden(true, fouten);
     Kad.EigenIndex() = positie;

@@ -1,7 +1,7 @@
 // The fixture of the import-driver tests: an empty client file in a fresh
-// office folder, the VA computation and the screens' VA content checks in
-// place, the import choices at their start values, and a folder for the
-// returns.
+// office folder, the VA computation in place (the drivers run the screens'
+// VA content checks themselves), the import choices at their start values,
+// and a folder for the returns.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,10 +11,9 @@
 #include "import/dravik/DravPosten.h"
 #include "import/ImportVariabelen.h"
 #include "platform/MessageDlg.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/StatusVelden.h"
 #include "tests/import/dravik/DravTestBestand.h"
 #include "tests/store/UitstelFixture.h"
@@ -25,7 +24,6 @@ class ImportTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     BerekenVaHaak = BerekenVa;
-    InstalleerVaControles();
     StopVerwerking = 0;
     UitstelDatumKeuze = 0;
     JaarKeuze = "2";
@@ -37,8 +35,6 @@ class ImportTest : public UitstelTest {
     aangiften_ = testsupport::NieuweMap("aangiften") + "/";
   }
   void TearDown() override {
-    ZetVaControlesTerug();
-    HerstelOpslagHaken();
     OverschrijfLijst = nullptr;
     UitstelDatumKeuze = 0;
     StopVerwerking = 0;

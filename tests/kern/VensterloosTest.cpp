@@ -61,7 +61,11 @@ TEST(Vensterloos, ProgressReachesTheServiceAndIsKept) {
   ZetVoortgang(0);
   ZetVoortgang(3);
   EXPECT_EQ(VoortgangsStand().positie, 3);
+  // A new text is the run's text and reaches the service.
+  ZetVoortgangTekst("Bijwerken klant 3");
+  EXPECT_EQ(VoortgangsStand().tekst, "Bijwerken klant 3");
   SluitVoortgang();
   EXPECT_FALSE(VoortgangsStand().actief);
-  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"begin Bijwerken 3", "1", "3", "einde"}));
+  EXPECT_EQ(recorder.voortgang,
+            (std::vector<std::string>{"begin Bijwerken 3", "1", "3", "tekst Bijwerken klant 3", "einde"}));
 }

@@ -16,7 +16,6 @@
 #include "platform/MessageDlg.h"
 #include "store/clientfile/KadToegang.h"
 #include "tests/support/TestSupport.h"
-#include "store/OpslagHaken.h"
 #include "store/va/BerekenVa.h"
 #include "tests/import/dravik/DravTestBestand.h"
 #include "tests/store/UitstelFixture.h"
@@ -41,8 +40,6 @@ class DlgConvTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     BerekenVaHaak = BerekenVa;
-    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
-    OpslagHaken().ControleerVaVpb = [](TWarningList&) {};
     HoofdvensterHaken().ResultatenVenster = [](const platform::TStringList&, const std::string&) {};
     StopVerwerking = 0;
     DravAangifteNaam = "";

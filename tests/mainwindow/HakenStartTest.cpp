@@ -13,7 +13,6 @@
 #include "mainwindow/start/HakenStart.h"
 #include "mainwindow/lijst/KlantLijstHoofd.h"
 #include "store/tables/LandenLijst.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/KadToegang.h"
 
 TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
@@ -43,7 +42,6 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_NE(DravGebieden(), nullptr);
   DravBufferRegistratie().GeefVrij();
   EXPECT_EQ(DravGebieden(), nullptr);
-  OpslagHaken().InleverVoortgangTekst = [](const std::string&) {};
   LeegHaken();
   EXPECT_EQ(ControlsHaken().LandenlijstVuller, nullptr);
   EXPECT_FALSE(HoofdvensterHaken().IniBestand);
@@ -52,7 +50,6 @@ TEST(HakenStart, StartUpFillsTheHooksAndShutDownEmptiesThem) {
   EXPECT_FALSE(HoofdvensterHaken().ZendraOpslaggebieden);
   EXPECT_FALSE(VoortgangsHaken().MaakVenster);
   EXPECT_FALSE(SchermHaken().MaakInfoVenster);
-  EXPECT_FALSE(OpslagHaken().InleverVoortgangTekst);
   EXPECT_FALSE(DravBufferRegistratie().Reserveer);
   EXPECT_FALSE(DravBufferRegistratie().GeefVrij);
   ZetTerugkoppeling(voor);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/core/HoofdvensterHaken.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/StatusVelden.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/support/TerugkoppelingRecorder.h"
@@ -19,7 +20,6 @@ class ZendraMagHerberekTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     BerekenVaHaak = [] {};
-    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
     HoofdvensterHaken().ResultatenVenster = [this](const platform::TStringList& r, const std::string& titel) {
       titels_.push_back(titel);
       for (int i = 0; i < r.Count(); ++i) regels_.push_back(r[i]);
@@ -41,7 +41,7 @@ class ZendraMagHerberekTest : public UitstelTest {
     r.Achternaam() = "Klant" + std::to_string(i);
     r.VerzendMedium() = "e";
     Kad = r;
-    BepaalVaStatus();
+    BepaalVaStatus(VaControles());
     r = Kad;
   }
   void Idle() {
@@ -92,6 +92,18 @@ TEST_F(ZendraMagHerberekTest, APassKeepsTheHeldClientsEditsAndReturnsToIdle) {
   // Kad holds the current client again, as it is on disk, without lock.
   EXPECT_EQ(Kad.Achternaam().Str(), "Bewerkt");
   EXPECT_TRUE(LockEnLeesUitfileRecord(2));
+}
+
+TEST_F(ZendraMagHerberekTest, APassMarksAFilledVaByTheScreensChecks) {
+  Open(1, [](int32_t i, TKadRecord& r) {
+    Vast(i, r);
+    r.VaKlaar() = "j";
+    r.Achternaam() = "";
+  });
+  frm_->bbStartStopClick();
+  Idle();
+  EXPECT_EQ(RecordInBestand(0).VaIbBedrag(1185), 1);
+  EXPECT_EQ(RecordInBestand(0).VaKeuze(5044).Str(), "j");
 }
 
 TEST_F(ZendraMagHerberekTest, AnEmptyFileGivesThePlainMessage) {

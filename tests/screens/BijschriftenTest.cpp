@@ -35,7 +35,6 @@
 #include "screens/SubFrmGegIB.h"
 #include "screens/SubFrmUitstel.h"
 #include "screens/UzgbScherm.h"
-#include "store/OpslagHaken.h"
 #include "store/va/BerekenVa.h"
 #include "tests/controls/Bijschriften.h"
 #include "tests/screens/SchermFixture.h"
@@ -74,7 +73,6 @@ class Bijschriften : public EchtSchermTest {
   }
   void TearDown() override {
     EchtSchermTest::TearDown();
-    HerstelOpslagHaken();
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "filing/uitstel/TerugkoppelVerslag.h"
 #include "framework/ResultatenVenster.h"
+#include "framework/SchermTerugkoppeling.h"
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
 #include "platform/core/Printers.h"
@@ -77,14 +78,6 @@ class DlgInlevTest : public UitstelTest {
 }  // namespace
 
 TEST_F(DlgInlevTest, TheCurrentPeriodIsMarked) {
-  struct TGeval {
-    const char* datum;
-    int32_t rij;
-  };
-  for (const TGeval& g : {TGeval{"15062022", 0}, TGeval{"30042022", -1}, TGeval{"01092022", 1},
-                          TGeval{"20122022", 4}, TGeval{"10012023", 5}, TGeval{"30042023", 8},
-                          TGeval{"15052023", -1}})
-    EXPECT_EQ(HuidigeInleverRij(g.datum), g.rij) << g.datum;
   Open(1, [](int32_t, TKadRecord& r) { Klant(r, "Een", ""); });
   for (const char* datum : {"15062022", "15052023"}) {
     ZetDatumVandaag(datum);
@@ -119,6 +112,28 @@ TEST_F(DlgInlevTest, OpeningWritesTheHeldClientBackAndCounts) {
   EXPECT_FALSE(ErZijnRecordLocks());
 }
 
+TEST_F(DlgInlevTest, TheCountShowsEachClientOnTheLabelWhileItRuns) {
+  Open(2, [](int32_t i, TKadRecord& r) { Klant(r, "K" + std::to_string(i), "15032022"); });
+  // The screen's service shows the texts; the label is read as each one
+  // arrives (the count that opening runs comes before the label is known).
+  struct TKijker : TTerugkoppelingRecorder {
+    TSchermTerugkoppeling scherm;
+    TNewLabel* label = nullptr;
+    std::vector<std::string> getoond;
+    void VoortgangTekst(const std::string& t) override {
+      scherm.VoortgangTekst(t);
+      if (label) getoond.push_back(label->Caption());
+    }
+  } kijker;
+  Toon([&](TdlgInlev& d) {
+    kijker.label = d.lblKantoor;
+    kijker.getoond.clear();
+    d.Tellen();
+    EXPECT_EQ(kijker.getoond, (std::vector<std::string>{"Bezig met klant: 1", "Bezig met klant: 2"}));
+    EXPECT_EQ(d.lblKantoor->Caption(), "");
+  });
+}
+
 TEST_F(DlgInlevTest, TheDetailsCloseEveryMonthWithItsTotal) {
   Open(3, [](int32_t i, TKadRecord& r) {
     Klant(r, "K" + std::to_string(i), i == 1 ? "03102022" : (i == 0 ? "20092022" : "21092022"));
@@ -138,8 +153,6 @@ TEST_F(DlgInlevTest, TheDetailsCloseEveryMonthWithItsTotal) {
     });
     d.btnGeteldeKlantenClick();
   });
-  const TStringList leeg;
-  EXPECT_EQ(InleverDetails(leeg).Count(), 0);
 }
 
 TEST_F(DlgInlevTest, AFallingTargetAsksAndNoLeavesTheFileUnchanged) {

@@ -12,7 +12,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/ProgrammaIni.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/StatusHerberekening.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/va/BerekenVa.h"
@@ -26,7 +26,6 @@ class HerberekeningInstellingenTest : public UitstelTest {
   void SetUp() override {
     UitstelTest::SetUp();
     HerstelHoofdvensterHaken();
-    InstalleerVaControles();
     BerekenVaHaak = BerekenVa;
     HoofdvensterHaken().LogOpstart = [this](const std::string& t) {
       if (t == "HaalZendradirsUitINI") ++opzoekingen_;
@@ -40,7 +39,6 @@ class HerberekeningInstellingenTest : public UitstelTest {
     testsupport::SchrijfBestand(ini_, "[Bapi]\r\nBapi_DIR=" + map_ + "/geen-zendra/\r\n");
   }
   void TearDown() override {
-    ZetVaControlesTerug();
     HerstelHoofdvensterHaken();
     std::filesystem::remove(ini_);
     UitstelTest::TearDown();
@@ -54,6 +52,7 @@ class HerberekeningInstellingenTest : public UitstelTest {
   void Pass() {
     recorder_.antwoorden.assign(4, platform::mrOk);
     THerberekening pass;
+    pass.Controles = VaControles();
     pass.HerberekenAlleRecords();
     EXPECT_EQ(pass.AantalGelezen, AantalKlantRecords);
   }

@@ -9,7 +9,7 @@
 
 #include "controls/KorNb.h"
 #include "screens/KlantSchermBasis.h"
-#include "screens/VaIbScherm.h"
+#include "screens/core/VaIbScherm.h"
 #include "tests/mainwindow/QhHoofdFormFixture.h"
 #include "tests/support/HulpProces.h"
 

@@ -306,17 +306,15 @@ TEST_F(KlantSchermTest, TabsPagesAndF7FollowTheTableByClientType) {
 TEST(KlantSchermRegels, TheTableAndTheNotesFileName) {
   struct Geval {
     TKlantScherm scherm;
-    int32_t nummer;
     TOverslaRegel overslaan;
     TVerlaatStatus status;
   };
-  for (const Geval& g : {Geval{TKlantScherm::Uitstel, 0, TOverslaRegel::Niets, TVerlaatStatus::StatusVelden},
-                         Geval{TKlantScherm::VaIb, 1, TOverslaRegel::SoortV, TVerlaatStatus::VaStatus},
-                         Geval{TKlantScherm::VaVpb, 1, TOverslaRegel::BehalveV, TVerlaatStatus::VaStatus},
-                         Geval{TKlantScherm::Toeslagen, 2, TOverslaRegel::SoortV, TVerlaatStatus::StatusVelden},
-                         Geval{TKlantScherm::Uzgb, 3, TOverslaRegel::SoortV, TVerlaatStatus::Geen}}) {
+  for (const Geval& g : {Geval{TKlantScherm::Uitstel, TOverslaRegel::Niets, TVerlaatStatus::StatusVelden},
+                         Geval{TKlantScherm::VaIb, TOverslaRegel::SoortV, TVerlaatStatus::VaStatus},
+                         Geval{TKlantScherm::VaVpb, TOverslaRegel::BehalveV, TVerlaatStatus::VaStatus},
+                         Geval{TKlantScherm::Toeslagen, TOverslaRegel::SoortV, TVerlaatStatus::StatusVelden},
+                         Geval{TKlantScherm::Uzgb, TOverslaRegel::SoortV, TVerlaatStatus::Geen}}) {
     const TKlantSchermRegel& r = KlantSchermRegel(g.scherm);
-    EXPECT_EQ(r.Nummer, g.nummer) << Naam(g.scherm);
     EXPECT_EQ(r.Overslaan, g.overslaan) << Naam(g.scherm);
     EXPECT_EQ(r.Status, g.status) << Naam(g.scherm);
   }

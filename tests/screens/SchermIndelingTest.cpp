@@ -14,7 +14,6 @@
 #include "screens/SubFrmGegIB.h"
 #include "screens/SubFrmUitstel.h"
 #include "screens/UzgbScherm.h"
-#include "store/OpslagHaken.h"
 #include "store/va/BerekenVa.h"
 #include "tests/screens/SchermFixture.h"
 
@@ -68,7 +67,6 @@ class SchermIndeling : public EchtSchermTest {
   }
   void TearDown() override {
     EchtSchermTest::TearDown();
-    HerstelOpslagHaken();
   }
   // Every page of the screen for the row's client, each run with the page shown.
   template <class F>

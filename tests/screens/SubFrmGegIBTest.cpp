@@ -17,12 +17,11 @@
 #include "controls/KorRadioGroup.h"
 #include "mainwindow/bestand/DlgLookUpVeltra.h"
 #include "platform/Simulatie.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "screens/DlgVaVerzend.h"
-#include "store/OpslagHaken.h"
 #include "screens/DlgToonBerekening.h"
 #include "screens/DlgVaVtVol.h"
-#include "screens/VaIbRegels.h"
+#include "screens/core/VaIbRegels.h"
 #include "store/va/BerekenVa.h"
 #include "tools/calculators/FBelastingPlan2019.h"
 #include "tests/screens/KlantSchermFixture.h"
@@ -39,11 +38,9 @@ class SubFrmGegIBTest : public testscherm::KlantSchermTest {
       return Create<TsubFrmGegIB>(o);
     };
     BerekenVaHaak = BerekenVa;
-    InstalleerVaControles();
   }
   void TearDown() override {
     KlantSchermTest::TearDown();
-    HerstelOpslagHaken();
   }
   // A client file of these records; the main window started on it.
   void StartMet(const std::vector<TKadRecord>& klanten) {

@@ -12,7 +12,7 @@
 #include "screens/DlgUitstel.h"
 #include "screens/KlantSchermen.h"
 #include "screens/SubFrmUitstel.h"
-#include "screens/UitstelRegels.h"
+#include "screens/core/UitstelRegels.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/tables/InspectieTabel.h"
 #include "tests/screens/KlantSchermFixture.h"

@@ -28,11 +28,10 @@
 #include "printing/RapportStatus.h"
 #include "printing/UitvoerKanaal.h"
 #include "printing/WinRtf.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "screens/DlgVaVerzend.h"
 #include "screens/SubFrmGegIB.h"
-#include "screens/VaIbRegels.h"
-#include "store/OpslagHaken.h"
+#include "screens/core/VaIbRegels.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/va/BerekenVa.h"
 #include "tests/filing/sending/ZendraProces.h"
@@ -53,7 +52,6 @@ class VaIbRoadTest : public testscherm::KlantSchermTest {
       return Create<TsubFrmGegIB>(o);
     };
     BerekenVaHaak = BerekenVa;
-    InstalleerVaControles();
     const std::string root = testsupport::NieuweMap("zendra");
     data_ = root + "/data/";
     prog_ = root + "/prog/";
@@ -83,7 +81,6 @@ class VaIbRoadTest : public testscherm::KlantSchermTest {
     RapportModuleStart();
     UitvoerModuleStart();
     KlantSchermTest::TearDown();
-    HerstelOpslagHaken();
     WisZendraOpslag();
   }
   // The main window on the client file and the module's areas, the office

@@ -25,7 +25,7 @@
 #include "screens/DlgToonBerekening.h"
 #include "screens/DlgVaVtExtra.h"
 #include "screens/DlgVaVtVol.h"
-#include "screens/VaVtPlaatsing.h"
+#include "screens/core/VaVtPlaatsing.h"
 #include "store/record/KadRecord.h"
 #include "store/va/PremiesKortingen.h"
 #include "store/va/VaIbLoonheffing.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/core/TypedFile.h"
-#include "store/OpslagHaken.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantIndex.h"
@@ -38,7 +37,6 @@ class UitstelTest : public ::testing::Test {
     WisHuidigKlantRecord();
     BerekenVaHaak = nullptr;
     UitstelStatusTekenHaak = nullptr;
-    HerstelOpslagHaken();
   }
   void TearDown() override {
     UitstelBestand.Sluit();
@@ -46,7 +44,6 @@ class UitstelTest : public ::testing::Test {
     HerstelSemafoorKlok();
     platform::BestandTest::Wis();
     UitstelStatusTekenHaak = UitstelStatusTeken;
-    HerstelOpslagHaken();
   }
 
   // Writes a client file of n records, record i (0-based) made by `maak`.

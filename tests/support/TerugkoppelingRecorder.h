@@ -23,7 +23,7 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   int bezigPassen = 0;   // busy passes begun
   int levend = 0;        // calls that kept the window alive
   int levendBezig = 0;   // ... of which inside a busy pass
-  std::vector<std::string> voortgang;  // "begin <tekst> <max>", "<positie>", "einde"
+  std::vector<std::string> voortgang;  // "begin <tekst> <max>", "<positie>", "einde", "tekst <tekst>"
   std::vector<std::string> meldingen;
   int piepjes = 0;       // system beeps
   std::deque<int> antwoorden;
@@ -42,6 +42,7 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   }
   void VoortgangPositie(int32_t positie) override { voortgang.push_back(std::to_string(positie)); }
   void VoortgangEinde() override { voortgang.push_back("einde"); }
+  void VoortgangTekst(const std::string& tekst) override { voortgang.push_back("tekst " + tekst); }
   void Piep() override { ++piepjes; }
   int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
               int helpContext) override {

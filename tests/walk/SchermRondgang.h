@@ -61,7 +61,7 @@ class Rondgang : public Wandeling {
       r.PartnerGeboorteDatum() = "01021976";
       r.NaamPartner() = "Rondgang partner";
       r.BsnPartner() = "444555666";
-      ASSERT_TRUE(SchrijfKadNaarDisk(r, 0, rij + 1, true, 0));
+      ASSERT_TRUE(SchrijfKadNaarDisk(r, rij + 1, true));
     }
     Stop();
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -20,7 +20,7 @@
 #include "screens/FrmGegVPB.h"
 #include "screens/FrmToeslagen.h"
 #include "screens/SubFrmGegIB.h"
-#include "screens/ToeslagIndeling.h"
+#include "screens/core/ToeslagIndeling.h"
 #include "screens/UzgbScherm.h"
 #include "platform/core/DatumTijd.h"
 #include "store/clientfile/UzgbVelden.h"

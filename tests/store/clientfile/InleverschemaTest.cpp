@@ -8,8 +8,8 @@
 
 #include "platform/Forms.h"
 #include "platform/MessageDlg.h"
-#include "store/OpslagHaken.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -25,7 +25,6 @@ class InleverschemaTest : public UitstelTest {
     UitstelStation = "";
   }
   void TearDown() override {
-    OpslagHaken().InleverVoortgangTekst = nullptr;
     UitstelStation = "";
     WisInleverschema();
     UitstelTest::TearDown();
@@ -358,19 +357,23 @@ TEST_F(InleverschemaTest, CountingGoesOverTheRecordsNotTheIndex) {
 
 TEST_F(InleverschemaTest, TheCountShowsItsProgressUnderTheHourglass) {
   Open(2, [](int32_t, TKadRecord& r) { Klant(r, "Klant"); });
-  std::vector<std::string> labels;
-  std::vector<platform::TCursor> cursors;
-  OpslagHaken().InleverVoortgangTekst = [&](const std::string& t) {
-    labels.push_back(t);
-    cursors.push_back(platform::Screen().Cursor());
-  };
+  // The progress texts through the feedback service, each with the busy
+  // passes open at that moment.
+  struct TRecorder : TTerugkoppelingRecorder {
+    std::vector<std::string> teksten;
+    std::vector<int> bezigBijTekst;
+    void VoortgangTekst(const std::string& t) override {
+      teksten.push_back(t);
+      bezigBijTekst.push_back(bezig);
+    }
+  } recorder;
   TelInleverschema(1);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Bezig met klant: 1", "Bezig met klant: 2"}));
-  EXPECT_EQ(cursors, (std::vector<platform::TCursor>{platform::crHourGlass, platform::crHourGlass}));
-  EXPECT_EQ(platform::Screen().Cursor(), platform::crDefault);
-  labels.clear();
+  EXPECT_EQ(recorder.teksten, (std::vector<std::string>{"Bezig met klant: 1", "Bezig met klant: 2"}));
+  EXPECT_EQ(recorder.bezigBijTekst, (std::vector<int>{1, 1}));
+  EXPECT_EQ(recorder.bezig, 0);
+  recorder.teksten.clear();
   TelInleverschema(0);
-  EXPECT_TRUE(labels.empty());
+  EXPECT_TRUE(recorder.teksten.empty());
 }
 
 TEST_F(InleverschemaTest, AReadErrorEndsTheCountWithAMessage) {

@@ -113,6 +113,26 @@ TEST_F(KadToegangTest, AComputationThatFailsAfterTheLockLeavesNoLockBehind) {
   EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
 }
 
+// The locked read of a pass that computes itself: the record locked and read
+// with its own index, stored values as they are, no computation even without
+// the hook; a refused lock leaves the buffer cleared.
+TEST_F(KadToegangTest, ThePassesLockedReadComputesNothing) {
+  OpenKlanten(2);
+  BerekenVaHaak = nullptr;
+  TKadRecord buffer;
+  buffer.Achternaam() = "oud";
+  ASSERT_TRUE(LockEnLeesKadVanRecord(buffer, 0));
+  EXPECT_EQ(buffer.FiscaalNummer().Str(), "100000000");
+  EXPECT_EQ(buffer.Achternaam().Str(), "");
+  EXPECT_EQ(buffer.VerwerkSBU().Str(), "j");
+  EXPECT_EQ(buffer.EigenIndex(), 0);
+  EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
+  BerekenVaHaak = [this] { berekend_.push_back(Kad.FiscaalNummer()); };
+  EXPECT_FALSE(LockEnLeesKadVanRecord(buffer, 0));
+  EXPECT_EQ(buffer, TKadRecord{});
+  EXPECT_TRUE(berekend_.empty());
+}
+
 TEST_F(KadToegangTest, AReadWithoutLockFillsTheBufferThroughTheIndex) {
   OpenKlanten(3);
   ASSERT_EQ(SorteerIndex(3, "DESC"), 2);  // Kad (cleared) has own index 0
@@ -132,12 +152,12 @@ TEST_F(KadToegangTest, WritingBackReleasesTheLockAndClearsTheChangeFlag) {
   ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   Kad.Achternaam() = "Bakker";
   BestandGewijzigd = true;
-  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 2, true, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 2, true));
   EXPECT_FALSE(BestandGewijzigd);
   EXPECT_EQ(RecordInBestand(1).Achternaam().Str(), "Bakker");
   EXPECT_EQ(LockTabelInhoud(), (Lijst{0}));
   BestandGewijzigd = true;
-  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 2, false, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 2, false));
   EXPECT_FALSE(BestandGewijzigd);
 }
 
@@ -149,7 +169,7 @@ TEST_F(KadToegangTest, WritingBackWritesTheGivenBufferNotKad) {
   ASSERT_TRUE(LeesKadVanDisk(buffer, 1, true));
   buffer.Achternaam() = "Jansen";
   Kad.Achternaam() = "huidig";
-  EXPECT_TRUE(SchrijfKadNaarDisk(buffer, 0, 1, true, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(buffer, 1, true));
   EXPECT_EQ(RecordInBestand(0).Achternaam().Str(), "Jansen");
   EXPECT_EQ(RecordInBestand(0).FiscaalNummer().Str(), "100000000");
   EXPECT_EQ(Kad.Achternaam().Str(), "huidig");
@@ -162,17 +182,17 @@ TEST_F(KadToegangTest, AFailedWriteOrUnlockIsNoSuccess) {
   BestandGewijzigd = true;
   platform::BestandTest::Faal("UitSchat.21", platform::TBestandActie::Schrijf, platform::ioSchijfVol);
   Antwoord(platform::mrOk);
-  EXPECT_FALSE(SchrijfKadNaarDisk(Kad, 0, 1, true, 0));
+  EXPECT_FALSE(SchrijfKadNaarDisk(Kad, 1, true));
   EXPECT_TRUE(BestandGewijzigd);
   EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
   // The write succeeds but the lock table cannot be reached.
   platform::BestandTest::Faal("UitSchat.21#", platform::TBestandActie::Open, platform::ioToegangGeweigerd);
   Antwoord(platform::mrOk);
-  EXPECT_FALSE(SchrijfKadNaarDisk(Kad, 0, 1, true, 0));
+  EXPECT_FALSE(SchrijfKadNaarDisk(Kad, 1, true));
   EXPECT_TRUE(BestandGewijzigd);
   EXPECT_EQ(Getoond().back().tekst, "Fout in SchrijfKadNaarDisk: \r\nKlant kon niet worden vrijgegeven (I/O-fout 5)");
   EXPECT_EQ(LockTabelInhoud(), (Lijst{1}));
-  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 1, true, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 1, true));
   EXPECT_FALSE(BestandGewijzigd);
 }
 

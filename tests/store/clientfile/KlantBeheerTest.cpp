@@ -4,7 +4,6 @@
 
 #include "platform/MessageDlg.h"
 #include "platform/core/Files.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/KlantBeheer.h"
 #include "store/clientfile/Voortgang.h"
 #include "tests/support/TerugkoppelingRecorder.h"

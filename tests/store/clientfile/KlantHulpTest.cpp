@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "store/clientfile/KlantHulp.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "store/clientfile/Voortgang.h"

@@ -15,6 +15,9 @@
 
 namespace {
 
+// VA checks that find nothing.
+const TVaControles GeenBevindingen{[](TWarningList&) {}, [](TWarningList&) {}};
+
 struct TGetoond {
   std::string titel;
   std::vector<std::string> regels;
@@ -29,7 +32,6 @@ class StatusHerberekeningTest : public UitstelTest {
     BerekenVaHaak = [] {
       if (Kad.Achternaam() == std::string("Twee")) Kad.UitstelStatus() = 2;
     };
-    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
     HoofdvensterHaken().ResultatenVenster = [this](const platform::TStringList& r, const std::string& titel) {
       TGetoond g{titel, {}};
       for (int i = 0; i < r.Count(); ++i) g.regels.push_back(r[i]);
@@ -48,12 +50,13 @@ class StatusHerberekeningTest : public UitstelTest {
     r.FiscaalNummer() = std::to_string(100000000 + i);
     r.Achternaam() = "Klant" + std::to_string(i);
     Kad = r;
-    BepaalVaStatus();
+    BepaalVaStatus(GeenBevindingen);
     r = Kad;
   }
 
   TTerugkoppelingRecorder recorder_;
   std::vector<TGetoond> getoond_;
+  TVaControles controles_ = GeenBevindingen;
 };
 
 TEST_F(StatusHerberekeningTest, TheShortStatusWords) {
@@ -69,6 +72,7 @@ TEST_F(StatusHerberekeningTest, TheShortStatusWords) {
 TEST_F(StatusHerberekeningTest, AnEmptyFileReadsNoRowAndSaysSo) {
   Open(0);
   THerberekening pass;
+  pass.Controles = controles_;
   recorder_.antwoorden.push_back(platform::mrOk);
   pass.HerberekenAlleRecords();
   EXPECT_EQ(pass.AantalGelezen, 0);
@@ -89,6 +93,7 @@ TEST_F(StatusHerberekeningTest, ChangedFieldsAreListedWithTheirOldAndNewValues) 
   });
   std::vector<std::string> tellingen;
   THerberekening pass;
+  pass.Controles = controles_;
   pass.ToonTelling = [&](const std::string& t) { tellingen.push_back(t); };
   pass.HerberekenAlleRecords();
   ASSERT_EQ(getoond_.size(), 1u);
@@ -114,6 +119,7 @@ TEST_F(StatusHerberekeningTest, OfAHundredRecordsThreeChangeAndEveryRecordIsWrit
   });
   std::string telling;
   THerberekening pass;
+  pass.Controles = controles_;
   pass.ToonTelling = [&](const std::string& t) { telling = t; };
   pass.HerberekenAlleRecords();
   EXPECT_EQ(pass.AantalGelezen, 100);
@@ -133,6 +139,7 @@ TEST_F(StatusHerberekeningTest, ARecordLockedByAnotherWorkstationIsListedAndLeft
   ASSERT_EQ(ander.Doe("open 1"), "0");
   ASSERT_EQ(ander.Doe("leeslock 2"), "1 100000001");
   THerberekening pass;
+  pass.Controles = controles_;
   pass.HerberekenAlleRecords();
   ASSERT_EQ(getoond_.size(), 2u);
   EXPECT_EQ(getoond_[0].titel, "1 records zijn in gebruik en konden niet aangepast worden.");
@@ -151,6 +158,7 @@ TEST_F(StatusHerberekeningTest, StopEndsThePassBeforeTheNextRowAndTheCurrentClie
   });
   HuidigeRij = 3;
   THerberekening pass;
+  pass.Controles = controles_;
   int rijen = 0;
   pass.StopGevraagd = [&] { return rijen >= 2; };
   pass.ToonTelling = [&](const std::string&) { ++rijen; };
@@ -172,15 +180,16 @@ TEST_F(StatusHerberekeningTest, AnErrorEndsThePassAfterTheClosingSteps) {
   for (bool zonderControles : {false, true}) {
     SCOPED_TRACE(zonderControles);
     BerekenVaHaak = gewoon;
-    OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
+    controles_ = GeenBevindingen;
     Open(3, [](int32_t i, TKadRecord& r) {
       Vast(i, r);
       r.VaKlaar() = "j";
     });
     HuidigeRij = 0;
-    if (zonderControles) OpslagHaken().ControleerVaIbInhoud = nullptr;
+    if (zonderControles) controles_.ControleerVaIbInhoud = nullptr;
     else BerekenVaHaak = kapot;
     THerberekening pass;
+    pass.Controles = controles_;
     EXPECT_THROW(pass.HerberekenAlleRecords(), platform::Exception);
     EXPECT_FALSE(VoortgangsStand().actief);
     EXPECT_EQ(Kad.FiscaalNummer().Str(), "100000000");
@@ -205,6 +214,7 @@ TEST_F(StatusHerberekeningTest, AnIndexSortedDuringARowWritesTheRowToTheRecordIt
     SorteerIndex(3, "DESC");  // on the fiscal number, highest first
   };
   THerberekening pass;
+  pass.Controles = controles_;
   pass.HerberekenAlleRecords();
   ASSERT_TRUE(gesorteerd);
   ASSERT_EQ(LeesIndexPositie(1), 2);

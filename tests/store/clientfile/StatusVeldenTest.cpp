@@ -10,7 +10,6 @@
 #include "store/va/BerekenVa.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KadToegang.h"
-#include "store/OpslagHaken.h"
 #include "store/clientfile/UitstelStatusRegel.h"
 
 namespace {
@@ -22,7 +21,6 @@ class StatusVeldenTest : public ::testing::Test {
   void SetUp() override { Kad = TKadRecord(); }
   void TearDown() override {
     BerekenVaHaak = BerekenVa;
-    HerstelOpslagHaken();
     Kad = TKadRecord();
   }
 };
@@ -125,7 +123,7 @@ TEST_F(StatusVeldenTest, RecomputingRunsTheVaComputationFirst) {
 struct TEigenControles {
   std::vector<std::string> gelopen;
   std::vector<int> lijstBijStart;
-  void Installeer() {
+  TVaControles Controles() {
     auto controle = [this](const char* naam) {
       return [this, naam](TWarningList& lijst) {
         gelopen.push_back(naam);
@@ -134,14 +132,12 @@ struct TEigenControles {
         if (Kad.VaTekst50(2001) == "fout") lijst.VoegToe(NiveauFout, "fout");
       };
     };
-    OpslagHaken().ControleerVaIbInhoud = controle("ib");
-    OpslagHaken().ControleerVaVpb = controle("vpb");
+    return {controle("ib"), controle("vpb")};
   }
 };
 
 TEST_F(StatusVeldenTest, TheVaMarksFollowTheContentChecksOfTheClientsKind) {
   TEigenControles controles;
-  controles.Installeer();
   struct TGeval {
     const char* naam;
     std::function<void()> vul;
@@ -168,7 +164,7 @@ TEST_F(StatusVeldenTest, TheVaMarksFollowTheContentChecksOfTheClientsKind) {
     Kad.VaKeuze(5044) = "x";
     controles.gelopen.clear();
     const int voor = berekend;
-    BepaalVaStatus();
+    BepaalVaStatus(controles.Controles());
     EXPECT_EQ(berekend, voor + 1) << g.naam;
     EXPECT_EQ(Kad.VaIbBedrag(1185), g.gevuld) << g.naam;
     EXPECT_EQ(Kad.VaKeuze(5044).Str(), g.fout) << g.naam;
@@ -181,14 +177,13 @@ TEST_F(StatusVeldenTest, TheVaMarksFollowTheContentChecksOfTheClientsKind) {
 
 TEST_F(StatusVeldenTest, TheVaMarksDeriveTheStatusFieldsWithTheVaComputation) {
   TEigenControles controles;
-  controles.Installeer();
   GoedePersoon(Kad);
   Kad.Achternaam() = "";
   Kad.VaKlaar() = "j";
   Kad.GeboorteDatum() = "15061981";
   Kad.WerkgeversBedrag(0, 1) = 40000;
   Kad.VerwerkSBU() = "j";
-  BepaalVaStatus();
+  BepaalVaStatus(controles.Controles());
   // BerekenVa ran: its extension status rule clears the SBU choice.
   EXPECT_EQ(Kad.VerwerkSBU().Str(), "n");
   EXPECT_EQ(Kad.UitstelFout().Str(), "n");
@@ -200,11 +195,11 @@ TEST_F(StatusVeldenTest, FilledVaDataWithoutItsChecksRaises) {
   BerekenVaHaak = [] {};
   Kad.KlantSoort() = "v";
   Kad.VaKlaar() = "j";
-  OpslagHaken().ControleerVaIbInhoud = [](TWarningList&) {};
-  EXPECT_THROW(BepaalVaStatus(), platform::Exception);
+  const TVaControles alleenIb{[](TWarningList&) {}, nullptr};
+  EXPECT_THROW(BepaalVaStatus(alleenIb), platform::Exception);
   // Without VA data nothing is checked.
   Kad.VaKlaar() = "";
-  BepaalVaStatus();
+  BepaalVaStatus(alleenIb);
   EXPECT_EQ(Kad.VaIbBedrag(1185), 0);
 }
 

@@ -47,12 +47,12 @@ TEST_F(BerekenVaHaakTest, ALockedReadComputesTheClient) {
   EXPECT_EQ(Kad.VaIbBedrag(1268), 40);
   EXPECT_EQ(Kad.VaIbBedrag(1129), 8997);  // payroll tax of the wage
   EXPECT_EQ(Kad.VaIbBedrag(1044), 0);
-  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 1, true, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 1, true));
 
   ASSERT_TRUE(LeesKadVanDisk(Kad, 2, true));
   EXPECT_GT(Kad.VaVpbBedrag(6005), 0);  // the corporate-tax computation
   EXPECT_EQ(Kad.VaIbBedrag(1129), 0);
-  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 0, 2, true, 0));
+  EXPECT_TRUE(SchrijfKadNaarDisk(Kad, 2, true));
 
   // Without a lock the record is read as it lies in the file.
   TKadRecord buffer;

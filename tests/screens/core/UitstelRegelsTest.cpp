@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/StrTypes.h"
-#include "screens/UitstelRegels.h"
+#include "screens/core/UitstelRegels.h"
 #include "store/tables/InspectieTabel.h"
 
 namespace {

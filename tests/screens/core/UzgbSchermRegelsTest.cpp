@@ -3,7 +3,7 @@
 // reason or the date window, the refusal's reason and the box's caption.
 #include <gtest/gtest.h>
 
-#include "screens/UzgbSchermRegels.h"
+#include "screens/core/UzgbSchermRegels.h"
 
 TEST(UzgbSchermRegels, BlocksByUserAndStatementType) {
   struct TGeval {

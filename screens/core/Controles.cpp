@@ -1,6 +1,5 @@
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 
-#include "store/OpslagHaken.h"
 
 #include <exception>
 
@@ -14,7 +13,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Waarschuwingen.h"
-#include "screens/VaIbControles.h"
+#include "screens/core/VaIbControles.h"
 #include "store/clientfile/BoekjaarControle.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KantoorGegevens.h"
@@ -192,12 +191,8 @@ void ControleerUitstel(TWarningList& lijst) {
   }
 }
 
-void InstalleerVaControles() {
-  OpslagHaken().ControleerVaIbInhoud = [](TWarningList& lijst) { ControleerVaIbInhoud(lijst); };
-  OpslagHaken().ControleerVaVpb = [](TWarningList& lijst) { ControleerVaVpb(lijst); };
-}
-
-void ZetVaControlesTerug() {
-  OpslagHaken().ControleerVaIbInhoud = nullptr;
-  OpslagHaken().ControleerVaVpb = nullptr;
+const TVaControles& VaControles() {
+  static const TVaControles controles{[](TWarningList& lijst) { ControleerVaIbInhoud(lijst); },
+                                      [](TWarningList& lijst) { ControleerVaVpb(lijst); }};
+  return controles;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/ToeslagIndeling.h"
+#include "screens/core/ToeslagIndeling.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/VaVpbIndeling.h"
+#include "screens/core/VaVpbIndeling.h"
 
 #include "framework/core/StrTypes.h"
 #include "framework/core/Wijzigvlaggen.h"

@@ -1,4 +1,4 @@
-#include "screens/VaVtPlaatsing.h"
+#include "screens/core/VaVtPlaatsing.h"
 
 #include <cmath>
 

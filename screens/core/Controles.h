@@ -9,6 +9,7 @@
 #include <string>
 
 class TWarningList;
+struct TVaControles;
 
 // The list VoegWaarschuwingToe appends to; nullptr outside a check run.
 extern TWarningList* HuidigeWaarschuwingLijst;
@@ -49,7 +50,6 @@ void ControleerZendraVersie(long double versie, const std::string& voor = "Voor 
 // The version of the started sending module; 0 while it is not started.
 long double GestarteZendraVersie();
 
-// Fills the store's VA content-check hook with ControleerVaIbInhoud and
-// ControleerVaVpb; ZetVaControlesTerug empties it again.
-void InstalleerVaControles();
-void ZetVaControlesTerug();
+// ControleerVaIbInhoud and ControleerVaVpb as the VA status marks take them
+// (BepaalVaStatus).
+const TVaControles& VaControles();

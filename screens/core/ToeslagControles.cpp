@@ -1,4 +1,4 @@
-#include "screens/ToeslagControles.h"
+#include "screens/core/ToeslagControles.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Waarschuwingen.h"
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 #include "store/allowances/Toeslagen.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/record/KadRecord.h"

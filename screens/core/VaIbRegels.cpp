@@ -1,9 +1,9 @@
-#include "screens/VaIbRegels.h"
+#include "screens/core/VaIbRegels.h"
 
 #include <cctype>
 #include <initializer_list>
 
-#include "screens/VaIbVelden.h"
+#include "screens/core/VaIbVelden.h"
 #include "store/va/VaHulpfuncties.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/Controles.h"
+#include "screens/core/Controles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/core/IniFile.h"
 #include "store/va/BerekenVa.h"
 #include "store/clientfile/KadToegang.h"
-#include "tests/screens/ControleFixture.h"
+#include "tests/screens/core/ControleFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -300,23 +300,20 @@ TEST_F(PreSendChecks, TheDuplicateEntriesOfTheIncomeTaxMessageOnlyWhileTheSendDi
 }
 
 TEST_F(PreSendChecks, TheStoreStatusRulesRunTheRealChecks) {
-  InstalleerVaControles();
   BerekenVaHaak = BerekenVa;
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaIbBedrag(1185), 1);
   EXPECT_EQ(Kad.VaKeuze(5044), "n");
   Kad.Achternaam() = "";
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "j");
 
   GoedBedrijf(Kad);
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "n");
   Kad.FiscaalNummer() = "123456789";
-  BepaalVaStatus();
+  BepaalVaStatus(VaControles());
   EXPECT_EQ(Kad.VaKeuze(5044), "j");
-  ZetVaControlesTerug();
-  EXPECT_FALSE(OpslagHaken().ControleerVaIbInhoud);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screens/VaIbVelden.h"
+#include "screens/core/VaIbVelden.h"
 
 #include <gtest/gtest.h>
 

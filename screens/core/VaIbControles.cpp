@@ -1,4 +1,4 @@
-#include "screens/VaIbControles.h"
+#include "screens/core/VaIbControles.h"
 
 #include <cmath>
 #include <string>
@@ -10,8 +10,8 @@
 #include "framework/core/StrTypes.h"
 #include "framework/core/Systeem.h"
 #include "framework/core/Waarschuwingen.h"
-#include "screens/Controles.h"
-#include "screens/VaIbScherm.h"
+#include "screens/core/Controles.h"
+#include "screens/core/VaIbScherm.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KlantToetsen.h"
 #include "store/tables/Landcodes.h"

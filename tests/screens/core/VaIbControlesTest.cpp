@@ -1,4 +1,4 @@
-#include "screens/VaIbControles.h"
+#include "screens/core/VaIbControles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "filing/sending/ZendraInstellingen.h"
 #include "framework/core/Instellingen.h"
 #include "platform/core/IniFile.h"
-#include "tests/screens/ControleFixture.h"
+#include "tests/screens/core/ControleFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -11,11 +11,10 @@
 
 #include "filing/xbrl/VerzendKeuzes.h"
 #include "framework/core/HoofdvensterHaken.h"
-#include "store/OpslagHaken.h"
 #include "framework/core/Waarschuwingen.h"
 #include "platform/core/DatumTijd.h"
-#include "screens/Controles.h"
-#include "screens/VaIbScherm.h"
+#include "screens/core/Controles.h"
+#include "screens/core/VaIbScherm.h"
 #include "store/record/KadRecord.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "store/clientfile/StatusVelden.h"
@@ -44,7 +43,6 @@ class ControleTest : public ::testing::Test {
     VaIbSchermOpen = false;
     HerstelHoofdvensterHaken();
     VaIbRekenVariabelen = {};
-    HerstelOpslagHaken();
     ProgrammaDatum = "15012022";
     ZetVandaag(2022, 1, 15);
   }

@@ -1,4 +1,4 @@
-#include "screens/VaIbRegels.h"
+#include "screens/core/VaIbRegels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "screens/VaIbVelden.h"
+#include "screens/core/VaIbVelden.h"
 #include "store/record/KadRecord.h"
 #include "store/va/BerekenVa.h"
 #include "store/va/VaIbRekenVariabelen.h"

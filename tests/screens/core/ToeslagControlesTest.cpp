@@ -1,14 +1,14 @@
 // The allowance checks over the check fixture's client with allowance data
 // added: the common rows, the rows per allowance kind, the income and the
 // co-resident checks, as tables of cases.
-#include "screens/ToeslagControles.h"
+#include "screens/core/ToeslagControles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/screens/ControleFixture.h"
+#include "tests/screens/core/ControleFixture.h"
 
 namespace {
 

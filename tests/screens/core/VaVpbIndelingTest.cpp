@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/Wijzigvlaggen.h"
-#include "screens/VaVpbIndeling.h"
+#include "screens/core/VaVpbIndeling.h"
 #include "store/clientfile/UitstelFouten.h"
 #include "store/va/ValutaLijst.h"
 

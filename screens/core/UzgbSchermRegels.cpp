@@ -1,4 +1,4 @@
-#include "screens/UzgbSchermRegels.h"
+#include "screens/core/UzgbSchermRegels.h"
 
 TUzgbIndeling UzgbIndeling(const std::string& gebruiker, const std::string& soort, bool verzendbaar,
                            const TUzgbMeldingen& m) {

@@ -1,4 +1,4 @@
-#include "screens/ToeslagIndeling.h"
+#include "screens/core/ToeslagIndeling.h"
 
 #include <string_view>
 

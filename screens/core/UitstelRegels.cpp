@@ -1,4 +1,4 @@
-#include "screens/UitstelRegels.h"
+#include "screens/core/UitstelRegels.h"
 
 #include <array>
 #include <cctype>

@@ -1,3 +1,0 @@
-#include "screens/VaIbScherm.h"
-
-bool VaIbSchermOpen = false;

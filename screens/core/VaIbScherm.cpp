@@ -1,0 +1,3 @@
+#include "screens/core/VaIbScherm.h"
+
+bool VaIbSchermOpen = false;
