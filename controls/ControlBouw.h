@@ -50,6 +50,16 @@ K* BijKlik(K* k, std::function<void()> klik) {
   return k;
 }
 
+// Shows its hint on hovering; an empty hint leaves it without.
+template <class C>
+C* MetHint(C* c, const std::string& hint) {
+  if (!hint.empty()) {
+    c->SetHint(hint);
+    c->ShowHint = true;
+  }
+  return c;
+}
+
 // A button with its caption; klik runs on a click.
 template <class B = TKorBitBtn>
 B* Knop(TPlek plek, const std::string& naam, const std::string& tekst, int x, int y, int w,

@@ -5,6 +5,7 @@
 #include "controls/KorImages.h"
 #include "framework/KorHoofdForm.h"
 #include "framework/PrintStrings.h"
+#include "platform/ControlBouw.h"
 
 TdlgWaarschuwingen::TdlgWaarschuwingen(platform::TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Waarschuwingen");
@@ -21,10 +22,7 @@ TdlgWaarschuwingen::TdlgWaarschuwingen(platform::TComponent* owner) : TKorDlgFor
   KorCheckList1->HighlightedFontColor = platform::RGB(0, 0, 255);
   KorCheckList1->OnHyperLinkCall = [this](int32_t nr, const std::string& link) { LinkGeklikt(nr, link); };
   auto knop = [this](const std::string& tekst, int links, int resultaat) {
-    auto* b = platform::Create<platform::TButton>(this);
-    b->SetParent(pOnder);
-    b->SetCaption(tekst);
-    b->SetBounds(links, 8, 90, 25);
+    auto* b = platform::MaakMetTekst<platform::TButton>({this, pOnder}, "", tekst, links, 8, 90, 25);
     b->ModalResult = resultaat;
     return b;
   };

@@ -2,6 +2,7 @@
 
 #include "framework/VarList.h"
 #include "framework/core/StrTypes.h"
+#include "platform/ControlBouw.h"
 
 TdlgZoeken::TdlgZoeken(platform::TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Zoeken");
@@ -9,10 +10,7 @@ TdlgZoeken::TdlgZoeken(platform::TComponent* owner) : TKorDlgForm(owner) {
   Position = platform::poScreenCenter;
   SetBounds(0, 0, 360, 330);
   auto label = [this](const std::string& tekst, int top) {
-    auto* l = platform::Create<platform::TLabel>(this);
-    l->SetParent(this);
-    l->SetCaption(tekst);
-    l->SetBounds(12, top, 200, 16);
+    platform::MaakMetTekst<platform::TLabel>(this, "", tekst, 12, top, 200, 16);
   };
   label("Zoeken naar:", 10);
   SearchKey1 = platform::Create<platform::TEdit>(this);
@@ -31,11 +29,7 @@ TdlgZoeken::TdlgZoeken(platform::TComponent* owner) : TKorDlgForm(owner) {
   KorListBox1->SetBounds(12, 76, 330, 200);
   KorListBox1->OnDblClick = [this](platform::TObject*) { Kies(); };
   auto knop = [this](const std::string& tekst, int links) {
-    auto* b = platform::Create<platform::TButton>(this);
-    b->SetParent(this);
-    b->SetCaption(tekst);
-    b->SetBounds(links, 288, 90, 25);
-    return b;
+    return platform::MaakMetTekst<platform::TButton>(this, "", tekst, links, 288, 90, 25);
   };
   bbOk = knop("OK", 12);
   bbOk->SetDefault(true);

@@ -1,6 +1,7 @@
 #include "controls/InfoBar.h"
 
 #include "framework/KorBasis.h"
+#include "platform/ControlBouw.h"
 
 using namespace platform;
 
@@ -39,9 +40,7 @@ TInfoLabel* TLblList::GetItem(int index) const {
 
 TInfoBar::TInfoBar(TComponent* owner) : TInfoPanel(owner) {
   auto maak = [this](const std::string& naam) {
-    auto* p = Create<TPanel>(this);
-    p->SetName(naam);
-    p->SetParent(this);
+    auto* p = Plaats<TPanel>(this, naam);
     p->SetAlign(alNone);
     p->SetBounds(0, 0, 0, Height());
     p->SetCaption(naam);

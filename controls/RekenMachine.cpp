@@ -1,5 +1,6 @@
 #include "controls/RekenMachine.h"
 
+#include "controls/ControlBouw.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/TressomaIni.h"
@@ -197,16 +198,8 @@ int TRekenMachine::ShowModal() {
 
 TKorSpeedButton* TRekenMachine::Knop(const char* naam, const std::string& caption, int x, int y,
                                      const std::string& hint) {
-  auto* b = Create<TKorSpeedButton>(this);
-  b->SetName(naam);
-  b->SetParent(this);
-  b->SetCaption(caption);
-  b->SetBounds(Links + x * Stap, y, KnopB, KnopH);
-  if (!hint.empty()) {
-    b->SetHint(hint);
-    b->ShowHint = true;
-  }
-  return b;
+  return controlbouw::MetHint(MaakMetTekst<TKorSpeedButton>(this, naam, caption, Links + x * Stap, y, KnopB, KnopH),
+                              hint);
 }
 
 TBitBtn* TRekenMachine::BitKnop(TBitBtn* knop, const char* naam, const std::string& caption, int x, int y,
@@ -215,11 +208,7 @@ TBitBtn* TRekenMachine::BitKnop(TBitBtn* knop, const char* naam, const std::stri
   knop->SetParent(this);
   knop->SetCaption(caption);
   knop->SetBounds(x, y, breedte, KnopH + 2);
-  if (!hint.empty()) {
-    knop->SetHint(hint);
-    knop->ShowHint = true;
-  }
-  return knop;
+  return controlbouw::MetHint(knop, hint);
 }
 
 template <class F>

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/MapZoeken.h"
+#include "platform/ControlBouw.h"
 #include "framework/core/Foutmelding.h"
 #include "platform/Application.h"
 #include "platform/PrinterTekst.h"
@@ -31,11 +32,7 @@ TfrmZoekDirs::TfrmZoekDirs(platform::TComponent* owner) : platform::TForm(owner)
   LGevonden->SetParent(this);
   LGevonden->SetBounds(12, 338, 490, 16);
   auto knop = [this](const std::string& tekst, int top) {
-    auto* b = platform::Create<platform::TButton>(this);
-    b->SetParent(this);
-    b->SetCaption(tekst);
-    b->SetBounds(384, top, 124, 25);
-    return b;
+    return platform::MaakMetTekst<platform::TButton>(this, "", tekst, 384, top, 124, 25);
   };
   bbZoek = knop("&Start zoeken  ", 90);
   bbZoek->OnClick = [this](platform::TObject*) { StartZoeken(); };

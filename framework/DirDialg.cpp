@@ -11,6 +11,7 @@
 #include "framework/core/StrTypes.h"
 #include "framework/VensterPositie.h"
 #include "platform/Application.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/Files.h"
 
 using namespace platform;
@@ -32,11 +33,7 @@ TDirDlg::TDirDlg(TComponent* owner) : TForm(owner) {
   SetClientWidth(420);
   SetClientHeight(440);
   auto label = [this](const char* tekst, int x, int y) {
-    auto* l = Create<TLabel>(this);
-    l->SetParent(this);
-    l->SetCaption(tekst);
-    l->SetBounds(x, y, 200, 16);
-    return l;
+    return MaakMetTekst<TLabel>(this, "", tekst, x, y, 200, 16);
   };
   LDirectory = label("Opslaggebied", 8, 8);
   ESelectedDir = Create<TEdit>(this);

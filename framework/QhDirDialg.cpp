@@ -6,6 +6,7 @@
 #include "framework/MapZoeken.h"
 #include "framework/core/PadTeksten.h"
 #include "platform/Application.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/Files.h"
 #include "platform/MessageDlg.h"
 
@@ -17,18 +18,10 @@ TqhDirDlg::TqhDirDlg(TComponent* owner) : TForm(owner) {
   SetClientWidth(520);
   SetClientHeight(420);
   auto label = [this](TWinControl* ouder, const char* tekst, int x, int y, int b) {
-    auto* l = Create<TLabel>(this);
-    l->SetParent(ouder);
-    l->SetCaption(tekst);
-    l->SetBounds(x, y, b, 16);
-    return l;
+    return MaakMetTekst<TLabel>({this, ouder}, "", tekst, x, y, b, 16);
   };
   auto knop = [this](const char* tekst, int x, int y) {
-    auto* k = Create<TButton>(this);
-    k->SetParent(this);
-    k->SetCaption(tekst);
-    k->SetBounds(x, y, 75, 25);
-    return k;
+    return MaakMetTekst<TButton>(this, "", tekst, x, y, 75, 25);
   };
   lblDrive = label(this, "Station", 8, 8, 200);
   DriveCombo = Create<TDriveComboBox>(this);

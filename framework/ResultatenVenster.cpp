@@ -7,6 +7,7 @@
 #include "framework/PrintStrings.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/StrTypes.h"
+#include "platform/ControlBouw.h"
 #include "platform/Clipboard.h"
 #include "platform/Grids.h"
 #include "platform/core/Files.h"
@@ -33,11 +34,7 @@ TfrmResults::TfrmResults(platform::TComponent* owner) : platform::TForm(owner) {
   mResults->SetWordWrap(false);
   mResults->SetColor(platform::RGB(255, 251, 240));
   auto knop = [this](const std::string& tekst, int links, int breedte) {
-    auto* b = platform::Create<platform::TButton>(this);
-    b->SetParent(pOnder);
-    b->SetCaption(tekst);
-    b->SetBounds(links, 8, breedte, 25);
-    return b;
+    return platform::MaakMetTekst<platform::TButton>({this, pOnder}, "", tekst, links, 8, breedte, 25);
   };
   bbOk = knop("Ok", 8, 75);
   bbOk->ModalResult = platform::mrOk;

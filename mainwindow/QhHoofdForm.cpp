@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
 #include "framework/DirDialg.h"
@@ -49,8 +50,7 @@ TKorSpeedButton* Knop(TqhHoofdForm* h, const char* naam, const char* tekst, cons
   auto* k = Create<TKorSpeedButton>(h);
   k->SetName(naam);
   k->SetCaption(tekst);
-  k->SetHint(hint);
-  k->ShowHint = true;
+  controlbouw::MetHint(k, hint);
   k->SetFlat(true);
   k->SetBounds(0, 4, 95, 16);
   return k;

@@ -4,6 +4,7 @@
 
 #include "framework/VarList.h"
 #include "framework/core/NaamAdres.h"
+#include "platform/ControlBouw.h"
 #include "screens/core/UitstelRegels.h"
 #include "store/record/KadRecord.h"
 
@@ -21,11 +22,7 @@ TdlgUitstel::TdlgUitstel(TComponent* owner) : TKorDlgForm(owner) {
   nbUitstelSpecialiteiten->SetBounds(0, 0, 420, 170);
   TPanel* pagina = nbUitstelSpecialiteiten->VoegPaginaToe("Motivering");
   auto label = [this, pagina](const char* naam, int y, int w) {
-    auto* l = Create<TNewLabel>(this);
-    l->SetName(naam);
-    l->SetParent(pagina);
-    l->SetBounds(8, y, w, 16);
-    return l;
+    return Maak<TNewLabel>({this, pagina}, naam, 8, y, w, 16);
   };
   LKop = label("LKop", 6, 400);
   LKop->SetLabelOpmaak(loSubKop);

@@ -126,11 +126,7 @@ void TdlgVaVtVol::NaLaden() {
 }
 
 TPanel* TdlgVaVtVol::MaakPagina(int32_t pagina) {
-  auto* p = Create<TPanel>(this);
-  p->SetName("pgPagina" + std::to_string(pagina));
-  p->SetParent(this);
-  p->SetCaption("");
-  p->SetBounds(0, kPaginaBoven, kBreedte, 340);
+  auto* p = MaakMetTekst<TPanel>(this, "pgPagina" + std::to_string(pagina), "", 0, kPaginaBoven, kBreedte, 340);
   p->SetVisible(false);
   paginas_[pagina] = p;
   if (pagina <= 6) {

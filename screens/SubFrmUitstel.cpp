@@ -276,10 +276,7 @@ TsubFrmUitstel::TsubFrmUitstel(TComponent* owner) : TKlantSchermBasis(owner) {
   // has lines.
   auto fouten = [this](TWinControl* pagina, const char* paneel, const char* memo, int px, int py, int w, int h) {
     TKorPanel* p = Paneel(pagina, paneel, px, py, w, h);
-    auto* m = Create<TKorMemo>(this);
-    m->SetName(memo);
-    m->SetParent(p);
-    m->SetBounds(2, 2, w - 4, h - 4);
+    auto* m = Maak<TKorMemo>({this, p}, memo, 2, 2, w - 4, h - 4);
     m->SetAlign(alClient);
     m->SetReadOnly(true);
     m->SetWordWrap(true);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "controls/CalcLabel.h"
+#include "controls/ControlBouw.h"
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
@@ -212,11 +213,7 @@ void TVaIbPagina::Schik(int grootte, int ruimte) {
 }
 
 TNewLabel* TVaIbPagina::NieuwLabel(const std::string& naam, const std::string& tekst, int x, int y, int breedte) {
-  auto* l = Create<TNewLabel>(ouder_);
-  l->SetName(naam);
-  l->SetParent(ouder_);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, breedte, 16);
+  TNewLabel* l = controlbouw::LabelVast(ouder_, naam, tekst, x, y, breedte);
   controls_[naam] = l;
   nieuw_.push_back(l);
   return l;
@@ -225,11 +222,7 @@ TNewLabel* TVaIbPagina::NieuwLabel(const std::string& naam, const std::string& t
 void TVaIbPagina::BouwKnop(const TVaIbBinding& b, int y, int hoogte) {
   if (b.Knop == TVaIbKnop::Geen) return;
   const std::string naam = b.KnopNaam;
-  auto* knop = Create<TKorBitBtn>(ouder_);
-  knop->SetName(naam);
-  knop->SetParent(ouder_);
-  knop->SetCaption("=");
-  knop->SetBounds(ControlX() - kKnopBreedte - 4, y, kKnopBreedte, hoogte);
+  auto* knop = MaakMetTekst<TKorBitBtn>(ouder_, naam, "=", ControlX() - kKnopBreedte - 4, y, kKnopBreedte, hoogte);
   const TVaIbBinding* binding = &b;
   knop->OnClick = [this, binding, knop](TObject*) {
     if (OnGelijkKnop) OnGelijkKnop(*binding, *knop);
@@ -248,9 +241,7 @@ void TVaIbPagina::BouwGrid(const std::string& naam, const std::vector<const TVaI
     koppen = koppen || !c->KolomKop.empty();
     land = land || c->Land;
   }
-  auto* g = Create<TKolomGrid>(ouder_);
-  g->SetName(naam);
-  g->SetParent(ouder_);
+  auto* g = Plaats<TKolomGrid>(ouder_, naam);
   g->SetKolomCount(kolommen);
   g->SetFixedRows(koppen ? 1 : 0);
   g->SetRijen(rijen, rijen);
@@ -342,9 +333,7 @@ void TVaIbPagina::BouwRadio(const TVaIbBinding& b) {
       y_ += 16;
     }
   }
-  auto* g = Create<TKorRadioGroup>(ouder_);
-  g->SetName(naam);
-  g->SetParent(ouder_);
+  auto* g = Plaats<TKorRadioGroup>(ouder_, naam);
   TStringList items;
   for (size_t i = 0; i < b.Items.size(); ++i)
     items.Add(itemLabels ? std::string(1, b.Letters[i]) : b.Items[i]);
@@ -387,9 +376,7 @@ void TVaIbPagina::BouwLabel(const TVaIbBinding& b, bool naast) {
   // Beside the label before it: in its row, without a caption of its own.
   const int y = naast ? rijen_.back().top : y_;
   if (!naast && !b.Titel.empty()) NieuwLabel("lbl" + naam, b.Titel, Kolom().links, y + 2, Kolom().titel - KnopRuimte());
-  auto* l = Create<TCalcLabel>(ouder_);
-  l->SetName(naam);
-  l->SetParent(ouder_);
+  auto* l = Plaats<TCalcLabel>(ouder_, naam);
   l->SetHetType(b.Soort == TVaIbSoort::BerekendJN ? valJN : valInt);
   if (b.Soort != TVaIbSoort::BerekendJN) l->SetMaxLength(11);
   l->SetBounds(ControlX(), y + 2, 112, 16);
@@ -543,22 +530,15 @@ TNewLabel* TVaIbPagina::VoegTekstNaast(const std::string& naam, const std::strin
                                        int rij) {
   const TNewLabel* titel = RijTitel(control, rij);
   if (!titel) return VoegTekstToe(naam, tekst);
-  auto* l = Create<TNewLabel>(ouder_);
-  l->SetName(naam);
-  l->SetParent(ouder_);
-  l->SetCaption(tekst);
-  l->SetBounds(titel->Left() + FormTekstBreedte(titel->Caption()) + 4, titel->Top(), 200, 16);
+  TNewLabel* l = controlbouw::LabelVast(ouder_, naam, tekst, titel->Left() + FormTekstBreedte(titel->Caption()) + 4,
+                                        titel->Top(), 200);
   controls_[naam] = l;
   HechtAan(l, control);
   return l;
 }
 
 TKorBitBtn* TVaIbPagina::VoegKnopToe(const std::string& naam, const std::string& tekst, int x, int y, int breedte) {
-  auto* knop = Create<TKorBitBtn>(ouder_);
-  knop->SetName(naam);
-  knop->SetParent(ouder_);
-  knop->SetCaption(tekst);
-  knop->SetBounds(x, y, breedte, 25);
+  auto* knop = MaakMetTekst<TKorBitBtn>(ouder_, naam, tekst, x, y, breedte, 25);
   controls_[naam] = knop;
   return knop;
 }

@@ -1,6 +1,7 @@
 #include "tools/DlgUpdate.h"
 
 #include "framework/Programmas.h"
+#include "platform/ControlBouw.h"
 #include "platform/core/MsgDlgTypes.h"
 #include "tools/KorUpdate.h"
 #include "tools/core/UpdatePaginas.h"
@@ -27,37 +28,25 @@ TDlgUpdate::TDlgUpdate(TComponent* owner, TKorUpdate* update) : TForm(owner), up
 
 TPanel* TDlgUpdate::MaakPagina(const char* naam, TWPRichText*& tekst, TButton*& knop, const char* knopTekst,
                                TLabel*& link, TButton*& sluiten) {
-  auto* pagina = Create<TPanel>(this);
-  pagina->SetName(naam);
-  pagina->SetParent(this);
+  auto* pagina = platform::Plaats<TPanel>(this, naam);
   pagina->SetAlign(alClient);
   pagina->SetBevelOuter(bvNone);
   pagina->SetCaption("");
-  auto* knoppen = Create<TPanel>(this);
-  knoppen->SetParent(pagina);
+  auto* knoppen = platform::Plaats<TPanel>({this, pagina}, "");
   knoppen->SetAlign(alBottom);
   knoppen->SetHeight(44);
   knoppen->SetBevelOuter(bvNone);
   knoppen->SetCaption("");
-  tekst = Create<TWPRichText>(this);
-  tekst->SetParent(pagina);
+  tekst = platform::Plaats<TWPRichText>({this, pagina}, "");
   tekst->SetAlign(alClient);
   tekst->SetReadOnly(true);
-  knop = Create<TButton>(this);
-  knop->SetParent(knoppen);
-  knop->SetBounds(8, 10, 140, 25);
-  knop->SetCaption(knopTekst);
-  link = Create<TLabel>(this);
-  link->SetParent(knoppen);
-  link->SetBounds(160, 14, 260, 16);
+  knop = Maak<TButton>({this, knoppen}, 8, 10, 140, 25, knopTekst);
+  link = Maak<TLabel>({this, knoppen}, 160, 14, 260, 16);
   link->Font().SetColor(clBlue);
   link->Font().SetStyle(fsUnderline);
   link->SetCursor(crHandPoint);
   link->OnClick = [this](TObject*) { HomepageKlik(); };
-  sluiten = Create<TButton>(this);
-  sluiten->SetParent(knoppen);
-  sluiten->SetBounds(432, 10, 80, 25);
-  sluiten->SetCaption("Sluiten");
+  sluiten = Maak<TButton>({this, knoppen}, 432, 10, 80, 25, "Sluiten");
   sluiten->Cancel = true;
   sluiten->ModalResult = mrCancel;
   return pagina;

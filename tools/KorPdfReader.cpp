@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "platform/Application.h"
@@ -27,11 +28,7 @@ constexpr TColor kStandaardTitelKleur = RGB(0, 51, 102);
 
 TSpeedButton* Knop(TPDFReaderDlg* form, TWinControl* ouder, int links, const char* hint,
                    std::initializer_list<const char*> pictogram, std::function<void()> actie) {
-  auto* k = new TSpeedButton(form);
-  k->SetParent(ouder);
-  k->SetBounds(links, 2, 26, 26);
-  k->SetHint(hint);
-  k->ShowHint = true;
+  auto* k = controlbouw::MetHint(Maak<TSpeedButton>({form, ouder}, links, 2, 26, 26), hint);
   k->SetFlat(true);
   TBitmap glyph(16, 16);
   if (ThemaPictogram(pictogram, glyph, clFuchsia)) k->SetGlyph(glyph);

@@ -2,6 +2,7 @@
 
 #include "framework/core/StrTypes.h"
 #include "platform/Application.h"
+#include "platform/ControlBouw.h"
 #include "tools/KorTarvok.h"
 
 using namespace platform;
@@ -32,9 +33,7 @@ TTarvokSelectDlg::TTarvokSelectDlg(TComponent* owner) : TKorDlgForm(owner) {
   lbTarvokName->SetCaption("In Pellion ...");
 
   auto vak = [this](const char* tekst, int links, int breedte) {
-    auto* c = new TCheckBox(this);
-    c->SetParent(this);
-    c->SetBounds(links, 266, breedte, 20);
+    auto* c = Maak<TCheckBox>(this, links, 266, breedte, 20);
     c->SetAnchors(akLeft | akBottom);
     c->SetCaption(tekst);
     return c;

@@ -31,17 +31,11 @@ TKolomGrid* Cel(TWinControl* ouder, const char* naam, int x, int y, int breedte)
 }  // namespace
 
 void TUitstelKantoorPaneel::Maak(TWinControl* ouder, int x, int y, std::function<void()> contactAanpassen) {
-  pnlKantoorUitstel = Create<TKorPanel>(ouder);
-  pnlKantoorUitstel->SetName("pnlKantoorUitstel");
-  pnlKantoorUitstel->SetParent(ouder);
-  pnlKantoorUitstel->SetCaption("");
-  pnlKantoorUitstel->SetBounds(x, y, 560, 196);
+  pnlKantoorUitstel = MaakMetTekst<TKorPanel>(ouder, "pnlKantoorUitstel", "", x, y, 560, 196);
   TKorPanel* p = pnlKantoorUitstel;
   controlbouw::LabelVast(p, "lblGegevensInzender", "Gegevens inzender (worden meegezonden)", 8, 4, 300);
   controlbouw::LabelVast(p, "lblKantoornaam", "Kantoornaam", 8, 28, 150);
-  clUitstelKantoornaam = Create<TCalcLabel>(p);
-  clUitstelKantoornaam->SetName("clUitstelKantoornaam");
-  clUitstelKantoornaam->SetParent(p);
+  clUitstelKantoornaam = Plaats<TCalcLabel>(p, "clUitstelKantoornaam");
   clUitstelKantoornaam->SetHetType(valTekst);
   clUitstelKantoornaam->SetMaxLength(50);
   clUitstelKantoornaam->SetBounds(200, 28, 300, 16);

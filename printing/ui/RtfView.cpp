@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "controls/ControlBouw.h"
 #include "controls/KorKnoppen.h"
 #include "framework/core/Bestanden.h"
 #include "framework/core/BestandsKenmerken.h"
@@ -165,9 +166,7 @@ TRTFView::TRTFView(TComponent* owner) : TForm(owner) {
   x += WPToolBarBewerken->Width() + 4;
   auto knop = [&](const std::string& hint, const std::string& tekst, std::function<void()> doe,
                   bool wissel = false) {
-    auto* k = Maak<TSpeedButton>(pBalk, x, 2, 24, 24, tekst);
-    k->SetHint(hint);
-    k->ShowHint = true;
+    auto* k = controlbouw::MetHint(Maak<TSpeedButton>(pBalk, x, 2, 24, 24, tekst), hint);
     k->SetFlat(true);
     if (wissel) {
       static int groep = 100;

@@ -1,5 +1,6 @@
 #include "printing/ui/VoorbeeldForm.h"
 
+#include "controls/ControlBouw.h"
 #include "controls/KorKnoppen.h"
 #include "controls/KorLabel.h"
 #include "controls/KorPanel.h"
@@ -31,12 +32,7 @@ TVoorbeeldForm::~TVoorbeeldForm() {
 
 TKorSpeedButton* TVoorbeeldForm::Knop(TWinControl* ouder, int x, int y, int b, const std::string& tekst,
                                       const std::string& hint) {
-  auto* k = Maak<TKorSpeedButton>(ouder, x, y, b, 25, tekst);
-  if (!hint.empty()) {
-    k->SetHint(hint);
-    k->ShowHint = true;
-  }
-  return k;
+  return controlbouw::MetHint(Maak<TKorSpeedButton>(ouder, x, y, b, 25, tekst), hint);
 }
 
 void TVoorbeeldForm::MaakPaginaNummers(TWinControl* ouder, int x, int y, int regelAfstand, int hoogte) {

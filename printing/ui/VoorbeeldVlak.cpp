@@ -4,6 +4,7 @@
 
 #include "controls/KorPanel.h"
 #include "platform/Buttons.h"
+#include "platform/ControlBouw.h"
 #include "platform/SchermMaten.h"
 #include "printing/PrinterUitvoer.h"
 #include "printing/RapportStatus.h"
@@ -27,8 +28,7 @@ class TVoorbeeldScrollBox : public TScrollBox {
 };
 
 TKorPanel* Paneel(TWinControl* ouder) {
-  auto* p = Create<TKorPanel>(ouder);
-  p->SetParent(ouder);
+  auto* p = Plaats<TKorPanel>(ouder, "");
   p->SetBevelOuter(bvNone);
   return p;
 }

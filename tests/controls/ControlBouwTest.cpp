@@ -166,6 +166,15 @@ TEST_F(ControlBouwTest, AButtonRunsItsClickAndWithoutOneHasNone) {
   EXPECT_FALSE(zonder->OnClick);
 }
 
+TEST_F(ControlBouwTest, AHintIsShownOnlyWhenGiven) {
+  TKorSpeedButton* met = MetHint(SnelKnop(paneel, "sbMet", "Met", 0, 0, 60), "Vorige pagina");
+  TKorSpeedButton* zonder = MetHint(SnelKnop(paneel, "sbZonder", "Zonder", 0, 30, 60), "");
+  EXPECT_EQ(met->Hint(), "Vorige pagina");
+  EXPECT_TRUE(met->ShowHint);
+  EXPECT_EQ(zonder->Hint(), "");
+  EXPECT_FALSE(zonder->ShowHint);
+}
+
 TEST_F(ControlBouwTest, GridsTakeTheirColumnsRowsAndCountryList) {
   TKolomGrid* cel = Cel(paneel, "kgCel", 0, 0, 100, 22, valExt, 0, 2);
   EXPECT_EQ(cel->KolomCount(), 1);
