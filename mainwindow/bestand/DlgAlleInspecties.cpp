@@ -8,6 +8,7 @@
 #include "framework/KorHoofdForm.h"
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
+#include "mainwindow/core/InspectieLijst.h"
 #include "platform/core/Printers.h"
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
@@ -36,47 +37,8 @@ constexpr std::array<TSectie, 11> Secties = {{{"Nr.Bk.", 55},
 constexpr int KopVelden[11] = {5, 21, 5, 25, 11, 16, 11, 11, 11, 11, 20};
 constexpr int RijVelden[10] = {5, 22, 5, 25, 11, 16, 11, 11, 11, 11};
 
-// The field of an office that column k shows, as stored.
-std::string Veld(const TInspectie& i, int k) {
-  switch (k) {
-    case 0: return std::to_string(i.Code);
-    case 1: return std::string(i.Naam);
-    case 2: return std::string(i.Soort);
-    case 3: return std::string(i.BezoekStraat);
-    case 4: return std::string(i.BezoekPostcode);
-    case 5: return std::string(i.BezoekPlaats);
-    case 6: return std::string(i.Postbus);
-    case 7: return std::string(i.PostbusPostcode);
-    case 8: return std::string(i.Antwoordnummer);
-    case 9: return std::string(i.AntwoordPostcode);
-    default: return std::string(i.PostPlaats);
-  }
-}
-
-std::string SorteerSleutel(const TInspectie& i, int k) {
-  return KleineLetters(k == 0 ? IntMetVoorloopNullen(i.Code, 3) : Veld(i, k));
-}
-
-// A PO box or reply number right-aligned by leading blanks.
-std::string Nummer(const std::string& tekst) {
-  const std::string t = Trim(tekst);
-  switch (t.size()) {
-    case 2: return std::string(10, ' ') + t;
-    case 3: return std::string(8, ' ') + t;
-    case 4: return std::string(6, ' ') + t;
-    case 5: return std::string(4, ' ') + t;
-    default: return t;
-  }
-}
-
-std::string Celtekst(const TInspectie& i, int k) {
-  if (k == 0) {
-    const std::string n = std::to_string(i.Code);
-    return (n.size() == 1 ? "    " : n.size() == 2 ? "  " : "") + n;
-  }
-  if (k == 6 || k == 8) return Nummer(Veld(i, k));
-  return Veld(i, k);
-}
+using inspectielijst::Celtekst;
+using inspectielijst::SorteerSleutel;
 
 }  // namespace
 
