@@ -6,10 +6,10 @@
 //
 // The layout check (ToetsOpmaak) walks the shown controls of a form or page
 // as the user sees them and lists the offences by form, page, control and
-// kind: a text cut by its room (with the room its mark or frame needs), two
-// controls that show text or take input overlapping, a control outside the
-// visible area with nothing to scroll it in, a radio group without a visible
-// caption.
+// kind: a text cut by its room (with the room its mark or frame needs, a line
+// break in a label that draws one line), two controls that show text or take
+// input overlapping, a control outside the visible area with nothing to
+// scroll it in, a radio group without a visible caption.
 #pragma once
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -308,6 +308,12 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
       if (nodig.height() > c->Height())
         fouten.push_back("\"" + tekst + "\" afgebroken " + std::to_string(nodig.height()) + " hoog, ruimte " +
                          std::to_string(c->Height()));
+      return;
+    }
+    // A label that does not wrap draws its caption on one line (a multi-line
+    // label draws its own lines).
+    if (!l->Caption().empty() && l->Caption().find_first_of("\r\n") != std::string::npos) {
+      fouten.push_back("\"" + tekst + "\" heeft een regelovergang maar wordt op een regel getekend");
       return;
     }
     const int b = TekstBreedte(l->Font(), tekst);

@@ -137,9 +137,14 @@ TEST(OpmaakControle, CaptionsAndButtonsNeedTheRoomOfTheirMarkAndFrame) {
   knop->SetName("btnKnop");
   knop->SetCaption("Afdrukken");
   knop->SetBounds(10, 40, tekst + 2, 25);
+  // A label that does not wrap draws its text on one line: a line break in it
+  // runs the lines together, however much room each line has.
+  auto* regels = Label(f, "lblTweeRegels", "Bedrag\r\nte betalen", 10, 80, 200);
+  regels->SetBounds(10, 80, 200, 40);
   f.Toon();
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmRand", "");
-  EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmRand.btnKnop afgesneden", "frmRand.cbxVink afgesneden"}))
+  EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmRand.btnKnop afgesneden", "frmRand.cbxVink afgesneden",
+                                                        "frmRand.lblTweeRegels afgesneden"}))
       << testcontrols::OpmaakLijst(fouten);
 }
 
