@@ -94,6 +94,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (!QApplication::instance()) {
     impl_->app = std::make_unique<KorQApplication>(argc, argv);
     QApplication::setStyle(MaakKorStijl());
+    ZetLeesbaarGrijs();
     QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState s) {
       if (s == Qt::ApplicationActive && OnActivate) Veilig([&] { OnActivate(nullptr); });
       if (s == Qt::ApplicationInactive && OnDeactivate) Veilig([&] { OnDeactivate(nullptr); });

@@ -23,6 +23,17 @@ void THeaderControl::SetSectionWidth(int i, int breedte) {
   Invalidate();
 }
 
+void THeaderControl::ChangeScale(int m, int d) {
+  // The sections first: what follows the control's resize sees them scaled.
+  if (m != d && d != 0)
+    for (THeaderSection& s : secties_) {
+      s.Width = MulDiv(s.Width, m, d);
+      s.MinWidth = MulDiv(s.MinWidth, m, d);
+    }
+  TCustomControl::ChangeScale(m, d);
+  Invalidate();
+}
+
 void THeaderControl::SetSectionText(int i, const std::string& tekst) {
   secties_.at(static_cast<size_t>(i)).Text = tekst;
   Invalidate();

@@ -49,6 +49,9 @@ class THeaderControl : public TCustomControl {
   THeaderSectionEvent OnSectionResize;
   TDrawSectionEvent OnDrawSection;
 
+  // The sections' widths scale with the control, as its columns' texts do.
+  void ChangeScale(int m, int d) override;
+
  protected:
   void Paint() override;
   void MouseDown(TMouseButton knop, TShiftState shift, int x, int y) override;

@@ -103,4 +103,14 @@ class KorStijl : public QProxyStyle {
 
 QStyle* MaakKorStijl() { return new KorStijl; }
 
+void ZetLeesbaarGrijs() {
+  // The style's own disabled text is too pale on the button face to read; the
+  // original's grey text is a mid grey.
+  QPalette p = QApplication::palette();
+  const QColor grijs(100, 100, 100);
+  for (auto rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, rol, grijs);
+  QApplication::setPalette(p);
+}
+
 }  // namespace platform

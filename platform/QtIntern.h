@@ -51,6 +51,8 @@ void VerwerkPaint(KorWidgetBasis& w, QPaintEvent* e);
 // The platform's look (Fusion with the original's flat edit fields); the
 // application takes it at start.
 QStyle* MaakKorStijl();
+// Disabled texts in a grey that reads on the button face (after the style is set).
+void ZetLeesbaarGrijs();
 // The Qt focus reason of the FocusDoor in force.
 Qt::FocusReason QtFocusReden();
 

@@ -41,6 +41,26 @@ TNewLabel* Label(TWinControl* ouder, const char* naam, const std::string& tekst,
   return controlbouw::LabelVast(ouder, naam, tekst, x, y, breedte);
 }
 
+// The view buttons' picture: a small calculator (a display over a keypad).
+void ZetRekenPlaatje(TSpeedButton& knop) {
+  TBitmap b(16, 16);
+  TCanvas& c = b.Canvas();
+  c.Brush().Style = bsSolid;
+  c.Brush().Color = clFuchsia;
+  c.FillRect(Rect(0, 0, 16, 16));
+  c.Pen().Color = RGB(40, 40, 40);
+  c.Brush().Color = RGB(200, 200, 200);
+  c.Rectangle(2, 0, 14, 16);
+  c.Brush().Color = RGB(200, 230, 200);
+  c.Rectangle(4, 2, 12, 6);
+  c.Brush().Color = RGB(40, 40, 40);
+  for (int y : {8, 11})
+    for (int x : {4, 7, 10}) c.FillRect(Rect(x, y, x + 2, y + 2));
+  // The button takes the lower left pixel as the transparent colour.
+  c.SetPixel(0, 15, clFuchsia);
+  knop.SetGlyph(b);
+}
+
 bool IsEenVan(const std::string& s, std::initializer_list<const char*> lijst) {
   for (const char* x : lijst)
     if (s == x) return true;
@@ -157,6 +177,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbVol_CalcBelasting->SetBounds(aanslag->Left() + aanslag->Width() + 4, aanslag->Top() - 4, 24, 24);
   p5.HechtAan(sbVol_CalcBelasting, "clVol_Belasting");
   sbVol_CalcBelasting->SetHint("Berekening van de te verwachten aanslag");
+  ZetRekenPlaatje(*sbVol_CalcBelasting);
   sbVol_CalcBelasting->ShowHint = true;
   sbVol_CalcBelasting->OnClick = [](TObject*) { ToonTeVerwachtenAanslag(HoofdVenster()); };
 
@@ -182,6 +203,7 @@ TsubFrmGegIB::TsubFrmGegIB(TComponent* owner) : TKlantSchermBasis(owner) {
   sbHKVolgJaar->SetParent(&p7.Ouder());
   sbHKVolgJaar->SetBounds(560, 30, 24, 24);
   sbHKVolgJaar->SetHint("Berekening van de heffingskortingen");
+  ZetRekenPlaatje(*sbHKVolgJaar);
   sbHKVolgJaar->ShowHint = true;
   sbHKVolgJaar->OnClick = [](TObject*) { ToonHeffingskortingen(HoofdVenster()); };
 

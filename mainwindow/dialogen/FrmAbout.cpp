@@ -24,6 +24,7 @@ TfrmAbout::TfrmAbout(TComponent* owner) : TForm(owner) {
   Image1->SetParent(pnlRandje);
   Image1->SetBounds(8, 8, 404, 150);
   Image1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { Close(); };
+  TekenPlaatje();
   lblVersie = Create<TLabel>(this);
   lblVersie->SetName("lblVersie");
   lblVersie->SetParent(pnlRandje);
@@ -72,6 +73,34 @@ TfrmAbout::TfrmAbout(TComponent* owner) : TForm(owner) {
   btnSluiten->SetDefault(true);
   btnSluiten->Cancel = true;
   btnSluiten->ModalResult = mrOk;
+}
+
+void TfrmAbout::TekenPlaatje() {
+  // The program's name on a band running from the client screens' purple to
+  // a light mauve.
+  const int breedte = Image1->Width(), hoogte = Image1->Height();
+  TBitmap beeld(breedte, hoogte);
+  TCanvas& c = beeld.Canvas();
+  for (int x = 0; x < breedte; ++x) {
+    c.Pen().Color = RGB(128 + MulDiv(x, 92, breedte), MulDiv(x, 160, breedte), 128 + MulDiv(x, 92, breedte));
+    c.MoveTo(x, 0);
+    c.LineTo(x, hoogte);
+  }
+  c.Brush().Style = bsClear;
+  c.Font().SetName("Arial");
+  c.Font().SetColor(clWhite);
+  c.Font().SetStyle(fsBold);
+  c.Font().SetSize(28);
+  TRect r = Rect(0, 24, breedte, 80);
+  c.DrawText("Quilor2022", r, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  c.Font().SetSize(12);
+  r = Rect(0, 84, breedte, 108);
+  c.DrawText("Veltra", r, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  c.Font().SetStyle(0);
+  c.Font().SetSize(9);
+  r = Rect(0, 112, breedte, 132);
+  c.DrawText("Klantadministratie voor belastingjaar 2022", r, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  Image1->SetPicture(beeld);
 }
 
 void TfrmAbout::AlsStartPlaatje() {

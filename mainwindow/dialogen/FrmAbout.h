@@ -21,6 +21,8 @@ class TfrmAbout : public platform::TForm {
   // "Sluiten": Enter and Esc press it too; hidden on the start-up picture.
   platform::TButton* btnSluiten = nullptr;
 
+  // The picture: the program's name on a coloured band.
+  void TekenPlaatje();
   // Single-line border, no program-information or close button.
   void AlsStartPlaatje();
   void Activate() override;

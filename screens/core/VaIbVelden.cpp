@@ -257,7 +257,7 @@ std::vector<TVaIbBinding> MaakTabel() {
   b.Bedrag("KgDoorgeschoven", "Doorgeschoven zelfstandigenaftrek vorige jaren ", 1205, -kMax, kMax);
   b.Berekend("ClDoorgeschoven", "Doorgeschoven zelfstandigenaftrek vorige jaren ", 1206);
   b.Berekend("clVol_DoorschuifNietRealZA", "Door te schuiven niet-gerealiseerde zelfstandigenaftrek (-/-)", 1199);
-  b.Berekend("ClZelfstAftrekSaldo", "", 1202);
+  b.Berekend("ClZelfstAftrekSaldo", "Saldo zelfstandigenaftrek", 1202);
   b.Berekend("clVolMkb_WinstVrijstelling", "MKB-winstvrijstelling", 1200);
   b.Berekend("clVol_WinstNaAftrek", "Belastbare winst uit onderneming", 1001);
   b.Berekend("clBox1_EigenWoning", "Eigen woning, saldo inkomsten/aftrekposten ", 1153, det);
@@ -272,7 +272,7 @@ std::vector<TVaIbBinding> MaakTabel() {
   b.pagina = 4;
   b.Bedrag("KgReisTabel", "Reisaftrek OV volgens tabel", 1421, 0, kMax);
   b.Bedrag("KgReisVergoeding", "-/- Vergoeding", 1422, 0, kMax);
-  b.AlleenLezen("KgReisaftrek", 0, 0, "", Bd(1080));
+  b.AlleenLezen("KgReisaftrek", 0, 0, "Reisaftrek openbaar vervoer", Bd(1080));
   b.Berekend("ClLijfrentenTotaal", "Aftrekbare bedragen lijfrenten/andere inkomensvoorzieningen", 1081,
              TVaIbKnop::Extra);
   b.Rijen("kgVolBox1_Ziek", {"Specifieke zorgkosten ", "Tijdelijk verblijf thuis ernstig gehandicapten >= 21 jaar"},

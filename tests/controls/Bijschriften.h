@@ -6,10 +6,11 @@
 //
 // The layout check (ToetsOpmaak) walks the shown controls of a form or page
 // as the user sees them and lists the offences by form, page, control and
-// kind: a text cut by its room (with the room its mark or frame needs), two
-// controls that show text or take input overlapping, a control outside the
-// visible area with nothing to scroll it in, a radio group without a visible
-// caption.
+// kind: a text cut by its room (with the room its mark or frame needs, a line
+// break in a label that draws one line, a button with neither caption nor
+// picture), two controls that show text or take input overlapping, a control
+// outside the visible area with nothing to scroll it in, a radio group
+// without a visible caption.
 #pragma once
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -310,6 +311,12 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
                          std::to_string(c->Height()));
       return;
     }
+    // A label that does not wrap draws its caption on one line (a multi-line
+    // label draws its own lines).
+    if (!l->Caption().empty() && l->Caption().find_first_of("\r\n") != std::string::npos) {
+      fouten.push_back("\"" + tekst + "\" heeft een regelovergang maar wordt op een regel getekend");
+      return;
+    }
     const int b = TekstBreedte(l->Font(), tekst);
     if (b > c->Width())
       fouten.push_back("\"" + tekst + "\" " + std::to_string(b) + " breed, ruimte " + std::to_string(c->Width()));
@@ -330,6 +337,11 @@ inline void ToetsRuimte(const platform::TControl* c, double schaal, std::vector<
   else if (const auto* snel = dynamic_cast<const platform::TSpeedButton*>(c))
     beeld = snel->Glyph().Empty() ? 0 : snel->Glyph().Width() + 4;
   else if (!dynamic_cast<const platform::TButton*>(c)) beeld = -1;
+  // A button that shows neither caption nor picture says nothing of what it does.
+  if (beeld == 0 && c->Caption().empty()) {
+    fouten.push_back("knop zonder bijschrift of plaatje");
+    return;
+  }
   if (beeld >= 0 && !c->Caption().empty()) {
     const int b = TekstBreedte(c->Font(), c->Caption()) + beeld + 8;
     if (b > c->Width())

@@ -9,6 +9,7 @@
 #include "Bijschriften.h"
 #include "Formulier.h"
 #include "controls/KorRadioGroup.h"
+#include "platform/Buttons.h"
 #include "platform/ScrollingWinControl.h"
 #include "platform/StdCtrls.h"
 #include "platform/core/StringList.h"
@@ -137,9 +138,20 @@ TEST(OpmaakControle, CaptionsAndButtonsNeedTheRoomOfTheirMarkAndFrame) {
   knop->SetName("btnKnop");
   knop->SetCaption("Afdrukken");
   knop->SetBounds(10, 40, tekst + 2, 25);
+  // A label that does not wrap draws its text on one line: a line break in it
+  // runs the lines together, however much room each line has.
+  auto* regels = Label(f, "lblTweeRegels", "Bedrag\r\nte betalen", 10, 80, 200);
+  regels->SetBounds(10, 80, 200, 40);
+  // A button with neither caption nor picture: only its hint would tell.
+  auto* leeg = f.Maak<TSpeedButton>(10, 130);
+  leeg->SetName("sbLeeg");
+  leeg->SetBounds(10, 130, 24, 24);
+  leeg->SetHint("Berekening");
   f.Toon();
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmRand", "");
-  EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmRand.btnKnop afgesneden", "frmRand.cbxVink afgesneden"}))
+  EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmRand.btnKnop afgesneden", "frmRand.cbxVink afgesneden",
+                                                        "frmRand.lblTweeRegels afgesneden",
+                                                        "frmRand.sbLeeg afgesneden"}))
       << testcontrols::OpmaakLijst(fouten);
 }
 

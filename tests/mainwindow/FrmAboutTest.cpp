@@ -42,6 +42,20 @@ TEST_F(FrmAboutTest, ActivationShowsTheVersionAndHidesTheCredits) {
   EXPECT_EQ(info->lblVersie->Caption(), "Veltra   Versie " + GeefBestandsVersie(ProgrammaPad()));
 }
 
+// The picture area shows a picture of its own size, not an empty field: more
+// than the band's colours (the program's name on it).
+TEST_F(FrmAboutTest, ThePictureFillsItsArea) {
+  ASSERT_NE(Maak(false), nullptr);
+  TBitmap& b = info->Image1->Picture();
+  ASSERT_EQ(b.Width(), info->Image1->Width());
+  ASSERT_EQ(b.Height(), info->Image1->Height());
+  EXPECT_NE(b.Canvas().Pixel(0, 0), ColorToRGB(clBtnFace));
+  int wit = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) wit += b.Canvas().Pixel(x, y) == clWhite;
+  EXPECT_GT(wit, 100);
+}
+
 TEST_F(FrmAboutTest, TheNoticeTogglesTheScrollingCredits) {
   ASSERT_NE(Maak(false), nullptr);
   info->Activate();

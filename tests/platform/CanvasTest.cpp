@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
@@ -46,6 +49,23 @@ TEST(Canvas, ColoursAreTheOriginals32BitValuesWithBlueInTheHighByte) {
   b.Canvas().Brush().Color = clBtnFace;
   b.Canvas().FillRect(Rect(0, 0, 4, 4));
   EXPECT_EQ(b.Pixel(1, 1), ColorToRGB(clBtnFace));
+}
+
+// Disabled texts (a greyed button, a greyed label) must still be legible on
+// the button face and the window: a contrast of at least 4.5 to 1.
+TEST(Canvas, GreyTextReadsOnTheButtonFaceAndTheWindow) {
+  auto licht = [](int32_t c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(GetRValue(c)) + 0.7152 * lin(GetGValue(c)) + 0.0722 * lin(GetBValue(c));
+  };
+  const double grijs = licht(ColorToRGB(clGrayText));
+  for (TColor achter : {clBtnFace, clWindow}) {
+    const double a = licht(ColorToRGB(achter));
+    EXPECT_GE((std::max(a, grijs) + 0.05) / (std::min(a, grijs) + 0.05), 4.5) << achter;
+  }
 }
 
 TEST(Canvas, APaintedControlReadBackGivesItsColours) {

@@ -1,5 +1,5 @@
 // The header control: sections side by side, clicks, sizing by the right
-// edge, owner drawing; and the owner-drawn grid's events.
+// edge, scaling, owner drawing; and the owner-drawn grid's events.
 #include "platform/HeaderControl.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +48,18 @@ TEST_F(HeaderControlTest, SectionsLieSideBySide) {
   EXPECT_EQ(kop->SectionAt(180), -1);
   kop->SetSectionWidth(0, 20);
   EXPECT_EQ(kop->SectionLeft(2), 80);
+  EXPECT_TRUE(log.empty());
+}
+
+// Scaled with its form (a larger font), the sections widen with the control:
+// their captions, drawn larger, keep their room and the columns that follow
+// the sections line up again.
+TEST_F(HeaderControlTest, TheSectionsScaleWithTheControl) {
+  kop->ChangeScale(3, 2);
+  EXPECT_EQ(kop->Width(), 600);
+  EXPECT_EQ(kop->Section(0).Width, 75);
+  EXPECT_EQ(kop->SectionLeft(2), 165);
+  EXPECT_EQ(kop->SectionRight(2), 270);
   EXPECT_TRUE(log.empty());
 }
 

@@ -222,4 +222,16 @@ TEST(VaIbVelden, TheDetailButtons) {
   EXPECT_EQ(extra, (std::set<int32_t>{0, 1}));
 }
 
+// Every value the screen shows on a row of its own says what it holds: one
+// without a caption cannot be told from its neighbours. A radio group's items
+// carry their texts; the general credit's amount stands beside its period; the
+// compensation is never shown.
+TEST(VaIbVelden, EveryValueRowHasACaption) {
+  const std::set<std::string> naastAnder = {"ClIbDeelHK", "ClCompensatie"};
+  for (const TVaIbBinding& b : VaIbBindingen()) {
+    if (b.Soort == TVaIbSoort::Keuze || naastAnder.count(b.Control)) continue;
+    EXPECT_NE(b.Titel.find_first_not_of(' '), std::string::npos) << Naam(b);
+  }
+}
+
 }  // namespace
