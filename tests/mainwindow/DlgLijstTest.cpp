@@ -61,6 +61,8 @@ class DlgLijstTest : public UitstelTest {
  protected:
   void SetUp() override {
     UitstelTest::SetUp();
+    // The dialog's own labels show the progress of its runs.
+    recorder_.voortgangDoorgeven = true;
     RapportModuleStart();
     UitvoerModuleStart();
     PrinterUitvoerStart();
