@@ -6,9 +6,9 @@
 
 #include "framework/KorHoofdForm.h"
 #include "framework/KorSubForm.h"
-#include "framework/VoortgangsVenster.h"
 #include "framework/QhDirDialg.h"
 #include "framework/VarList.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/PadTeksten.h"
