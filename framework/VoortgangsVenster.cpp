@@ -122,6 +122,26 @@ TLabelAlsVoortgang::~TLabelAlsVoortgang() {
   weergave_.Tekst("");
 }
 
+TEigenVoortgang::TEigenVoortgang(TProgressBar* balk, TControl* label, TCustomForm* titel)
+    : weergave_(balk, label, titel) {
+  RegistreerVoortgang(&weergave_);
+}
+
+TEigenVoortgang::~TEigenVoortgang() { VergeetVoortgang(); }
+
+void TEigenVoortgang::TWeergave::Begin(const std::string& tekst, int32_t maximum, bool) {
+  if (balk_) BereidBalkVoor(*balk_, maximum);
+  if (titel_ && !tekst.empty()) titel_->SetCaption(tekst);
+}
+
+void TEigenVoortgang::TWeergave::Positie(int32_t positie) {
+  if (balk_) balk_->SetPosition(positie);
+}
+
+void TEigenVoortgang::TWeergave::Tekst(const std::string& tekst) {
+  if (label_) label_->SetCaption(tekst);
+}
+
 void RegistreerVoortgang(TProgressBar* balk, TLabel* label, TControl* control) {
   VergeetVoortgang();
   geregistreerd.reset();

@@ -99,6 +99,34 @@ class TLabelAlsVoortgang {
   } weergave_;
 };
 
+// A window's own controls as the display while the guard lives, each one
+// optional: the bar takes the maximum and the positions, the label the texts
+// of the progress (ZetVoortgangTekst) and the window's title the text of a run
+// that has one. They keep what they show when a run ends.
+class TEigenVoortgang {
+ public:
+  TEigenVoortgang(platform::TProgressBar* balk, platform::TControl* label, platform::TCustomForm* titel = nullptr);
+  ~TEigenVoortgang();
+  TEigenVoortgang(const TEigenVoortgang&) = delete;
+  TEigenVoortgang& operator=(const TEigenVoortgang&) = delete;
+
+ private:
+  class TWeergave : public TVoortgangsWeergave {
+   public:
+    TWeergave(platform::TProgressBar* balk, platform::TControl* label, platform::TCustomForm* titel)
+        : balk_(balk), label_(label), titel_(titel) {}
+    void Begin(const std::string& tekst, int32_t maximum, bool toonStop) override;
+    void Positie(int32_t positie) override;
+    void Einde() override {}
+    void Tekst(const std::string& tekst) override;
+
+   private:
+    platform::TProgressBar* balk_;
+    platform::TControl* label_;
+    platform::TCustomForm* titel_;
+  } weergave_;
+};
+
 // Registers the window's bar (the registration owns the adapter); VergeetVoortgang clears it.
 void RegistreerVoortgang(platform::TProgressBar* balk, platform::TLabel* label, platform::TControl* control);
 

@@ -1,11 +1,13 @@
 #include "filing/xbrl/XbrlDubbel.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/Exceptions.h"
 
 namespace {
@@ -58,14 +60,15 @@ bool TXbrlDubbelCust::Check(const platform::TDOMNode& root, std::span<const TXbr
   // Second pass: an occurrence repeats one before it when both markup and the
   // text of the parent are equal.
   int positie = 0;
+  std::optional<TLopendeVoortgang> voortgang;
+  if (totaal > 0) voortgang.emplace("Check op dubbele tuples", totaal);
   for (const auto& [record, lijst] : herhaald) {
     std::set<std::pair<std::string, std::string>> gezien;  // markup, parent text
     for (int j = 0; j < lijst.length(); ++j) {
-      if (j % 10 == 0 && OnVoortgang) {
+      if (j % 10 == 0) {
         positie += 10;
-        bool stop = false;
-        OnVoortgang(stop, totaal, positie);
-        if (stop) {
+        ZetVoortgang(positie);
+        if (OnStop && OnStop()) {
           Meldingen.Add("Check op dubbele tuples is gestopt.");
           return false;
         }

@@ -13,9 +13,6 @@
 
 class TXbrlDubbelCust {
  public:
-  // (stop, total occurrences, position): setting stop ends the check.
-  using TVoortgang = std::function<void(bool& stop, int totaal, int positie)>;
-
   TXbrlDubbelCust() = default;
   virtual ~TXbrlDubbelCust() = default;
   TXbrlDubbelCust(const TXbrlDubbelCust&) = delete;
@@ -31,9 +28,11 @@ class TXbrlDubbelCust {
 
   // Compares the occurrences of every repeating tuple (maximum occurrences
   // above 1, with children) among the first aantal records of the table and
-  // adds one message per tuple that repeats. True when the check ran to the
-  // end; false when the progress event stopped it ("Check op dubbele tuples is
-  // gestopt.") or when the root element is empty (a message of its own).
+  // adds one message per tuple that repeats. The comparing is the run "Check
+  // op dubbele tuples" over the occurrences, ten at a time, each ten also
+  // asking OnStop. True when the check ran to the end; false when OnStop
+  // ended it ("Check op dubbele tuples is gestopt.") or when the root element
+  // is empty (a message of its own).
   // platform::ERangeError when aantal is outside the table.
   bool Check(const platform::TDOMNode& root, std::span<const TXbrlRecord> tabel, int aantal);
   // Load and Check in one: an instance that does not parse is a finding of its
@@ -41,7 +40,8 @@ class TXbrlDubbelCust {
   bool LoadEnCheck(const std::string& instantie, std::span<const TXbrlRecord> tabel, int aantal);
 
   platform::TStringList Meldingen;
-  TVoortgang OnVoortgang;
+  // True ends the check.
+  std::function<bool()> OnStop;
 
  private:
   platform::TDOMNode root_;

@@ -5,6 +5,7 @@
 
 #include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
@@ -134,11 +135,10 @@ void TdlgChkUitTot::bChkStartClick() {
       sgResultOfCheck->SetCells(static_cast<int>(c), 1, "");
     }
     TUitstelControle controle;
-    controle.VoorRij = [this](int32_t i, int32_t aantal) {
-      NewLabel1->SetCaption("Check de Uitsteldatum: " + IntNaarStr(i) + " van " + IntNaarStr(aantal));
-    };
-    controle.NaRij = [this](int32_t) { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); };
-    const std::vector<TUitstelAfwijking> rijen = controle.Controleer();
+    const std::vector<TUitstelAfwijking> rijen = [this, &controle] {
+      TEigenVoortgang voortgang(ProgressBar1, NewLabel1);
+      return controle.Controleer();
+    }();
     afwijkingen_ = static_cast<int32_t>(rijen.size());
     if (rijen.empty()) {
       sgResultOfCheck->SetColCount(1);

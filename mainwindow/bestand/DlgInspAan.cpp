@@ -4,6 +4,7 @@
 
 #include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
@@ -97,9 +98,10 @@ void TdlgInspAan::btnInsAanClick() {
   try {
     TBezigCursor bezig;
     Slaap(PauzeMs);
-    PasAlleInspectiesAan(Tellers, Aangepast, NietAangepast, [this](int32_t procent) {
-      pbVoortgang->SetPosition(procent);
-    });
+    {
+      TEigenVoortgang voortgang(pbVoortgang, nullptr);
+      PasAlleInspectiesAan(Tellers, Aangepast, NietAangepast);
+    }
     Slaap(PauzeMs);
   } catch (const std::exception& e) {
     ToonUitkomst();

@@ -8,6 +8,7 @@
 #include "framework/KorSubForm.h"
 #include "framework/QhDirDialg.h"
 #include "framework/VarList.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/Instellingen.h"
 #include "framework/core/PadTeksten.h"
@@ -409,11 +410,6 @@ void TdlgLijst::bbHelpClick() {
   TKorDlgForm::ToonHelp();
 }
 
-void TdlgLijst::ToonVoortgang(int32_t positie) {
-  lblVoortGang->SetCaption("Bezig met record: " + IntNaarStr(positie));
-  Application().ProcessMessages();
-}
-
 void TdlgLijst::VoortgangAan() {
   pnlVoortGang->SetBounds(260, 200, pnlVoortGang->Width(), pnlVoortGang->Height());
   pnlVoortGang->SetVisible(true);
@@ -448,7 +444,8 @@ void TdlgLijst::MaakLijst() {
   try {
     if (geldig) {
       VoortgangAan();
-      DrukLijst([this](int32_t p) { ToonVoortgang(p); });
+      TLabelAlsVoortgang voortgang(*lblVoortGang);
+      DrukLijst();
     }
   } catch (...) {
     HerleesHuidigeKlant();
@@ -471,7 +468,8 @@ void TdlgLijst::MaakEtiketten() {
   try {
     if (BereidSelectieVoor()) {
       VoortgangAan();
-      DrukEtiketten([this](int32_t p) { ToonVoortgang(p); });
+      TLabelAlsVoortgang voortgang(*lblVoortGang);
+      DrukEtiketten();
     }
   } catch (...) {
     HerleesHuidigeKlant();
@@ -618,7 +616,8 @@ void TdlgLijst::btnExportClick() {
     if (BereidSelectieVoor()) {
       ToonMelding("De gegevens worden opgeslagen in het bestand: " + UitvoerBestand, mtInformation, mbOKOnly, 0);
       VoortgangAan();
-      Exporteer([this](int32_t p) { ToonVoortgang(p); });
+      TLabelAlsVoortgang voortgang(*lblVoortGang);
+      Exporteer();
     } else {
       ToonMelding("Er is geen exportbestand gemaakt: de selectie is niet geldig.", mtWarning, mbOKOnly, 0);
     }
@@ -638,8 +637,11 @@ void TdlgLijst::btnExcelWerkOvrzClick(TObject* knop) {
   Bereken();
   TWachtCursor wacht;
   const bool werk = knop == btnExcelWerkOvrz;
-  const auto voortgang = [this](int32_t rij) { lblVoortgang->SetCaption("Lezen van records: " + IntNaarStr(rij)); };
-  if (!VulWerkoverzicht(WerkCriterium, !werk, WerkOverzicht, voortgang) && werk) {
+  const bool gevonden = [&] {
+    TEigenVoortgang voortgang(nullptr, lblVoortgang);
+    return VulWerkoverzicht(WerkCriterium, !werk, WerkOverzicht);
+  }();
+  if (!gevonden && werk) {
     ToonMelding("Er zijn geen gegevens gevonden om te tonen", mtWarning, mbOKOnly, 0);
     return;
   }
@@ -647,8 +649,8 @@ void TdlgLijst::btnExcelWerkOvrzClick(TObject* knop) {
 }
 
 void TdlgLijst::DrukWerkoverzicht() {
-  ::DrukWerkoverzicht(WerkCriterium, WerkOverzicht,
-                      [this](int32_t rij) { lblVoortgang->SetCaption("Lezen van records: " + IntNaarStr(rij)); });
+  TEigenVoortgang voortgang(nullptr, lblVoortgang);
+  ::DrukWerkoverzicht(WerkCriterium, WerkOverzicht);
 }
 
 void TdlgLijst::btnAfdrukVbldWorkFlowClick() {
@@ -688,14 +690,8 @@ void TdlgLijst::VulSchatGrid() {
 void TdlgLijst::btnWeergevenIngevSchatClick() {
   lblSchatGevuldVoortgang->SetVisible(true);
   TSchattingDoorloop doorloop;
-  doorloop.Geteld = [this](int32_t rij, int32_t aantal) {
-    lblSchatGevuldVoortgang->SetCaption(SchatVoortgangTekst(rij, aantal));
-  };
-  doorloop.Vullen = [this](int32_t rij, int32_t aantal) {
-    SetCaption("Lezen van gegevens");
-    lblSchatGevuldVoortgang->SetCaption(SchatVoortgangTekst(rij, aantal));
-  };
   try {
+    TEigenVoortgang voortgang(nullptr, lblSchatGevuldVoortgang, this);
     SchatRijen = doorloop.VulSchattingStatus();
   } catch (...) {
     SetCaption("Produceren van lijsten");

@@ -110,7 +110,6 @@ class TdlgLijst : public TKorDlgForm {
   void InspectieLijstToets(uint16_t& key);
   void InspectieLijstTeken(char& teken);
   void KiesInspectie();
-  void ToonVoortgang(int32_t positie);
   void VoortgangAan();
   void VoortgangUit();
 

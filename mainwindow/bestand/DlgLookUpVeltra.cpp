@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/KorHoofdForm.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/Datum.h"
 #include "framework/core/Foutmelding.h"
 #include "framework/core/StrTypes.h"
@@ -97,11 +98,8 @@ void TdlgLookUpVeltra::initialiseer(void* data) {
   modus_ = data ? *static_cast<const int32_t*>(data) : -1;
   lblSchatGevuldVoortgang->SetVisible(true);
   TPersonenDoorloop doorloop;
-  doorloop.Geteld = [this](int32_t rij, int32_t aantal) {
-    lblSchatGevuldVoortgang->SetCaption(IntNaarStr(Rond(rij * 100.0 / aantal)) + " %");
-  };
-  doorloop.Vullen = [this] { SetCaption("Lezen van gegevens"); };
   try {
+    TEigenVoortgang voortgang(nullptr, lblSchatGevuldVoortgang, this);
     personen_ = doorloop.LeesPersonen();
   } catch (const std::exception& e) {
     personen_.clear();

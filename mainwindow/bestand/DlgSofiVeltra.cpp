@@ -5,6 +5,7 @@
 
 #include "controls/ControlBouw.h"
 #include "framework/KorHoofdForm.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
 #include "mainwindow/bestand/ControlePauze.h"
@@ -106,11 +107,10 @@ void TdlgSofiVeltra::bChkStartClick() {
 
     lblSterBetekent->SetVisible(false);
     TBsnControle controle;
-    controle.VoorRecord = [this](int32_t i, int32_t n) {
-      NewLabel1->SetCaption("Check BSNs " + SpatiesLinks(IntNaarStr(i), 4) + " van " + SpatiesLinks(IntNaarStr(n), 4));
-    };
-    controle.NaRecord = [this](int32_t) { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); };
-    const std::vector<TBsnPaar> paren = controle.Controleer();
+    const std::vector<TBsnPaar> paren = [this, &controle] {
+      TEigenVoortgang voortgang(ProgressBar1, NewLabel1);
+      return controle.Controleer();
+    }();
     paren_ = static_cast<int32_t>(paren.size());
     if (paren.empty()) {
       sgResultOfCheck->SetRowCount(1);

@@ -5,6 +5,7 @@
 
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -118,9 +119,10 @@ std::string InspAanRegel(int32_t rij, const std::string& nummer, const std::stri
 }
 
 void PasAlleInspectiesAan(TInspAanTellers& tellers, platform::TStringList& aangepast,
-                          platform::TStringList& nietAangepast, const std::function<void(int32_t)>& voortgang) {
+                          platform::TStringList& nietAangepast) {
   BeginKlantDoorloop(0, "");
   const int32_t aantal = AantalKlantRecords;
+  TLopendeVoortgang voortgang("Aanpassen belastingkantoren", 100);
   for (int32_t rij = 1; rij <= aantal; ++rij) {
     if (!LeesKadVanDisk(Kad, rij, true)) {
       // Refused: someone else holds it. Read without lock for the report.
@@ -148,7 +150,9 @@ void PasAlleInspectiesAan(TInspAanTellers& tellers, platform::TStringList& aange
       // A refused write has been reported; its lock must not stay.
       if (!SchrijfKadNaarDisk(Kad, rij, true)) UnlockRecord(UitstelBestandsnaam(), Kad.EigenIndex() + 1);
     }
-    if (voortgang) voortgang(static_cast<int32_t>(static_cast<int64_t>(rij) * 100 / aantal));
+    // Position 0 would mean one step further: the bar stays where it is.
+    if (const auto procent = static_cast<int32_t>(static_cast<int64_t>(rij) * 100 / aantal); procent > 0)
+      ZetVoortgang(procent);
     HoudVensterLevend();
   }
 }

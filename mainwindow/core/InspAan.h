@@ -4,7 +4,6 @@
 // feedback service.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -46,7 +45,7 @@ std::string InspAanRegel(int32_t rij, const std::string& nummer, const std::stri
 // Every list row of the client file: read with lock into Kad, the field
 // adjusted and written back with unlock. A record whose lock is refused keeps
 // its field and is listed as not changed; an empty field is released as it
-// is. `voortgang` gets the share done (0-100) after each record. Leaves none
+// is. The progress is the share done (0-100) after each record. Leaves none
 // of its own locks behind; an error reaches the caller.
 void PasAlleInspectiesAan(TInspAanTellers& tellers, platform::TStringList& aangepast,
-                          platform::TStringList& nietAangepast, const std::function<void(int32_t)>& voortgang = {});
+                          platform::TStringList& nietAangepast);

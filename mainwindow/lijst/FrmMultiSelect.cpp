@@ -4,6 +4,7 @@
 #include "framework/KleurEnFont.h"
 #include "framework/KorDlgForm.h"
 #include "framework/VarList.h"
+#include "framework/VoortgangsVenster.h"
 #include "framework/core/StrTypes.h"
 #include "mainwindow/lijst/KlantLijst.h"
 #include "platform/Application.h"
@@ -183,9 +184,10 @@ void TfrmMultiSelect::btnToepassenClick() {
     }
     TCursor cursor;
   } naafloop{this, oudeCursor};
-  VoerGroepsWijzigingUit(SelectieBoven, SelectieOnder, w, [this](int32_t procent) {
-    pbVoortgang->SetPosition(procent);
-    if (procent < 100) Application().ProcessMessages();
+  TEigenVoortgang voortgang(pbVoortgang, nullptr);
+  // The stop button's click is handled before each row.
+  VoerGroepsWijzigingUit(SelectieBoven, SelectieOnder, w, [this] {
+    Application().ProcessMessages();
     return !stop_;
   });
 }

@@ -138,7 +138,7 @@ std::string ExportVasteLengteRegel(const TKadConstView& r) {
 
 namespace {
 
-void ExportRoutine(const TLijstVoortgang& voortgang) {
+void ExportRoutine() {
   TLijstSelectie& s = LijstSelectie;
   if (s.ExportFormaat.Str() == "4") Schrijf(ExportKopTekst());
   // Every format writes straight into the file: the fixed-length lines keep
@@ -148,20 +148,17 @@ void ExportRoutine(const TLijstVoortgang& voortgang) {
       s,
       [&](const TKadRecord& r) {
         Schrijf(ExportSoort == exVasteLengte ? ExportVasteLengteRegel(r) : ExportRecordTekst(r));
-      },
-      [&](int32_t positie) {
-        if (voortgang) voortgang(positie);
       });
 }
 
 }  // namespace
 
-void Exporteer(const TLijstVoortgang& voortgang) {
+void Exporteer() {
   ZetExportScheiding(LijstSelectie.ExportFormaat.Str());
   UitvoerSoort = uvTekst;
   ZetRecordBereik();
   LinkerMargeTekst.clear();
   // No header of an earlier job on the pages of the file.
   ResetPaginaKop();
-  VoerAfdrukUit([&] { ExportRoutine(voortgang); });
+  VoerAfdrukUit([&] { ExportRoutine(); });
 }

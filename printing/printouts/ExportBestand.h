@@ -58,4 +58,4 @@ std::string ExportVasteLengteRegel(const TKadConstView& record);
 // The export of the format in LijstSelectie.ExportFormaat as one job on the
 // text-file output to UitvoerBestand over the record range; nothing is
 // written when the user keeps an existing file.
-void Exporteer(const TLijstVoortgang& voortgang = {});
+void Exporteer();

@@ -194,7 +194,7 @@ void DrukLijstKop() {
 
 namespace {
 
-void LijstRoutine(const TLijstVoortgang& voortgang) {
+void LijstRoutine() {
   TLijstSelectie& s = LijstSelectie;
   const bool klein = s.LetterGrootte.Str() == "k";
   if (klein) {
@@ -208,8 +208,7 @@ void LijstRoutine(const TLijstVoortgang& voortgang) {
       [&](const TKadRecord& r) {
         PrintRegel(LijstRegelTekst(s.Positie, s.RecordNummer, r));
         if (perRegel || s.Positie % 10 == 0) PrintBlok();
-      },
-      voortgang);
+      });
   PrintBlok();
   if (klein) {
     NormaalLettertype();
@@ -218,7 +217,7 @@ void LijstRoutine(const TLijstVoortgang& voortgang) {
   ResetPaginaKop();
 }
 
-void EtiketRoutine(const TLijstVoortgang& voortgang) {
+void EtiketRoutine() {
   TLijstSelectie& s = LijstSelectie;
   LinkerMargeTekst = std::string(static_cast<size_t>(std::clamp(LabelVoorkeuren.Marge, 0, 15)), ' ');
   // The shared preferences may hold any number: a label fits on a page.
@@ -234,19 +233,18 @@ void EtiketRoutine(const TLijstVoortgang& voortgang) {
           EindePagina();
           teller = 0;
         }
-      },
-      voortgang);
+      });
   if (teller != 0) EindePagina();
 }
 
 }  // namespace
 
-void DrukLijst(const TLijstVoortgang& voortgang) {
+void DrukLijst() {
   ZetRecordBereik();
   const bool metriek = WysiwygAan;
   WysiwygAan = false;
   try {
-    VoerAfdrukUit([&] { LijstRoutine(voortgang); });
+    VoerAfdrukUit([&] { LijstRoutine(); });
   } catch (...) {
     WysiwygAan = metriek;
     ResetPaginaKop();
@@ -256,9 +254,9 @@ void DrukLijst(const TLijstVoortgang& voortgang) {
   ResetPaginaKop();
 }
 
-void DrukEtiketten(const TLijstVoortgang& voortgang) {
+void DrukEtiketten() {
   ZetRecordBereik();
   ZetRichting(platform::poPortrait);
   ResetPaginaKop();
-  VoerAfdrukUit([&] { EtiketRoutine(voortgang); });
+  VoerAfdrukUit([&] { EtiketRoutine(); });
 }

@@ -35,6 +35,6 @@ std::vector<std::string> EtiketRegels(const TKadConstView& record, int32_t hoogt
 // The page header of the list.
 void DrukLijstKop();
 // The client list as one print job on the current output kind.
-void DrukLijst(const TLijstVoortgang& voortgang = {});
+void DrukLijst();
 // The labels as one print job, portrait.
-void DrukEtiketten(const TLijstVoortgang& voortgang = {});
+void DrukEtiketten();

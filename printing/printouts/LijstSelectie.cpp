@@ -4,6 +4,8 @@
 
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
+#include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "store/clientfile/Inleverschema.h"
@@ -121,11 +123,11 @@ bool LeesLijstRecord(TLijstSelectie& s, int32_t pos) {
   return true;
 }
 
-void DoorloopSelectie(TLijstSelectie& s, const std::function<void(const TKadRecord&)>& uitvoer,
-                      const TLijstVoortgang& voortgang) {
+void DoorloopSelectie(TLijstSelectie& s, const std::function<void(const TKadRecord&)>& uitvoer) {
   for (int32_t pos = s.Positie; pos <= s.EindPositie && !RecordBuitenBestand(0, pos); ++pos) {
     s.Positie = static_cast<uint16_t>(pos);
-    if (voortgang) voortgang(pos);
+    ZetVoortgangTekst("Bezig met record: " + IntNaarStr(pos));
+    HoudVensterLevend();
     // An index entry that cannot be read is left out: a cleared record would
     // pass an empty selection as an empty line or label.
     if (!LeesLijstRecord(s, pos)) continue;

@@ -85,9 +85,8 @@ bool KlantVoldoet(TLijstSelectie& selectie, TKadRecord& record);
 // platform::EInOutError.
 bool LeesLijstRecord(TLijstSelectie& selectie, int32_t pos);
 
-// The progress of a job: the position being read.
-using TLijstVoortgang = std::function<void(int32_t positie)>;
 // The record loop from Positie to EindPositie: each record that passes goes
-// to `uitvoer` (with Positie and RecordNummer set).
-void DoorloopSelectie(TLijstSelectie& selectie, const std::function<void(const TKadRecord&)>& uitvoer,
-                      const TLijstVoortgang& voortgang);
+// to `uitvoer` (with Positie and RecordNummer set). Before each position is
+// read, its progress text "Bezig met record: <positie>" and the window kept
+// alive.
+void DoorloopSelectie(TLijstSelectie& selectie, const std::function<void(const TKadRecord&)>& uitvoer);

@@ -6,6 +6,7 @@
 #include "framework/core/Datum.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/Printers.h"
 #include "printing/AfdrukInstellingen.h"
 #include "printing/Rapport.h"
@@ -53,15 +54,17 @@ std::vector<TLeegVolRec> TSchattingDoorloop::VulSchattingStatus() {
   const int32_t aantal = AantalKlantRecords;
   for (int32_t rij = 1; rij <= aantal; ++rij) {
     LeesKadVanDisk(Kad, rij, false);
-    if (Geteld) Geteld(rij, aantal);
+    ZetVoortgangTekst(SchatVoortgangTekst(rij, aantal));
     HoudVensterLevend();
   }
   std::vector<TLeegVolRec> rijen;
   rijen.reserve(static_cast<size_t>(std::max(aantal, 0)));
   ZoekBeginUitstelBestand();
+  TLopendeVoortgang voortgang("Lezen van gegevens", aantal);
   for (int32_t rij = 1; rij <= aantal; ++rij) {
     LeesKadVanDisk(Kad, rij, false);
-    if (Vullen) Vullen(rij, aantal);
+    ZetVoortgangTekst(SchatVoortgangTekst(rij, aantal));
+    ZetVoortgang(rij);
     HoudVensterLevend();
     rijen.push_back(MaakSchatRij(rij));
   }

@@ -6,7 +6,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,10 @@ using TLeegVolRec = std::array<std::string, SchatKolommen>;
 TLeegVolRec MaakSchatRij(int32_t positie);
 
 struct TSchattingDoorloop {
-  // After each row of the first (counting) pass, with the record count.
-  std::function<void(int32_t rij, int32_t aantal)> Geteld;
-  // Before each row of the second (filling) pass.
-  std::function<void(int32_t rij, int32_t aantal)> Vullen;
-
   // The rows of every client in list order, each read into Kad without lock;
-  // read errors go to the caller.
+  // read errors go to the caller. Every row is read twice: the counting pass
+  // reports its per cent as the progress text after each row, the filling
+  // pass is the run "Lezen van gegevens" with the per cent before each row.
   std::vector<TLeegVolRec> VulSchattingStatus();
 };
 

@@ -6,6 +6,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "printing/Rapport.h"
 #include "printing/printouts/VaIbVolledig.h"
 #include "store/clientfile/KadToegang.h"
@@ -117,14 +118,13 @@ std::string WerkKlantSleutel(const TKadConstView& r) {
   return SpatiesRechts(Kort(r.FiscaalNummer(), 9), 9) + " " + SpatiesRechts(Kort(WerkNaam(r), 40), 40);
 }
 
-bool VulWerkoverzicht(const TWerkAntwoorden& criteria, bool alles, TWerkoverzicht& overzicht,
-                      const std::function<void(int32_t)>& voortgang) {
+bool VulWerkoverzicht(const TWerkAntwoorden& criteria, bool alles, TWerkoverzicht& overzicht) {
   overzicht.Regels.clear();
   overzicht.Naw.clear();
   ZoekBeginUitstelBestand();
   TKadRecord buffer;
   for (int32_t rij = 1; !RecordBuitenBestand(0, rij); ++rij) {
-    if (voortgang) voortgang(rij);
+    ZetVoortgangTekst("Lezen van records: " + IntNaarStr(rij));
     HoudVensterLevend();
     LeesKadVanDisk(buffer, rij, false);
     if (buffer.VerwijderTeken() == "*") continue;
@@ -192,10 +192,9 @@ void DrukWerkoverzichtRoutine(const TWerkAntwoorden& criteria, const std::vector
   PrintBlok();
 }
 
-void DrukWerkoverzicht(const TWerkAntwoorden& criteria, TWerkoverzicht& overzicht,
-                       const std::function<void(int32_t)>& voortgang) {
+void DrukWerkoverzicht(const TWerkAntwoorden& criteria, TWerkoverzicht& overzicht) {
   TBezigCursor bezig;
-  VulWerkoverzicht(criteria, false, overzicht, voortgang);
+  VulWerkoverzicht(criteria, false, overzicht);
   LijstModus = true;
   NieuweLijst = true;
   UitvoerSoort = uvScherm;

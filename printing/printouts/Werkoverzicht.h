@@ -5,7 +5,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,9 +63,9 @@ std::string WerkKlantSleutel(const TKadConstView& record);
 // Fills the overview from the client file in list order; with `alles` one
 // record per client that is not deleted and no lines, else a line and a
 // record per criterion that holds. True when at least one record was made.
-// `voortgang` gets each list row before it is read; read errors go to the caller.
-bool VulWerkoverzicht(const TWerkAntwoorden& criteria, bool alles, TWerkoverzicht& overzicht,
-                      const std::function<void(int32_t rij)>& voortgang = {});
+// Each list row's progress text "Lezen van records: <rij>" before it is read;
+// read errors go to the caller.
+bool VulWerkoverzicht(const TWerkAntwoorden& criteria, bool alles, TWerkoverzicht& overzicht);
 
 // "Zoeken op gegeven: " and the search texts of the answered criteria.
 std::string WerkZoekTekst(const TWerkAntwoorden& criteria);
@@ -76,5 +75,4 @@ std::vector<std::string> WerkoverzichtRegels(const std::vector<TWerkRegel>& rege
 void DrukWerkoverzichtRoutine(const TWerkAntwoorden& criteria, const std::vector<TWerkRegel>& regels);
 // The work-overview job: the overview filled, then printed into the screen's
 // page list (output kind screen).
-void DrukWerkoverzicht(const TWerkAntwoorden& criteria, TWerkoverzicht& overzicht,
-                       const std::function<void(int32_t rij)>& voortgang = {});
+void DrukWerkoverzicht(const TWerkAntwoorden& criteria, TWerkoverzicht& overzicht);

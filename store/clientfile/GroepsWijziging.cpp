@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/core/StrTypes.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/LijstControles.h"
 #include "store/clientfile/StatusVelden.h"
@@ -82,13 +83,16 @@ void PasGroepsWijzigingToe(TKadRecord& r, const TGroepsWijziging& w) {
 }
 
 int32_t VoerGroepsWijzigingUit(int32_t boven, int32_t onder, const TGroepsWijziging& w,
-                               const std::function<bool(int32_t procent)>& voortgang) {
+                               const std::function<bool()>& doorgaan) {
   const int32_t aantal = onder - boven + 1;
   int32_t gewijzigd = 0;
+  TLopendeVoortgang voortgang("Groepswijziging", 100);
   for (int32_t rij = boven; rij <= onder; ++rij) {
     const auto procent =
         static_cast<int32_t>(std::lround(static_cast<double>(rij - boven) / aantal * 100.0));
-    if (voortgang && !voortgang(procent)) break;
+    // Position 0 would mean one step further: the bar starts there.
+    if (procent > 0) ZetVoortgang(procent);
+    if (doorgaan && !doorgaan()) break;
     if (!LeesKadVanDisk(Kad, rij + 1, true)) {
       ToonMelding("RecordNr: " + std::to_string(rij + 1) +
                       " is in gebruik bij iemand anders en kan niet aangepast worden",
@@ -101,6 +105,6 @@ int32_t VoerGroepsWijzigingUit(int32_t boven, int32_t onder, const TGroepsWijzig
     PasGroepsWijzigingToe(Kad, w);
     if (SchrijfKadNaarDisk(Kad, rij + 1, true)) ++gewijzigd;
   }
-  if (voortgang) voortgang(100);
+  ZetVoortgang(100);
   return gewijzigd;
 }

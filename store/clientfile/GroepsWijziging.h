@@ -41,7 +41,8 @@ void PasGroepsWijzigingToe(TKadRecord& r, const TGroepsWijziging& w);
 // Rows `boven` .. `onder` (0-based list rows): each read with lock into Kad,
 // operation 1, the status fields recomputed, operations 2 .. 10, written back
 // with unlock. A refused lock is reported per row and the row skipped.
-// `voortgang` gets the percentage before each row and may stop the run by
-// returning false. The number of records changed.
+// The progress is the percentage before each row and 100 at the end;
+// `doorgaan` is asked before each row and stops the run by returning false.
+// The number of records changed.
 int32_t VoerGroepsWijzigingUit(int32_t boven, int32_t onder, const TGroepsWijziging& w,
-                               const std::function<bool(int32_t procent)>& voortgang);
+                               const std::function<bool()>& doorgaan);

@@ -6,6 +6,7 @@
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/TypedFile.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/KlantToetsen.h"
@@ -35,11 +36,12 @@ std::vector<TUitstelAfwijking> TUitstelControle::Controleer() {
   const int32_t aantal = AantalKlantRecords;
   TKadRecord buffer;
   TUitstelAfwijking rij;
+  TLopendeVoortgang voortgang("Check uitsteldatums:", aantal);
   for (int32_t i = 1; !RecordBuitenBestand(0, i); ++i) {
-    if (VoorRij) VoorRij(i, aantal);
+    ZetVoortgangTekst("Check de Uitsteldatum: " + IntNaarStr(i) + " van " + IntNaarStr(aantal));
     LeesKadVanDisk(buffer, i, false);
     if (UitstelAfwijking(buffer, i, rij)) rijen.push_back(rij);
-    if (NaRij) NaRij(i);
+    ZetVoortgang(i);
     HoudVensterLevend();
   }
   return rijen;
@@ -58,8 +60,10 @@ std::vector<TBsnPaar> TBsnControle::Controleer() {
   cijfers.reserve(static_cast<size_t>(std::max(Gecontroleerd, 0)));
   tekens.reserve(cijfers.capacity());
   TKadRecord buffer;
+  TLopendeVoortgang voortgang("Check BSNs", AantalRecords);
   for (int32_t i = 1; i <= Gecontroleerd; ++i) {
-    if (VoorRecord) VoorRecord(i, Gecontroleerd);
+    ZetVoortgangTekst("Check BSNs " + SpatiesLinks(IntNaarStr(i), 4) + " van " +
+                      SpatiesLinks(IntNaarStr(Gecontroleerd), 4));
     int r = UitstelBestand.Seek(i - 1);
     if (r == 0) r = UitstelBestand.Lees(buffer.Data());
     if (r != 0) throw platform::EInOutError(r);
@@ -75,7 +79,7 @@ std::vector<TBsnPaar> TBsnControle::Controleer() {
     }
     cijfers.push_back(std::move(negen));
     tekens.push_back(teken);
-    if (NaRecord) NaRecord(i);
+    ZetVoortgang(i);
     HoudVensterLevend();
   }
   return paren;

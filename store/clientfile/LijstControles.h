@@ -1,11 +1,11 @@
 // The two checks over the whole client file: clients in the extension scheme
 // whose extension-until date is not the standard one, and pairs of records
 // sharing a BSN/fiscal number. Both only read, without lock, and keep the
-// loop alive once per record; the window over them shows the progress.
+// loop alive once per record; each reports its progress, the position after
+// every record and a count text before it.
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +26,6 @@ using TUitstelAfwijking = std::array<std::string, 5>;
 bool UitstelAfwijking(const TKadConstView& record, int32_t rij, TUitstelAfwijking& uit);
 
 struct TUitstelControle {
-  // Before row i is read, with the record count.
-  std::function<void(int32_t rij, int32_t aantal)> VoorRij;
-  // After row i.
-  std::function<void(int32_t rij)> NaRij;
-
   // Every row of the list while the file holds it; the deviations in list
   // order. Read errors go to the caller.
   std::vector<TUitstelAfwijking> Controleer();
@@ -47,11 +42,6 @@ using TBsnPaar = std::array<std::string, 6>;
 std::string BsnCijfers(const std::string& bsn);
 
 struct TBsnControle {
-  // Before record i of n is read.
-  std::function<void(int32_t i, int32_t n)> VoorRecord;
-  // After record i.
-  std::function<void(int32_t i)> NaRecord;
-
   // The records checked (at most MaxBsnControle) and the record count.
   int32_t Gecontroleerd = 0;
   int32_t AantalRecords = 0;

@@ -1,11 +1,13 @@
 #include "store/clientfile/PersonenLijst.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/core/Datum.h"
 #include "framework/core/NaamAdres.h"
 #include "framework/core/StrTypes.h"
 #include "framework/core/Terugkoppeling.h"
+#include "framework/core/VoortgangsWeergave.h"
 #include "platform/core/ShortString.h"
 #include "store/clientfile/KadToegang.h"
 #include "store/clientfile/UitstelBestand.h"
@@ -46,16 +48,17 @@ std::vector<TNAWRec> TPersonenDoorloop::LeesPersonen() {
   TKadRecord buffer;
   for (int32_t rij = 1; rij <= aantal; ++rij) {
     LeesKadVanDisk(buffer, rij, false);
-    if (Geteld) Geteld(rij, aantal);
+    ZetVoortgangTekst(IntNaarStr(static_cast<int64_t>(std::nearbyint(rij * 100.0 / aantal))) + " %");
     HoudVensterLevend();
   }
   std::vector<TNAWRec> personen;
   personen.reserve(static_cast<size_t>(std::max(aantal, 0)));
-  if (Vullen) Vullen();
+  TLopendeVoortgang voortgang("Lezen van gegevens", aantal);
   ZoekBeginUitstelBestand();
   for (int32_t rij = 1; rij <= aantal; ++rij) {
     LeesKadVanDisk(buffer, rij, false);
     if (buffer.KlantSoort() != "v") personen.push_back(MaakPersoonRij(buffer, rij));
+    ZetVoortgang(rij);
     HoudVensterLevend();
   }
   return personen;

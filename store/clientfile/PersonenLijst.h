@@ -6,7 +6,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,13 +36,10 @@ struct TNAWRec {
 TNAWRec MaakPersoonRij(const TKadConstView& record, int32_t rij);
 
 struct TPersonenDoorloop {
-  // After each row of the first (counting) pass, with the record count.
-  std::function<void(int32_t rij, int32_t aantal)> Geteld;
-  // Before the second (filling) pass.
-  std::function<void()> Vullen;
-
   // Every row is read twice without lock, the loop kept alive once per row;
   // the rows of the persons, in list order. Read errors go to the caller.
+  // The counting pass reports its rounded per cent as the progress text after
+  // each row; the filling pass is the run "Lezen van gegevens".
   std::vector<TNAWRec> LeesPersonen();
 };
 

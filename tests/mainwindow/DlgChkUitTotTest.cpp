@@ -24,6 +24,7 @@
 #include "tests/framework/TestHoofdvenster.h"
 #include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 using namespace platform;
 
@@ -163,6 +164,32 @@ TEST_F(DlgChkUitTotTest, TheGridListsTheDeviationsUnderItsHeading) {
     EXPECT_EQ(d.ProgressBar1->Position(), 0);
     EXPECT_EQ(d.ProgressBar1->Max(), 5);
     EXPECT_FALSE(d.Bezig());
+  });
+}
+
+TEST_F(DlgChkUitTotTest, TheBarAndTheLabelFollowEachRowWhileTheCheckRuns) {
+  Bestand({{"p", "01052023"}, {"a", "15092023"}, {"n", "01012020"}});
+  // The screen's service shows the progress; bar and label are read as each
+  // position arrives.
+  struct TKijker : TTerugkoppelingRecorder {
+    TdlgChkUitTot* d = nullptr;
+    std::vector<std::string> getoond;
+    void VoortgangPositie(int32_t positie) override {
+      TTerugkoppelingRecorder::VoortgangPositie(positie);
+      if (d)
+        getoond.push_back(std::to_string(d->ProgressBar1->Position()) + "/" + std::to_string(d->ProgressBar1->Max()) +
+                          " " + d->NewLabel1->Caption());
+    }
+  } kijker;
+  kijker.voortgangDoorgeven = true;
+  Toon([&](TdlgChkUitTot& d) {
+    kijker.d = &d;
+    d.bChkStart->Click();
+    EXPECT_EQ(kijker.getoond, (std::vector<std::string>{"1/3 Check de Uitsteldatum: 1 van 3",
+                                                        "2/3 Check de Uitsteldatum: 2 van 3",
+                                                        "3/3 Check de Uitsteldatum: 3 van 3"}));
+    EXPECT_TRUE(d.ProgressBar1->Visible());
+    EXPECT_EQ(d.NewLabel1->Caption(), "Check de Uitsteldatum: 3 van 3");
   });
 }
 

@@ -67,6 +67,7 @@ TEST_F(DlgInspAanTest, TheRunFillsTheLabelsAndShowsTheReportsOfMoreThanThreeLine
     r.Inspectie() = velden[i];
   });
   TTerugkoppelingRecorder recorder;
+  recorder.voortgangDoorgeven = true;
   std::vector<std::string> titels;
   ModaalTest::Actie([&](TCustomForm& f) {
     auto& d = dynamic_cast<TdlgInspAan&>(f);

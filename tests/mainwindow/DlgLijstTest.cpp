@@ -61,6 +61,8 @@ class DlgLijstTest : public UitstelTest {
  protected:
   void SetUp() override {
     UitstelTest::SetUp();
+    // The dialog's own labels show the progress of its runs.
+    recorder_.voortgangDoorgeven = true;
     RapportModuleStart();
     UitvoerModuleStart();
     PrinterUitvoerStart();
@@ -514,7 +516,25 @@ TEST_F(DlgLijstTest, TheEstimateStatusPage) {
     EXPECT_EQ(gedrukt[1], "Gesorteerd op..." + std::string(16, ' ') + "Aantal VA's:");
     EXPECT_EQ(gedrukt[2].rfind("Sort-nr   BSN/Fi-nr  Naam", 0), 0u);
 
+    // While it runs the label holds the per cent of each pass and the caption
+    // says the rows are read; read as each text arrives.
+    struct TKijker : TTerugkoppelingRecorder {
+      TdlgLijst* d = nullptr;
+      std::vector<std::string> getoond;
+      void VoortgangTekst(const std::string& t) override {
+        TTerugkoppelingRecorder::VoortgangTekst(t);
+        getoond.push_back(d->Caption() + ": " + d->lblSchatGevuldVoortgang->Caption());
+      }
+    } kijker;
+    kijker.voortgangDoorgeven = true;
+    kijker.d = &d;
     d.btnWeergevenIngevSchat->Click();
+    EXPECT_EQ(kijker.getoond,
+              (std::vector<std::string>{"Produceren van lijsten: 20 %", "Produceren van lijsten: 40 %",
+                                        "Produceren van lijsten: 60 %", "Produceren van lijsten: 80 %",
+                                        "Produceren van lijsten: 100 %", "Lezen van gegevens: 20 %",
+                                        "Lezen van gegevens: 40 %", "Lezen van gegevens: 60 %",
+                                        "Lezen van gegevens: 80 %", "Lezen van gegevens: 100 %"}));
     EXPECT_EQ(d.Caption(), "Produceren van lijsten");
     EXPECT_EQ(d.lblSchatGevuldVoortgang->Caption(), "5");
     EXPECT_EQ(d.lblGesort->Caption(), "Gesorteerd op Naam");

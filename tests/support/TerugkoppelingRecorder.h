@@ -27,6 +27,9 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   std::vector<std::string> meldingen;
   int piepjes = 0;       // system beeps
   std::deque<int> antwoorden;
+  // The progress and the keeping alive also to the replaced service (the
+  // screen's: a window's registered bar and label show it).
+  bool voortgangDoorgeven = false;
 
   void BezigBegin() override {
     ++bezig;
@@ -36,13 +39,24 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   void HoudLevend() override {
     ++levend;
     if (bezig > 0) ++levendBezig;
+    if (Doorgeven()) vorige_->HoudLevend();
   }
-  void VoortgangBegin(const std::string& tekst, int32_t maximum, bool) override {
+  void VoortgangBegin(const std::string& tekst, int32_t maximum, bool toonStop) override {
     voortgang.push_back("begin " + tekst + " " + std::to_string(maximum));
+    if (Doorgeven()) vorige_->VoortgangBegin(tekst, maximum, toonStop);
   }
-  void VoortgangPositie(int32_t positie) override { voortgang.push_back(std::to_string(positie)); }
-  void VoortgangEinde() override { voortgang.push_back("einde"); }
-  void VoortgangTekst(const std::string& tekst) override { voortgang.push_back("tekst " + tekst); }
+  void VoortgangPositie(int32_t positie) override {
+    voortgang.push_back(std::to_string(positie));
+    if (Doorgeven()) vorige_->VoortgangPositie(positie);
+  }
+  void VoortgangEinde() override {
+    voortgang.push_back("einde");
+    if (Doorgeven()) vorige_->VoortgangEinde();
+  }
+  void VoortgangTekst(const std::string& tekst) override {
+    voortgang.push_back("tekst " + tekst);
+    if (Doorgeven()) vorige_->VoortgangTekst(tekst);
+  }
   void Piep() override { ++piepjes; }
   int Melding(const std::string& tekst, platform::TMsgDlgType soort, platform::TMsgDlgButtons knoppen,
               int helpContext) override {
@@ -58,5 +72,6 @@ class TTerugkoppelingRecorder : public TTerugkoppeling {
   }
 
  private:
+  bool Doorgeven() const { return voortgangDoorgeven && vorige_; }
   TTerugkoppeling* vorige_;
 };

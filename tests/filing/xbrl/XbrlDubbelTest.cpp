@@ -9,6 +9,7 @@
 #include "filing/xbrl/XbrlDefs_VAIB.h"
 #include "platform/core/Exceptions.h"
 #include "tests/filing/xbrl/VaIbTestSupport.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -86,19 +87,19 @@ TEST(DubbeleTuples, ProgressEveryTenOccurrencesAndStop) {
   ASSERT_TRUE(b.Bouw());
   TXbrlDubbelCust d;
   ASSERT_TRUE(d.Load(b.Tekst));
-  std::vector<std::pair<int, int>> aanroepen;
-  d.OnVoortgang = [&](bool&, int totaal, int positie) { aanroepen.emplace_back(totaal, positie); };
+  TTerugkoppelingRecorder recorder;
   EXPECT_TRUE(d.Check(d.Root(), VaIbElementen(), 292));
-  EXPECT_EQ(aanroepen, (std::vector<std::pair<int, int>>{{25, 10}, {25, 20}, {25, 30}}));
+  // The bar holds the last ten within the total.
+  EXPECT_EQ(recorder.voortgang,
+            (std::vector<std::string>{"begin Check op dubbele tuples 25", "10", "20", "25", "einde"}));
   EXPECT_EQ(d.Meldingen.Count(), 0);
 
-  aanroepen.clear();
-  d.OnVoortgang = [&](bool& stop, int totaal, int positie) {
-    aanroepen.emplace_back(totaal, positie);
-    stop = positie == 20;
-  };
+  recorder.voortgang.clear();
+  int gevraagd = 0;
+  d.OnStop = [&] { return ++gevraagd == 2; };
   EXPECT_FALSE(d.Check(d.Root(), VaIbElementen(), 292));
-  EXPECT_EQ(aanroepen, (std::vector<std::pair<int, int>>{{25, 10}, {25, 20}}));
+  EXPECT_EQ(gevraagd, 2);
+  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"begin Check op dubbele tuples 25", "10", "20", "einde"}));
   EXPECT_EQ(Regels(d.Meldingen), std::vector<std::string>{"Check op dubbele tuples is gestopt."});
 }
 

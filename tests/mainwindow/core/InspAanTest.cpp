@@ -94,10 +94,10 @@ TEST_F(InspAanRunTest, EveryRecordIsAdjustedAndALockedOneListedAsNotChanged) {
   platform::TStringList aangepast, niet;
   BeginInspAanRapport(aangepast, InspAanKopAangepast);
   BeginInspAanRapport(niet, InspAanKopNietAangepast);
-  std::vector<int32_t> procenten;
-  PasAlleInspectiesAan(t, aangepast, niet, [&](int32_t p) { procenten.push_back(p); });
+  PasAlleInspectiesAan(t, aangepast, niet);
 
-  EXPECT_EQ(procenten, (std::vector<int32_t>{20, 40, 60, 80, 100}));
+  EXPECT_EQ(recorder.voortgang,
+            (std::vector<std::string>{"begin Aanpassen belastingkantoren 100", "20", "40", "60", "80", "100", "einde"}));
   EXPECT_EQ(recorder.levend, 5);
   ASSERT_EQ(aangepast.Count(), 4);
   EXPECT_EQ(aangepast[0], InspAanKopAangepast);

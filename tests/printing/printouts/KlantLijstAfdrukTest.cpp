@@ -94,11 +94,11 @@ class KlantLijstAfdrukTest : public UitstelTest {
       ASSERT_EQ(Indexbestand.Schrijf(b), 0);
     }
   }
-  void DrukAf(void (*job)(const TLijstVoortgang&)) {
+  void DrukAf(void (*job)()) {
     UitvoerSoort = uvPrinter;
     MarkeerGekozenKolommen();
     ASSERT_TRUE(BereidSelectieVoor());
-    job({});
+    job();
   }
   // The lines after the page header (its seven lines and the top margin).
   std::vector<std::string> Lijnen() const {

@@ -11,6 +11,7 @@
 
 #include "store/clientfile/DatumVandaag.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ class LijstSelectieTest : public UitstelTest {
         [&r](const TKadRecord& k) {
           r.push_back(std::to_string(LijstSelectie.Positie) + "/" + std::to_string(LijstSelectie.RecordNummer) +
                       "/" + k.KlantNummer());
-        },
-        {});
+        });
     return r;
   }
 };
@@ -176,13 +176,13 @@ TEST_F(LijstSelectieTest, AnIndexEntryThatCannotBeReadIsLeftOut) {
   OpenMetIndex(3, {1, 77, 0});
   ASSERT_TRUE(BereidSelectieVoor());
   ZetRecordBereik();
-  std::vector<int32_t> voortgang;
+  TTerugkoppelingRecorder recorder;
   std::vector<std::string> gevonden;
-  DoorloopSelectie(
-      LijstSelectie, [&](const TKadRecord& k) { gevonden.push_back(k.KlantNummer()); },
-      [&](int32_t p) { voortgang.push_back(p); });
+  DoorloopSelectie(LijstSelectie, [&](const TKadRecord& k) { gevonden.push_back(k.KlantNummer()); });
   EXPECT_EQ(gevonden, (std::vector<std::string>{"K2", "K1"}));
-  EXPECT_EQ(voortgang, (std::vector<int32_t>{1, 2, 3}));
+  // Every position read has its text, the one left out too.
+  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"tekst Bezig met record: 1", "tekst Bezig met record: 2",
+                                                          "tekst Bezig met record: 3"}));
   EXPECT_EQ(LijstSelectie.AantalGevonden, 2);
 }
 

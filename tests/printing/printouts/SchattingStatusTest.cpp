@@ -13,6 +13,7 @@
 #include "printing/Rapport.h"
 #include "store/clientfile/DatumVandaag.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -89,13 +90,13 @@ TEST_F(SchattingStatusTest, ARowPerClientDeletedOnesToo) {
       }
     }
   });
-  std::vector<std::string> geteld, gevuld;
-  TSchattingDoorloop d;
-  d.Geteld = [&](int32_t rij, int32_t aantal) { geteld.push_back(SchatVoortgangTekst(rij, aantal)); };
-  d.Vullen = [&](int32_t rij, int32_t) { gevuld.push_back(std::to_string(rij)); };
-  const std::vector<TLeegVolRec> rijen = d.VulSchattingStatus();
-  EXPECT_EQ(geteld, (std::vector<std::string>{"33 %", "66 %", "100 %"}));
-  EXPECT_EQ(gevuld, (std::vector<std::string>{"1", "2", "3"}));
+  TTerugkoppelingRecorder recorder;
+  const std::vector<TLeegVolRec> rijen = TSchattingDoorloop{}.VulSchattingStatus();
+  // The count's per cent after each row; the filling pass is a run with the
+  // per cent before each row.
+  EXPECT_EQ(recorder.voortgang,
+            (std::vector<std::string>{"tekst 33 %", "tekst 66 %", "tekst 100 %", "begin Lezen van gegevens 3",
+                                      "tekst 33 %", "1", "tekst 66 %", "2", "tekst 100 %", "3", "einde"}));
   ASSERT_EQ(rijen.size(), 3u);
   EXPECT_EQ(rijen[0], (TLeegVolRec{"1", "012345670", "Bakkerij De Korf en ", " gevuld ", "", "", "", "", "JAN", "",
                                    "P. Pietersen"}));

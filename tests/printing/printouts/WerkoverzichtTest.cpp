@@ -16,6 +16,7 @@
 #include "printing/printouts/VaIbVolledig.h"
 #include "store/clientfile/KantoorGegevens.h"
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -142,10 +143,11 @@ class WerkoverzichtTest : public UitstelTest {
 TEST_F(WerkoverzichtTest, LinesAndRecordsOfTheClientsThatMeetACriterion) {
   VierKlanten();
   TWerkoverzicht o;
-  std::vector<int32_t> rijen;
-  ASSERT_TRUE(VulWerkoverzicht(Antwoorden({{1, WerkWel}, {4, WerkWel}}), false, o,
-                               [&](int32_t rij) { rijen.push_back(rij); }));
-  EXPECT_EQ(rijen, (std::vector<int32_t>{1, 2, 3, 4}));
+  TTerugkoppelingRecorder recorder;
+  ASSERT_TRUE(VulWerkoverzicht(Antwoorden({{1, WerkWel}, {4, WerkWel}}), false, o));
+  EXPECT_EQ(recorder.voortgang,
+            (std::vector<std::string>{"tekst Lezen van records: 1", "tekst Lezen van records: 2",
+                                      "tekst Lezen van records: 3", "tekst Lezen van records: 4"}));
   const std::string sleutel1 = "012345670 J. van Klant1" + std::string(40 - 13, ' ');
   const std::string sleutel2 = std::string(9, ' ') + " J. Klant2" + std::string(40 - 9, ' ');
   const std::string sleutel4 = "012345673 Holding 4" + std::string(40 - 9, ' ');

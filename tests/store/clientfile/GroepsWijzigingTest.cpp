@@ -5,6 +5,7 @@
 #include "platform/MessageDlg.h"
 #include "tests/store/UitstelFixture.h"
 #include "tests/store/Werkstation.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -101,17 +102,15 @@ TEST_F(GroepsWijzigingBestandTest, TheSelectedRowsChangeUnderTheirLocksAndALocke
   TWerkstation ander(map_);
   ASSERT_EQ(ander.Doe("open 1"), "0");
   ASSERT_EQ(ander.Doe("leeslock 4"), "1 100000003");
-  Antwoord(platform::mrOk);
-  std::vector<int32_t> procenten;
-  EXPECT_EQ(VoerGroepsWijzigingUit(1, 3, Item(gwUitstelTotVullen),
-                                   [&](int32_t p) {
-                                     procenten.push_back(p);
-                                     return true;
-                                   }),
-            2);
-  EXPECT_EQ(procenten, (std::vector<int32_t>{0, 33, 67, 100}));
-  ASSERT_EQ(Getoond().size(), 1u);
-  EXPECT_EQ(Getoond()[0].tekst, "RecordNr: 4 is in gebruik bij iemand anders en kan niet aangepast worden");
+  TTerugkoppelingRecorder recorder;
+  recorder.antwoorden = {platform::mrOk};
+  int32_t gevraagd = 0;
+  EXPECT_EQ(VoerGroepsWijzigingUit(1, 3, Item(gwUitstelTotVullen), [&] { return ++gevraagd > 0; }), 2);
+  EXPECT_EQ(gevraagd, 3);
+  // The share done before each row (the bar starts at 0), then 100.
+  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"begin Groepswijziging 100", "33", "67", "100", "einde"}));
+  EXPECT_EQ(recorder.meldingen,
+            std::vector<std::string>{"RecordNr: 4 is in gebruik bij iemand anders en kan niet aangepast worden"});
   EXPECT_EQ(RecordInBestand(0).UitstelTot().Str(), "");  // not selected
   EXPECT_EQ(RecordInBestand(1).UitstelTot().Str(), "01052023");
   EXPECT_EQ(RecordInBestand(2).UitstelTot().Str(), "01042023");  // already filled
@@ -121,7 +120,7 @@ TEST_F(GroepsWijzigingBestandTest, TheSelectedRowsChangeUnderTheirLocksAndALocke
   // Stopping after the first row leaves the rest untouched.
   ander.Doe("unlock 4");
   int32_t rijen = 0;
-  EXPECT_EQ(VoerGroepsWijzigingUit(0, 4, Item(gwUitstelTotVullen), [&](int32_t) { return rijen++ < 1; }), 1);
+  EXPECT_EQ(VoerGroepsWijzigingUit(0, 4, Item(gwUitstelTotVullen), [&] { return rijen++ < 1; }), 1);
   EXPECT_EQ(RecordInBestand(0).UitstelTot().Str(), "01052023");
   EXPECT_EQ(RecordInBestand(3).UitstelTot().Str(), "");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -61,17 +62,20 @@ TEST_F(LijstControlesTest, OnlyClientsInTheSchemeWithAnotherDateAreListed) {
                    {"e", "01052022", "", "623456789", ""},   // no type
                    {"p", "31022023", "o", "723456789", ""},  // a date that cannot be written out
                    {"x", "01012020", "p", "823456789", ""}}));
-  std::vector<std::string> stappen;
+  TTerugkoppelingRecorder recorder;
   TUitstelControle c;
-  c.VoorRij = [&](int32_t i, int32_t n) { stappen.push_back(std::to_string(i) + "/" + std::to_string(n)); };
-  c.NaRij = [&](int32_t i) { stappen.push_back("na " + std::to_string(i)); };
   EXPECT_EQ(Regels(c.Controleer()),
             (std::vector<std::string>{"1|0123 45 678|P. de Klant0|p| <leeg> ",
                                       "3|3234 56 789|Bedrijf2|v|15 september 2023",
                                       "6|6234 56 789|P. Klant5|leeg|1 mei 2022", "7|7234 56 789|P. de Klant6|o|31022023"}));
-  ASSERT_EQ(stappen.size(), 16u);
-  EXPECT_EQ(stappen[0], "1/8");
-  EXPECT_EQ(stappen[15], "na 8");
+  // The count before each row, the bar's position after it.
+  ASSERT_EQ(recorder.voortgang.size(), 18u);
+  EXPECT_EQ(recorder.voortgang[0], "begin Check uitsteldatums: 8");
+  EXPECT_EQ(recorder.voortgang[1], "tekst Check de Uitsteldatum: 1 van 8");
+  EXPECT_EQ(recorder.voortgang[2], "1");
+  EXPECT_EQ(recorder.voortgang[15], "tekst Check de Uitsteldatum: 8 van 8");
+  EXPECT_EQ(recorder.voortgang[16], "8");
+  EXPECT_EQ(recorder.voortgang[17], "einde");
 }
 
 TEST_F(LijstControlesTest, TheDateCheckGoesThroughTheListIndex) {
@@ -94,9 +98,8 @@ TEST_F(LijstControlesTest, ThreeRecordsWithOneBsnGiveThreePairsByTheirDigitsInFi
                    {"", "", "p", "1234 5678", ""}}));
   // The list's order does not matter: the file is read as it lies.
   SorteerIndex(3, "DESC");
-  std::vector<std::string> stappen;
+  TTerugkoppelingRecorder recorder;
   TBsnControle c;
-  c.VoorRecord = [&](int32_t i, int32_t n) { stappen.push_back(std::to_string(i) + "/" + std::to_string(n)); };
   EXPECT_EQ(Regels(c.Controleer()),
             (std::vector<std::string>{"Recnrs 1 en 3* hebben dezelfde BSN 0123 45 678",
                                       "Recnrs 1 en 6 hebben dezelfde BSN 0123 45 678",
@@ -104,8 +107,13 @@ TEST_F(LijstControlesTest, ThreeRecordsWithOneBsnGiveThreePairsByTheirDigitsInFi
   EXPECT_TRUE(c.MetSter);
   EXPECT_EQ(c.Gecontroleerd, 6);
   EXPECT_EQ(c.AantalRecords, 6);
-  EXPECT_EQ(stappen.front(), "1/6");
-  EXPECT_EQ(stappen.back(), "6/6");
+  ASSERT_EQ(recorder.voortgang.size(), 14u);
+  EXPECT_EQ(recorder.voortgang[0], "begin Check BSNs 6");
+  EXPECT_EQ(recorder.voortgang[1], "tekst Check BSNs    1 van    6");
+  EXPECT_EQ(recorder.voortgang[2], "1");
+  EXPECT_EQ(recorder.voortgang[11], "tekst Check BSNs    6 van    6");
+  EXPECT_EQ(recorder.voortgang[12], "6");
+  EXPECT_EQ(recorder.voortgang[13], "einde");
 
   UitstelBestand.Sluit();
   SluitIndexBestand();

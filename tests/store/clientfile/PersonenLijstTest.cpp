@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/store/UitstelFixture.h"
+#include "tests/support/TerugkoppelingRecorder.h"
 
 namespace {
 
@@ -40,12 +41,11 @@ std::vector<std::string> Kolom(const std::vector<TNAWRec>& rijen, const std::vec
 
 TEST_F(PersonenLijstTest, CompaniesOnlyGiveNoRowsAfterTwoPassesOverEveryRecord) {
   Open(3, [](int32_t, TKadRecord& r) { r.KlantSoort() = "v"; });
-  std::vector<std::string> stappen;
-  TPersonenDoorloop d;
-  d.Geteld = [&](int32_t rij, int32_t aantal) { stappen.push_back(std::to_string(rij) + "/" + std::to_string(aantal)); };
-  d.Vullen = [&] { stappen.push_back("vullen"); };
-  EXPECT_TRUE(d.LeesPersonen().empty());
-  EXPECT_EQ(stappen, (std::vector<std::string>{"1/3", "2/3", "3/3", "vullen"}));
+  TTerugkoppelingRecorder recorder;
+  EXPECT_TRUE(TPersonenDoorloop{}.LeesPersonen().empty());
+  // The count's rounded per cent, then the filling pass as a run.
+  EXPECT_EQ(recorder.voortgang, (std::vector<std::string>{"tekst 33 %", "tekst 67 %", "tekst 100 %",
+                                                          "begin Lezen van gegevens 3", "1", "2", "3", "einde"}));
 }
 
 TEST_F(PersonenLijstTest, EveryTypeButVGivesARowInListOrder) {
