@@ -61,13 +61,14 @@ bool TXbrlDubbelCust::Check(const platform::TDOMNode& root, std::span<const TXbr
   // text of the parent are equal.
   int positie = 0;
   std::optional<TLopendeVoortgang> voortgang;
-  if (totaal > 0) voortgang.emplace("Check op dubbele tuples", totaal);
+  // Only a caller that can stop the check is shown its run.
+  if (totaal > 0 && OnStop) voortgang.emplace("Check op dubbele tuples", totaal);
   for (const auto& [record, lijst] : herhaald) {
     std::set<std::pair<std::string, std::string>> gezien;  // markup, parent text
     for (int j = 0; j < lijst.length(); ++j) {
       if (j % 10 == 0) {
         positie += 10;
-        ZetVoortgang(positie);
+        if (voortgang) ZetVoortgang(positie);
         if (OnStop && OnStop()) {
           Meldingen.Add("Check op dubbele tuples is gestopt.");
           return false;

@@ -30,7 +30,8 @@ class TXbrlDubbelCust {
   // above 1, with children) among the first aantal records of the table and
   // adds one message per tuple that repeats. The comparing is the run "Check
   // op dubbele tuples" over the occurrences, ten at a time, each ten also
-  // asking OnStop. True when the check ran to the end; false when OnStop
+  // asking OnStop; without OnStop no run is shown (the pre-send checks show
+  // none). True when the check ran to the end; false when OnStop
   // ended it ("Check op dubbele tuples is gestopt.") or when the root element
   // is empty (a message of its own).
   // platform::ERangeError when aantal is outside the table.

@@ -88,6 +88,12 @@ TEST(DubbeleTuples, ProgressEveryTenOccurrencesAndStop) {
   TXbrlDubbelCust d;
   ASSERT_TRUE(d.Load(b.Tekst));
   TTerugkoppelingRecorder recorder;
+  // Without a stop request (the pre-send checks) no run is shown.
+  EXPECT_TRUE(d.Check(d.Root(), VaIbElementen(), 292));
+  EXPECT_TRUE(recorder.voortgang.empty());
+  EXPECT_EQ(d.Meldingen.Count(), 0);
+
+  d.OnStop = [] { return false; };
   EXPECT_TRUE(d.Check(d.Root(), VaIbElementen(), 292));
   // The bar holds the last ten within the total.
   EXPECT_EQ(recorder.voortgang,
