@@ -401,3 +401,23 @@ TKorHoofdForm* HoofdVenster();
 void GeefProgrammaVersie(std::string& tekst);
 // The message text of the main window's information bar, when there is one.
 void ToonInfoMelding(const std::string& tekst);
+
+// Shows a dialog of class T modally over the main window (as
+// DoeModaleDialoogZonderData), or, without one, on its own, owned by
+// `eigenaar`; released afterwards, also after an error.
+template <class T>
+void ToonModaleDialoog(TKorHoofdForm* hoofd, platform::TComponent* eigenaar = nullptr) {
+  T* dialoog = nullptr;
+  if (hoofd) {
+    hoofd->DoeModaleDialoogZonderData(dialoog);
+    return;
+  }
+  dialoog = platform::Create<T>(eigenaar);
+  try {
+    dialoog->ShowModal();
+  } catch (...) {
+    dialoog->Free();
+    throw;
+  }
+  dialoog->Free();
+}

@@ -139,18 +139,4 @@ void TdlgAlleInspecties::Escape() {
   if (InvoerOk()) SetModalResult(mrOk);
 }
 
-void ToonAlleInspecties(TKorHoofdForm* hoofd) {
-  TdlgAlleInspecties* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgAlleInspecties>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonAlleInspecties(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgAlleInspecties>(hoofd); }

@@ -139,18 +139,4 @@ void TdlgInspAan::DoClose(TCloseAction& actie) {
   TKorDlgForm::DoClose(actie);
 }
 
-void ToonInspAan(TKorHoofdForm* hoofd) {
-  TdlgInspAan* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgInspAan>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonInspAan(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgInspAan>(hoofd); }

@@ -107,18 +107,4 @@ void TdlgRepVeltra::DoClose(TCloseAction& actie) {
   TKorDlgForm::DoClose(actie);
 }
 
-void ToonRepVeltra(TKorHoofdForm* hoofd) {
-  TdlgRepVeltra* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgRepVeltra>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonRepVeltra(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgRepVeltra>(hoofd); }

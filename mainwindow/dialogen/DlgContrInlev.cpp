@@ -78,18 +78,4 @@ void TdlgContrInlev::bbHelpClick() {
 
 void TdlgContrInlev::BepaalHelpOnderwerp() { HelpOnderwerp = "Controle_uitstelverzoek_en_inleverschema"; }
 
-void ToonContrInlev(TKorHoofdForm* hoofd) {
-  TdlgContrInlev* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgContrInlev>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonContrInlev(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgContrInlev>(hoofd); }

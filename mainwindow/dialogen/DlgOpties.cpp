@@ -100,18 +100,4 @@ void TdlgOpties::cbxMeldjaarRecsClick() {
   ini->WriteInteger(kProgrammaSectie, "JaarRecordsMelding", cbxMeldjaarRecs->Checked() ? 0 : 1);
 }
 
-void ToonOpties(TKorHoofdForm* hoofd) {
-  TdlgOpties* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgOpties>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonOpties(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgOpties>(hoofd); }

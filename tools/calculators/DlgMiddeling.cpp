@@ -225,18 +225,4 @@ void TdlgMiddeling::Afdrukvoorbeeld() {
   DoeModaleDialoogZonderData(voorbeeld);
 }
 
-void ToonMiddeling(TKorHoofdForm* hoofd) {
-  TdlgMiddeling* dialoog = nullptr;
-  if (hoofd) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TdlgMiddeling>(nullptr);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonMiddeling(TKorHoofdForm* hoofd) { ToonModaleDialoog<TdlgMiddeling>(hoofd); }

@@ -130,18 +130,4 @@ void TfBelastingPlan2019::DoHide() {
   TKorDlgForm::DoHide();
 }
 
-void ToonBelastingplan(TComponent* eigenaar) {
-  TfBelastingPlan2019* dialoog = nullptr;
-  if (TKorHoofdForm* hoofd = HoofdVenster()) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TfBelastingPlan2019>(eigenaar);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
-}
+void ToonBelastingplan(TComponent* eigenaar) { ToonModaleDialoog<TfBelastingPlan2019>(HoofdVenster(), eigenaar); }

@@ -200,21 +200,13 @@ void TfrmSparen::Activate() {
 }
 
 void ToonSpaarcalculator(TComponent* eigenaar) {
-  TfrmSparen* dialoog = nullptr;
-  if (auto* hoofd = dynamic_cast<TKorHoofdForm*>(eigenaar)) {
-    hoofd->DoeModaleDialoogZonderData(dialoog);
-    return;
+  auto* hoofd = dynamic_cast<TKorHoofdForm*>(eigenaar);
+  if (!hoofd) {
+    if (auto* ouder = dynamic_cast<TKorDlgForm*>(eigenaar)) {
+      TfrmSparen* dialoog = nullptr;
+      ouder->DoeModaleDialoogZonderData(dialoog);
+      return;
+    }
   }
-  if (auto* ouder = dynamic_cast<TKorDlgForm*>(eigenaar)) {
-    ouder->DoeModaleDialoogZonderData(dialoog);
-    return;
-  }
-  dialoog = Create<TfrmSparen>(eigenaar);
-  try {
-    dialoog->ShowModal();
-  } catch (...) {
-    dialoog->Free();
-    throw;
-  }
-  dialoog->Free();
+  ToonModaleDialoog<TfrmSparen>(hoofd, eigenaar);
 }
