@@ -14,7 +14,6 @@
 #include "import/ZoekRecord.h"
 #include "platform/core/Files.h"
 #include "store/clientfile/KlantHulp.h"
-#include "screens/core/Controles.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -105,7 +104,8 @@ bool ControleerAangifte(TDravGebieden& g, int32_t vaBron, const std::string& map
 
 // Steps for one person; true when the person was written.
 bool VerwerkPersoon(TDravGebieden& g, int32_t p, bool herindexeren, int32_t vaBron, const std::string& map,
-                    int32_t kolom, int32_t& aantal, bool& neeVoorAlles, bool& jaVoorAlles) {
+                    int32_t kolom, int32_t& aantal, bool& neeVoorAlles, bool& jaVoorAlles,
+                    const TVaControles& controles) {
   auto vooraf = std::make_unique<TKadRecord>(Kad);
   bool geschreven = false;
   try {
@@ -121,7 +121,7 @@ bool VerwerkPersoon(TDravGebieden& g, int32_t p, bool herindexeren, int32_t vaBr
     if (p == 0 && DravImportSoort != ImportNaw) DravKolom = kolom;
     VulPersoon(Kad, g, p, DravImportSoort, toevoegen, vaBron, map);
     if (toevoegen) Kad.UitstelTot() = StandaardUitstelTot(Kad.KlantSoort(), Kad.BuitenlandsBelastingplichtig());
-    BepaalVaStatus(VaControles());
+    BepaalVaStatus(controles);
     geschreven = SchrijfImportKlant(gevonden, sleutel, aantal);
   } catch (const std::exception& e) {
     MeldFout("Fout in DravImporteerKlant: " + DravAangifteNaam.Str() + "\r\n" + e.what());
@@ -193,7 +193,7 @@ void DravNawNaarKlant(TKadRecord& k, const TDravGebieden& g, int32_t p) {
 }
 
 void DravImporteerKlant(bool herindexeren, int32_t vaBron, const std::string& map, int32_t& aantal,
-                        bool& neeVoorAlles, bool& jaVoorAlles) {
+                        bool& neeVoorAlles, bool& jaVoorAlles, const TVaControles& controles) {
   if (herindexeren) BeginImportRun();
   DravImportSoort = BepaalImportSoort(DravDoel, DravUitstelDeel, DravVaDeel);
   if (DravImportSoort == ImportNiets || StopVerwerking) return;
@@ -204,7 +204,7 @@ void DravImporteerKlant(bool herindexeren, int32_t vaBron, const std::string& ma
   }
   int32_t kolom = DravKolom;
   if (!ControleerAangifte(*g, vaBron, map, kolom)) return;
-  if (!VerwerkPersoon(*g, 0, herindexeren, vaBron, map, kolom, aantal, neeVoorAlles, jaVoorAlles)) return;
+  if (!VerwerkPersoon(*g, 0, herindexeren, vaBron, map, kolom, aantal, neeVoorAlles, jaVoorAlles, controles)) return;
   if (StopVerwerking || !MetPartner(*g)) return;
-  VerwerkPersoon(*g, 1, herindexeren, vaBron, map, kolom, aantal, neeVoorAlles, jaVoorAlles);
+  VerwerkPersoon(*g, 1, herindexeren, vaBron, map, kolom, aantal, neeVoorAlles, jaVoorAlles, controles);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/dravik/DravGebieden.h"
+#include "store/clientfile/StatusVelden.h"
 #include "store/record/KadRecord.h"
 
 // Reads the main file `pad` (folder, return name, "." and the extension)
@@ -30,6 +31,7 @@ void DravNawNaarKlant(TKadRecord& klant, const TDravGebieden& drav, int32_t pers
 // counts the clients written; the answers Yes to all and No to all hold for
 // the run. A return whose figures cannot be mapped (an unknown column, an
 // item out of range, an overflow) is reported and nothing of it is written;
-// Kad holds the last client written.
+// Kad holds the last client written. Each client's VA marks are set with
+// `controles`, the screens' VA content checks that the caller gives.
 void DravImporteerKlant(bool herindexeren, int32_t vaBron, const std::string& map, int32_t& aantal,
-                        bool& neeVoorAlles, bool& jaVoorAlles);
+                        bool& neeVoorAlles, bool& jaVoorAlles, const TVaControles& controles);

@@ -296,7 +296,7 @@ int32_t DravImporteren(const TImportKeuzes& keuzes, const TImportScherm& scherm)
   if (!std::string(DravAangifteNaam).empty()) {
     WisImportBuffers();
     if (DravBronAangifte(true, extensie))
-      DravImporteerKlant(eerste, keuzes.VaBron, map, AantalGeimporteerd, neeVoorAlles, jaVoorAlles);
+      DravImporteerKlant(eerste, keuzes.VaBron, map, AantalGeimporteerd, neeVoorAlles, jaVoorAlles, keuzes.Controles);
     std::string naam = DravAangifteNaam;
     naam.resize(std::max<size_t>(naam.size(), 9), ' ');
     Tellers(scherm, "Geïmporteerd: " + std::to_string(AantalGeimporteerd), "Bestand: " + naam);
@@ -311,7 +311,7 @@ int32_t DravImporteren(const TImportKeuzes& keuzes, const TImportScherm& scherm)
       WisImportBuffers();
       if (DravBronAangifte(false, extensie)) {
         const int32_t voor = AantalGeimporteerd;
-        DravImporteerKlant(eerste, keuzes.VaBron, map, AantalGeimporteerd, neeVoorAlles, jaVoorAlles);
+        DravImporteerKlant(eerste, keuzes.VaBron, map, AantalGeimporteerd, neeVoorAlles, jaVoorAlles, keuzes.Controles);
         eerste = false;
         std::string getoond = naam;
         getoond.resize(std::max<size_t>(getoond.size(), 9), ' ');
@@ -350,7 +350,7 @@ int32_t QebImporteren(const TImportKeuzes& keuzes, const TImportScherm& scherm) 
   PlaatsNaLaatsteRecord();
   AantalGeimporteerd = 0;
   if (!std::string(QebAangifteNaam).empty()) {
-    if (QebBronAangifte()) QebImporteerKlant(eerste, map, jaVoorAlles, AantalGeimporteerd, neeVoorAlles);
+    if (QebBronAangifte()) QebImporteerKlant(eerste, map, jaVoorAlles, AantalGeimporteerd, neeVoorAlles, keuzes.Controles);
     std::string naam = QebAangifteNaam;
     naam.resize(std::max<size_t>(naam.size(), 9), ' ');
     Tellers(scherm, "Geïmporteerd: " + std::to_string(AantalGeimporteerd), "Bestand: " + naam);
@@ -365,7 +365,7 @@ int32_t QebImporteren(const TImportKeuzes& keuzes, const TImportScherm& scherm) 
       QebAangifteNaam = naam;
       if (QebBronAangifte()) {
         const int32_t voor = AantalGeimporteerd;
-        QebImporteerKlant(eerste, map, jaVoorAlles, AantalGeimporteerd, neeVoorAlles);
+        QebImporteerKlant(eerste, map, jaVoorAlles, AantalGeimporteerd, neeVoorAlles, keuzes.Controles);
         eerste = false;
         std::string getoond = naam;
         getoond.resize(std::max<size_t>(getoond.size(), 9), ' ');

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "store/clientfile/StatusVelden.h"
+
 // What a job shows in the dialog; each may be empty.
 struct TImportScherm {
   // The two counter labels, repainted.
@@ -32,6 +34,8 @@ struct TImportKeuzes {
   // The source of the VA figures (0 the return, 1 the estimate).
   int32_t VaBron = 0;
   bool AlleenNaw = false;
+  // The screens' VA content checks that set the imported clients' VA marks.
+  TVaControles Controles;
 };
 
 // The bytes a converted record takes in the space check.

@@ -16,7 +16,6 @@
 #include "store/tables/Boekjaar.h"
 #include "store/clientfile/BoekjaarControle.h"
 #include "store/clientfile/KlantHulp.h"
-#include "screens/core/Controles.h"
 #include "store/clientfile/StatusVelden.h"
 #include "store/clientfile/UitstelBestand.h"
 #include "store/clientfile/UitstelMappen.h"
@@ -136,7 +135,7 @@ void QebNaarKlant(uint8_t soort, const std::string& map) {
 }
 
 void QebImporteerKlant(bool herindexeren, const std::string& map, bool& jaVoorAlles, int32_t& aantal,
-                       bool& neeVoorAlles) {
+                       bool& neeVoorAlles, const TVaControles& controles) {
   if (herindexeren) BeginImportRun();
   QebImportSoort = BepaalImportSoort(QebDoel, QebUitstelDeel, QebVaDeel);
   if (QebImportSoort == ImportNiets || StopVerwerking) return;
@@ -152,7 +151,7 @@ void QebImporteerKlant(bool herindexeren, const std::string& map, bool& jaVoorAl
       else LeesTeOverschrijvenKlant(gevonden);
       QebNaarKlant(QebImportSoort, map);
       if (toevoegen) Kad.UitstelTot() = StandaardUitstelTot(Kad.KlantSoort(), Kad.BuitenlandsBelastingplichtig());
-      BepaalVaStatus(VaControles());
+      BepaalVaStatus(controles);
       geschreven = SchrijfImportKlant(gevonden, sleutel, aantal);
     }
   } catch (const std::exception& e) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/clientfile/StatusVelden.h"
+
 // Into Kad, from the current-year set (JaarKeuze "2") or the previous-year
 // set ("1"): the book year of the extension and of the VA (a calendar year
 // of last year gives the calendar-year choice and the VA year 2022), with
@@ -20,4 +22,4 @@ void QebNaarKlant(uint8_t soort, const std::string& map);
 // and its part ask; the arguments as DravImporteerKlant's. A return that
 // cannot be mapped is reported and nothing of it is written.
 void QebImporteerKlant(bool herindexeren, const std::string& map, bool& jaVoorAlles, int32_t& aantal,
-                       bool& neeVoorAlles);
+                       bool& neeVoorAlles, const TVaControles& controles);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "mainwindow/QhSubForm.h"
-#include "screens/KlantSchermRegels.h"
+#include "screens/core/KlantSchermRegels.h"
 
 class TKlantSchermBasis : public TQhSubForm {
  public:

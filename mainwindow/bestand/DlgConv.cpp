@@ -19,6 +19,7 @@
 #include "mainwindow/QhHoofdForm.h"
 #include "mainwindow/QhSubForm.h"
 #include "platform/Application.h"
+#include "screens/core/Controles.h"
 #include "store/clientfile/KadToegang.h"
 #include "platform/core/StringList.h"
 #include "store/clientfile/KlantIndex.h"
@@ -68,6 +69,7 @@ TdlgConv::TdlgConv(TComponent* owner) : TKorDlgForm(owner) {
   SetBorderStyle(bsDialog);
   SetClientWidth(900);
   SetClientHeight(560);
+  Keuzes.Controles = VaControles();
   lblNoot[0] = Label(this, "lblNoot1", "Selecteer een opslaggebied. Klik op de Zoek ", 16, 4, 420);
   lblNoot[1] = Label(this, "lblNoot2", "button als u de gehele schijf wilt doorzoeken.", 16, 20, 420);
   const char* paginaNamen[3] = {"tsConversie", "tsImportDRAV", "tsImportQEB"};

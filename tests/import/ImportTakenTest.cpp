@@ -11,6 +11,7 @@
 #include "framework/core/HoofdvensterHaken.h"
 #include "framework/core/NaamAdres.h"
 #include "import/ImportTaken.h"
+#include "screens/core/Controles.h"
 #include "import/solmer/QebVariabelen.h"
 #include "tests/import/ImportTestBasis.h"
 #include "tests/import/solmer/QebVorigJaarCodeerder.h"
@@ -27,6 +28,7 @@ class ImportTakenTest : public ImportTest {
       resultaten_.push_back({titel, r});
     };
     keuzes_.DoelStation = UitstelMap;
+    keuzes_.Controles = VaControles();
     DravAangifteNaam = "";
     QebAangifteNaam = "";
   }

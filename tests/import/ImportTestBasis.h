@@ -52,7 +52,7 @@ class ImportTest : public UitstelTest {
   }
   // One call of the driver as the dialog makes it.
   void Importeer(bool eerste, int32_t vaBron = 0) {
-    DravImporteerKlant(eerste, vaBron, aangiften_, aantal_, nee_, ja_);
+    DravImporteerKlant(eerste, vaBron, aangiften_, aantal_, nee_, ja_, VaControles());
   }
   int64_t AantalInBestand() const {
     int64_t n = 0;

@@ -112,7 +112,7 @@ TEST_F(QebImportTest, ACompanyAddedAndThenFoundByItsFiscalNumber) {
   QebHuidig.Strings[7] = "01012021";
   QebHuidig.Strings[8] = "31122021";
   bool ja = false, nee = false;
-  QebImporteerKlant(true, aangiften_, ja, aantal_, nee);
+  QebImporteerKlant(true, aangiften_, ja, aantal_, nee, VaControles());
   ASSERT_EQ(AantalInBestand(), 1);
   const TKadRecord r = RecordInBestand(0);
   EXPECT_EQ(r.KlantSoort(), "v");
@@ -130,7 +130,7 @@ TEST_F(QebImportTest, ACompanyAddedAndThenFoundByItsFiscalNumber) {
   for (int32_t n : {6005, 6017, 6018, 6014}) EXPECT_EQ(static_cast<long double>(r.VaVpbBedrag(n)), 0.0L) << n;
 
   Antwoord(platform::mrNo);
-  QebImporteerKlant(false, aangiften_, ja, aantal_, nee);
+  QebImporteerKlant(false, aangiften_, ja, aantal_, nee, VaControles());
   ASSERT_EQ(Getoond().size(), 1u);
   EXPECT_EQ(Getoond()[0].tekst, "Fi-nummer 800000006 komt al voor! Gegevens overschrijven?");
   EXPECT_EQ(AantalInBestand(), 1);
@@ -154,7 +154,7 @@ TEST_F(QebImportTest, TheContentChecksMarkTheImportedVa) {
     QebHuidig.Strings[8] = g.einde;
     QebHuidig.BiljetArray[61] = 100000;
     bool ja = false, nee = false;
-    QebImporteerKlant(true, aangiften_, ja, aantal_, nee);
+    QebImporteerKlant(true, aangiften_, ja, aantal_, nee, VaControles());
     ASSERT_EQ(AantalInBestand(), 1);
     const TKadRecord r = RecordInBestand(0);
     EXPECT_EQ(r.VaVpbBedrag(6004), 100000);

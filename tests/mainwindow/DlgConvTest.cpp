@@ -121,6 +121,9 @@ TEST_F(DlgConvTest, ADravikReturnPickedInTheNameBox) {
   EXPECT_EQ(dlg->cmbDravBestanden->Text(), "Zeta");
   EXPECT_EQ(std::string(DravAangifteNaam), "Zeta");
 
+  // The imported clients' VA marks are set with the screens' checks.
+  EXPECT_TRUE(dlg->Keuzes.Controles.ControleerVaIbInhoud);
+  EXPECT_TRUE(dlg->Keuzes.Controles.ControleerVaVpb);
   Antwoord(platform::mrYes);  // the date question
   dlg->btnImportDRAVClick();
   EXPECT_EQ(AantalGeimporteerd, 1);

@@ -3,7 +3,7 @@
 // and opens every other client, and the held client once it is free.
 #include <memory>
 
-#include "screens/KlantSchermRegels.h"
+#include "screens/core/KlantSchermRegels.h"
 #include "tests/support/HulpProces.h"
 #include "tests/walk/WandelingFixture.h"
 

@@ -1,4 +1,4 @@
-#include "screens/KlantSchermRegels.h"
+#include "screens/core/KlantSchermRegels.h"
 
 #include <array>
 #include <stdexcept>
