@@ -13,7 +13,6 @@
 
 #include "filing/uitstel/UitstelRegeling.h"
 #include "controls/KleurRegels.h"
-#include "framework/KleurEnFont.h"
 #include "framework/KorDlgForm.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/bestand/DlgDisk.h"
@@ -27,6 +26,7 @@
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "tests/filing/uitstel/UitstelFixture.h"
+#include "tests/mainwindow/GrootteHoofd.h"
 #include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 
@@ -150,22 +150,6 @@ TEST_F(UitstelDialoogTest, OnlyTheFirstPageCanMakeAFile) {
   EXPECT_TRUE(Verzonden().empty());
   EXPECT_TRUE(recorder.meldingen.empty());
 }
-
-// The main window's side of the dialogs: its font at its size.
-class TGrootteHoofd : public TKorForm, public IDialoogHoofdvenster {
- public:
-  explicit TGrootteHoofd(int grootte) : TKorForm(nullptr), grootte_(grootte) {}
-  void VerwerkWijziging() override {}
-  void BijTonenDialoog(bool) override {}
-  void HeractiveerNaDialoog() override {}
-  void RegistreerActieveDialoog(TKorDlgForm*) override {}
-  void Rekenmachine() override {}
-  int FontGrootte() const override { return grootte_; }
-  void ZetKleurEnFont(TCustomForm& f) override { ::ZetKleurEnFont(f, grootte_, "Arial"); }
-
- private:
-  int grootte_;
-};
 
 TEST_F(UitstelDialoogTest, TheExplanationKeepsItsLinesClearOfWhatIsBelowAtEveryFontSize) {
   Klanten({UitstelPersoon(0)});
