@@ -5,6 +5,7 @@
 #include "controls/ControlsHaken.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/Graphics.h"
 #include "platform/MessageDlg.h"
 
 using namespace platform;
@@ -13,6 +14,8 @@ using namespace platform;
 namespace {
 
 constexpr int KnoppenHoogte = 41;
+// The room a radio button needs beside its text: its mark and the gaps.
+constexpr int MerkRuimte = 32;
 
 }  // namespace
 
@@ -53,8 +56,10 @@ void TdlgLand::Schik() {
   const int lijstHoogte = std::max(h - 24 - KnoppenHoogte, 20);
   Lijst->SetBounds(0, 22, b, lijstHoogte);
   const int rijen = std::max((rgLand->Items().Count() + rgLand->Columns() - 1) / rgLand->Columns(), 1);
-  rgLand->SetBounds(4, 0, std::max(Lijst->ClientWidth() - 8, 40), std::max(rijen * 24 + 24, lijstHoogte - 4));
+  rgLand->SetBounds(4, 0, std::max({Lijst->ClientWidth() - 8, groepBreedte_, 40}),
+                    std::max(rijen * 24 + 24, lijstHoogte - 4));
   Lijst->VertScrollBar().SetRange(rgLand->Height());
+  Lijst->HorzScrollBar().SetRange(rgLand->Width() + 8);
   Ok->SetBounds(b - 170, h - KnoppenHoogte + 8, 75, 25);
   Annuleren->SetBounds(b - 88, h - KnoppenHoogte + 8, 75, 25);
 }
@@ -75,7 +80,13 @@ void TdlgLand::ZetLijst(uint8_t soort) {
   const int ruimte = Screen().Height() - 70;
   scrollBalk_ = ruimte < nodig;
   SetHeight(std::min(nodig, ruimte));
-  SetWidth(soort == 1 ? std::min(1200, Screen().Width()) : ontwerpBreedte_);
+  // Each column as wide as its longest name beside the button's mark; when
+  // the screen is too narrow for that the list scrolls sideways.
+  int breedste = 0;
+  for (const TLandRegel& l : landen_) breedste = std::max(breedste, FontMeter().TextWidth(rgLand->Font(), l.Naam));
+  groepBreedte_ = rgLand->Columns() * (breedste + MerkRuimte) + 16;
+  const int breedte = soort == 1 ? std::min(1200, Screen().Width()) : ontwerpBreedte_;
+  SetWidth(std::max(breedte, std::min(groepBreedte_ + 8 + Width() - ClientWidth() + 20, Screen().Width())));
   Schik();
 }
 

@@ -42,4 +42,5 @@ class TdlgLand : public platform::TForm {
   int ontwerpBreedte_ = 678;
   std::vector<TLandRegel> landen_;
   bool scrollBalk_ = false;
+  int groepBreedte_ = 0;
 };

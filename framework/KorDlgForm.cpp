@@ -5,6 +5,7 @@
 #include "platform/StdCtrls.h"
 
 #include "framework/GebondenControls.h"
+#include "framework/HoofdFormSchaal.h"
 #include "framework/JaarTokens.h"
 #include "framework/SchermAfdruk.h"
 #include "framework/SchermHulp.h"
@@ -116,16 +117,21 @@ void TKorDlgForm::NaLaden() {
   SetParentColor(true);
 }
 
+void SchaalNaarHoofdForm(platform::TCustomForm& form) {
+  IDialoogHoofdvenster* h = HoofdvensterDialogen();
+  if (!h) return;
+  const int grootte = h->FontGrootte();
+  if (grootte == 9 || grootte <= 0) return;
+  form.SetBounds(form.Left(), form.Top(), MulDiv(form.Width(), grootte, 9), MulDiv(form.Height(), grootte, 9));
+  form.Font().SetSize(MulDiv(form.Font().Size(), grootte, 9));
+  SchaalControls(form, grootte, 9);
+}
+
 void TKorDlgForm::PasAanHoofdForm() {
   // Without a main window (a dialog before start-up or in a tool) nothing is adapted.
   IDialoogHoofdvenster* h = HoofdvensterDialogen();
   if (!h) return;
-  int grootte = h->FontGrootte();
-  if (grootte != 9 && grootte > 0) {
-    SetBounds(Left(), Top(), MulDiv(Width(), grootte, 9), MulDiv(Height(), grootte, 9));
-    Font().SetSize(MulDiv(Font().Size(), grootte, 9));
-    SchaalControls(*this, grootte, 9);
-  }
+  SchaalNaarHoofdForm(*this);
   h->ZetKleurEnFont(*this);
 }
 

@@ -36,7 +36,7 @@ constexpr long double Percentages[InlevRijen] = {30.0L, 38.75L, 47.5L, 56.25L, 6
 
 TKolomGrid* Kolommen(TWinControl* ouder, const char* naam, int x, int breedte, const std::vector<int>& breedtes,
                      TvalType val, bool alleenLezen) {
-  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, 60, breedte, 20 * InlevRijen + 4, static_cast<int>(breedtes.size()),
+  TKolomGrid* g = controlbouw::Grid(ouder, naam, x, 120, breedte, 20 * InlevRijen + 4, static_cast<int>(breedtes.size()),
                                     InlevRijen);
   for (size_t k = 0; k < breedtes.size(); ++k) {
     TColObject& c = g->Kolom(static_cast<int>(k));
@@ -61,12 +61,14 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
   SetCaption("Inleverschema");
   SetBorderStyle(bsDialog);
   SetClientWidth(820);
-  SetClientHeight(360);
+  SetClientHeight(420);
   controlbouw::LabelVast(this, "lblTitel", "Inleverschema Uitstelregeling Belastingconsulenten ###+", 8, 8, 500)
       ->SetLabelOpmaak(loKleineKop);
   lblKantoor = controlbouw::LabelVast(this, "lblKantoor", "Kantoor:", 8, 28, 400);
-  controlbouw::LabelVast(this, "lblTotEnMet", "Tot en met", 8, 44, 120);
-  controlbouw::LabelVast(this, "lblCumulatief", "Cumulatief", 200, 44, 80);
+  // Column captions in two lines, as the printed schedule heads its columns;
+  // above them the two groups of counts. Each stands at its grid's left edge
+  // (NaLaden).
+  controlbouw::LabelVast(this, "lblTotEnMet", "Tot en met", 8, 86, 120);
   kgTotEnMetTxt = Kolommen(this, "kgTotEnMetTxt", 8, 180, {2, 22}, valTekst, true);
   kgPercentageTxt = Kolommen(this, "kgPercentageTxt", 190, 70, {8}, valPercExt, true);
   kgPercentageTxt->Kolom(0).SetDecs(2);
@@ -78,21 +80,48 @@ TdlgInlev::TdlgInlev(TComponent* owner) : TKorDlgForm(owner) {
   kgAchterStandUitAan = Kolommen(this, "kgAchterStandUitAan", 534, 70, {6}, valInt, true);
   kgInGeLevUitToe = Kolommen(this, "kgInGeLevUitToe", 620, 70, {6}, valInt, true);
   kgAchterStandUitToe = Kolommen(this, "kgAchterStandUitToe", 694, 70, {6}, valInt, true);
-  lblNietMeegeteld = controlbouw::LabelVast(this, "lblNietMeegeteld", "Niet meegeteld:", 8, 250, 120);
-  lblTeLaatAantal = controlbouw::LabelVast(this, "lblTeLaatAantal", "", 130, 250, 680);
-  lblTeVroegWie = controlbouw::LabelVast(this, "lblTeVroegWie", "", 130, 268, 680);
-  lblTeLaatWie = controlbouw::LabelVast(this, "lblTeLaatWie", "", 130, 286, 680);
+  struct TKop {
+    const char* naam;
+    const char* tekst;
+    TKolomGrid* grid;
+    int regel, breedte;
+  };
+  // Lines 0 and 1 name a group of columns, 2 and 3 the column.
+  const TKop koppen[] = {
+      {"lblInTeLeveren", "In te leveren", kgInTeLevCum, 0, 144},
+      {"lblUitstelAangevraagd", "Klanten waarvoor uitstel", kgInGeLevUitAan, 0, 150},
+      {"lblAangevraagd", "aangevraagd", kgInGeLevUitAan, 1, 150},
+      {"lblUitstelToegekend", "Klanten waarvoor uitstel", kgInGeLevUitToe, 0, 190},
+      {"lblToegekend", "toegekend (terugkoppeling)", kgInGeLevUitToe, 1, 190},
+      {"lblCumulatief", "Cumulatief", kgPercentageTxt, 2, 100},
+      {"lblPercentage", "percentage", kgPercentageTxt, 3, 100},
+      {"lblCumulatiefAantal", "Cumulatief", kgInTeLevCum, 2, 72},
+      {"lblCumulatiefAantal2", "aantal", kgInTeLevCum, 3, 72},
+      {"lblPerPeriode", "Per periode", kgInTeLevPer, 2, 84},
+      {"lblPerPeriodeAantal", "aantal", kgInTeLevPer, 3, 84},
+      {"lblIngeleverdAan", "Ingeleverd", kgInGeLevUitAan, 2, 72},
+      {"lblAchterstandAan", "Achterstand", kgAchterStandUitAan, 2, 84},
+      {"lblIngeleverdToe", "Ingeleverd", kgInGeLevUitToe, 2, 72},
+      {"lblAchterstandToe", "Achterstand", kgAchterStandUitToe, 2, 84},
+  };
+  for (const TKop& k : koppen)
+    kolomKoppen_.push_back(
+        {controlbouw::Label(this, k.naam, k.tekst, k.grid->Left(), 52 + 17 * k.regel, k.breedte), k.grid, k.regel});
+  lblNietMeegeteld = controlbouw::LabelVast(this, "lblNietMeegeteld", "Niet meegeteld:", 8, 310, 120);
+  lblTeLaatAantal = controlbouw::LabelVast(this, "lblTeLaatAantal", "", 130, 310, 680);
+  lblTeVroegWie = controlbouw::LabelVast(this, "lblTeVroegWie", "", 130, 328, 680);
+  lblTeLaatWie = controlbouw::LabelVast(this, "lblTeLaatWie", "", 130, 346, 680);
   lblKlikTellen =
       controlbouw::LabelVast(this, "lblKlikTellen", "Klik op 'Aangiften tellen' voor actuele stand   ", 300, 28, 300);
   btnTellen = controlbouw::Knop(this, "btnTellen", "Aangiften tellen", 620, 24, 140, [this] { Tellen(); });
-  btnGeteldeKlanten = controlbouw::Knop(this, "btnGeteldeKlanten", "Details van telling", 8, 324, 150,
+  btnGeteldeKlanten = controlbouw::Knop(this, "btnGeteldeKlanten", "Details van telling", 8, 384, 150,
                                         [this] { btnGeteldeKlantenClick(); });
   btnAfdrukVrbld =
-      controlbouw::Knop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 324, 120, [this] { btnAfdrukVrbldClick(); });
+      controlbouw::Knop(this, "btnAfdrukVrbld", "Afdruk&voorbeeld", 166, 384, 120, [this] { btnAfdrukVrbldClick(); });
   btnDrukVoortgangAf =
-      controlbouw::Knop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 324, 100, [this] { btnDrukVoortgangAfClick(); });
-  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 620, 324, 90, [this] { bbHelpClick(); });
-  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 718, 324, 90, [this] { Close(); });
+      controlbouw::Knop(this, "btnDrukVoortgangAf", "&Afdrukken", 294, 384, 100, [this] { btnDrukVoortgangAfClick(); });
+  bbHelp = controlbouw::Knop(this, "bbHelp", "&Help", 620, 384, 90, [this] { bbHelpClick(); });
+  bbSluiten = controlbouw::Knop(this, "bbSluiten", "&Sluiten", 718, 384, 90, [this] { Close(); });
 }
 
 void TdlgInlev::NaLaden() {
@@ -102,12 +131,26 @@ void TdlgInlev::NaLaden() {
   const std::pair<TKolomGrid*, int> rij[] = {{kgPercentageTxt, 2}, {kgHaakRechts, 2},       {kgInTeLevCum, 8},
                                              {kgInTeLevPer, 4},    {kgInGeLevUitAan, 16},   {kgAchterStandUitAan, 4},
                                              {kgInGeLevUitToe, 16}, {kgAchterStandUitToe, 4}};
+  // A column's caption may be wider than its cells: the next column then
+  // starts beyond the caption.
+  auto zetKoppen = [this](const TKolomGrid* grid) {
+    int rechts = grid->Left() + grid->Width();
+    for (const TKolomKop& k : kolomKoppen_)
+      if (k.grid == grid) {
+        k.label->SetLeft(grid->Left());
+        if (k.regel >= 2) rechts = std::max(rechts, k.label->Left() + k.label->Width());
+      }
+    return rechts;
+  };
   TKolomGrid* vorige = kgTotEnMetTxt;
   for (const auto& [g, tussen] : rij) {
-    g->SetLeft(vorige->Left() + vorige->Width() + SchaalMaat(tussen));
+    g->SetLeft(std::max(vorige->Left() + vorige->Width() + SchaalMaat(tussen), zetKoppen(vorige) + SchaalMaat(6)));
     vorige = g;
   }
-  SetClientWidth(std::max(ClientWidth(), vorige->Left() + vorige->Width() + SchaalMaat(8)));
+  zetKoppen(vorige);
+  int rechts = vorige->Left() + vorige->Width();
+  for (const TKolomKop& k : kolomKoppen_) rechts = std::max(rechts, k.label->Left() + k.label->Width());
+  SetClientWidth(std::max(ClientWidth(), rechts + SchaalMaat(8)));
 }
 
 void TdlgInlev::initialiseer(void*) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/KolomGrid.h"
 #include "controls/KorKnoppen.h"
@@ -61,6 +62,13 @@ class TdlgInlev : public TKorDlgForm {
 
  private:
   void ZetMarkeringen();
+  // Each column caption with the grid it stands over and its line.
+  struct TKolomKop {
+    platform::TControl* label;
+    TKolomGrid* grid;
+    int regel;
+  };
+  std::vector<TKolomKop> kolomKoppen_;
 };
 
 // Opens the dialog modally over the main window; its modal result, 0 when

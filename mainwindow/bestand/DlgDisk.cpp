@@ -266,8 +266,23 @@ void TdlgDisk::initialiseer(void* data) {
                                   "Zendra automatisch opgestart, zodat u het bestand kunt verzenden.", "",
                                   "Let op! De terugkoppeling ontvangt u alleen elektronisch (SBU).",
                                   "Vanaf april 2018 in Quilor aanwezig.", ""});
+  if (pagina_ != dpTerugkoppeling) MaakRuimteOnderUitleg();
   vandaagDag_ = DagNummer(Vandaag());
   vanafDag_ = DagNummer(UitstelVerzendbaarVanaf);
+}
+
+void TdlgDisk::MaakRuimteOnderUitleg() {
+  // The explanation's lines grow faster with the font than the positions
+  // scale: what lies below it on its page moves down to give them room.
+  TWinControl* pagina = etiUitlegBijDisk->Parent();
+  const int vrij = etiUitlegBijDisk->Top() + etiUitlegBijDisk->Height() + SchaalMaat(6);
+  const int schuif = vrij - pnlRadios->Top();
+  if (schuif <= 0) return;
+  const int vanaf = pnlRadios->Top();
+  for (int i = 0; i < pagina->ControlCount(); ++i) {
+    TControl* c = pagina->Controls(i);
+    if (c->Top() >= vanaf) c->SetTop(c->Top() + schuif);
+  }
 }
 
 void TdlgDisk::VulVarList() {

@@ -93,6 +93,7 @@ class TdlgDisk : public TKorDlgForm {
   bool CloseQuery() override;
 
  private:
+  void MaakRuimteOnderUitleg();
   void NeemSchermWaardenOver();
   void VoerRapportUit();
   void HerleesHuidigeKlant();

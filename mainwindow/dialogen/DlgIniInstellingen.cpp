@@ -6,6 +6,7 @@
 #include "framework/DirDialg.h"
 #include "framework/HoofdInstellingen.h"
 #include "framework/KeuzeDialoog.h"
+#include "framework/HoofdFormSchaal.h"
 #include "framework/KorForm.h"
 #include "framework/Programmas.h"
 #include "framework/SchermAfdruk.h"
@@ -136,6 +137,7 @@ TdlgIniInstellingen::TdlgIniInstellingen(TComponent* owner) : TForm(owner) {
   Keuze.Csidl = InstellingenCsidl;
   VulGroepen();
   Keuze.OudNetwerkIni = ini_->GetNetwerkIniNaam();
+  SchaalNaarHoofdForm(*this);
 }
 
 void TdlgIniInstellingen::VulGroepen() {

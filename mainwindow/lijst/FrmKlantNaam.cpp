@@ -1,5 +1,6 @@
 #include "mainwindow/lijst/FrmKlantNaam.h"
 
+#include "framework/HoofdFormSchaal.h"
 #include "framework/core/StrTypes.h"
 #include "platform/core/StringList.h"
 
@@ -65,6 +66,7 @@ TfrmKlantNaam::TfrmKlantNaam(TComponent* owner) : TForm(owner) {
   bbCancel->SetKind(bkCancel);
   bbCancel->SetCaption("Annuleren");
   bbCancel->SetBounds(110, 174, 90, 26);
+  SchaalNaarHoofdForm(*this);
 }
 
 std::string TfrmKlantNaam::GeefTypeKlant() const {

@@ -195,6 +195,7 @@ inline constexpr const char* Afgesneden = "afgesneden";
 inline constexpr const char* Overlapt = "overlapt";
 inline constexpr const char* BuitenBeeld = "buiten beeld";
 inline constexpr const char* ZonderBijschrift = "groep zonder bijschrift";
+inline constexpr const char* Bedekt = "bedekt";
 
 }  // namespace opmaak
 
@@ -413,6 +414,37 @@ inline bool Voorouder(const platform::TControl* a, const platform::TControl* b) 
   return false;
 }
 
+// The shown panels and group boxes: they paint their face over what lies
+// below them. Radio groups and grids have their own parts.
+inline void VerzamelKaders(const platform::TControl* c, std::vector<const platform::TWinControl*>& kaders) {
+  const auto* w = dynamic_cast<const platform::TWinControl*>(c);
+  if (!w || !Getoond(c) || dynamic_cast<const platform::TCustomGrid*>(c) || dynamic_cast<const TKorCustomRadioGroup*>(c))
+    return;
+  if (c->Parent() && (dynamic_cast<const platform::TCustomPanel*>(c) || dynamic_cast<const platform::TCustomGroupBox*>(c)))
+    kaders.push_back(w);
+  for (int k = 0; k < w->ControlCount(); ++k) VerzamelKaders(w->Controls(k), kaders);
+}
+
+// Whether `boven` is painted over `onder`: at their nearest common parent the
+// child that holds `boven` comes later (the order of the children is their
+// stacking order).
+inline bool ErBoven(const platform::TControl* boven, const platform::TControl* onder) {
+  for (const platform::TControl* b = boven; b->Parent(); b = b->Parent()) {
+    const platform::TWinControl* p = b->Parent();
+    const platform::TControl* o = onder;
+    while (o && o->Parent() != p) o = o->Parent();
+    if (!o) continue;
+    if (o == b) return false;
+    int ib = -1, io = -1;
+    for (int i = 0; i < p->ControlCount(); ++i) {
+      if (p->Controls(i) == b) ib = i;
+      if (p->Controls(i) == o) io = i;
+    }
+    return ib > io;
+  }
+  return false;
+}
+
 inline bool Bijschrift(const TKorCustomRadioGroup* g, const std::vector<TGetoond>& getoond) {
   const QRect gr = QRect(Oorsprong(g), QSize(g->Width(), g->Height()));
   const int eersteRij = gr.top() + std::min(gr.height(), 24);
@@ -491,6 +523,17 @@ inline std::vector<TOpmaakFout> ToetsOpmaak(const platform::TControl& wortel, co
       if (samen.isEmpty()) continue;
       fout(b.control, Overlapt, bijschrift::Pad(a.control) + " over " + std::to_string(samen.width()) + "x" +
                                     std::to_string(samen.height()));
+    }
+  // A panel or group box over a control that it does not hold hides it.
+  std::vector<const platform::TWinControl*> kaders;
+  VerzamelKaders(&wortel, kaders);
+  for (const TGetoond& t : getoond)
+    for (const platform::TWinControl* k : kaders) {
+      if (k == t.control || Voorouder(k, t.control) || Voorouder(t.control, k) || !ErBoven(k, t.control)) continue;
+      const QRect samen = Bereikbaar(t.control, t.inhoud) & Bereikbaar(k, QRect(Oorsprong(k), QSize(k->Width(), k->Height())));
+      if (samen.isEmpty()) continue;
+      fout(t.control, Bedekt, "onder " + bijschrift::Pad(k) + " over " + std::to_string(samen.width()) + "x" +
+                                  std::to_string(samen.height()));
     }
   for (const TKorCustomRadioGroup* g : groepen) {
     std::vector<std::string> te;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "controls/ControlsHaken.h"
@@ -10,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/core/DatumTijd.h"
 #include "platform/MessageDlg.h"
+#include "tests/controls/Formulier.h"
 #include "tests/controls/KolomScherm.h"
 
 using namespace platform;
@@ -218,6 +221,29 @@ TEST(DlgLand, TheCountryDialogFindsAndReturnsCodes) {
   dlg->ZetLijst(1);
   EXPECT_EQ(dlg->rgLand->Columns(), 10);
   dlg->Free();
+}
+
+static void LangeLanden(std::vector<TLandRegel>& lijst, uint8_t) {
+  for (int i = 0; i < 20; ++i) lijst.push_back({"Land " + std::to_string(i), "L" + std::to_string(i)});
+  lijst.push_back({std::string(40, 'x'), "XXX"});
+}
+
+TEST(DlgLand, EveryColumnHasRoomForItsLongestNameAndTheListReachesIt) {
+  testcontrols::VasteMaten maten(7, 14);
+  ControlsHaken().LandenlijstVuller = LangeLanden;
+  auto* dlg = Create<TdlgLand>(nullptr);
+  for (uint8_t soort : {4, 1}) {
+    dlg->ZetLijst(soort);
+    const TRadioGroup& g = *dlg->rgLand;
+    EXPECT_GE(g.Width() / g.Columns(), 40 * 7 + 20) << int(soort);
+    // Wider than the box the list scrolls sideways over the whole group.
+    if (g.Left() + g.Width() > dlg->Lijst->ClientWidth()) {
+      EXPECT_GE(dlg->Lijst->HorzScrollBar().Range(), g.Left() + g.Width()) << int(soort);
+    }
+    EXPECT_LE(dlg->Width(), std::max(Screen().Width(), 678)) << int(soort);
+  }
+  dlg->Free();
+  HerstelControlsHaken();
 }
 
 TEST(DlgLand, TheCountryCodeCommandPutsTheChosenCodeInTheCell) {

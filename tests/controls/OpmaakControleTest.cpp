@@ -72,6 +72,12 @@ TEST(OpmaakControle, ASoundFormPasses) {
   doos->SetBounds(10, 130, 300, 60);
   doos->VertScrollBar().SetRange(125);
   Veld(f, "edOnder", 10, 100, 150, doos);
+  // A label in a panel, and one just above a panel.
+  Label(f, "lblBoven", "Boven", 250, 40, 60);
+  auto* vlak = f.Maak<TPanel>(250, 58);
+  vlak->SetName("pnlVlak");
+  vlak->SetBounds(250, 58, 100, 30);
+  Label(f, "lblIn", "Binnen", 4, 4, 60, vlak);
   f.Toon();
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmGoed", "");
   EXPECT_TRUE(fouten.empty()) << testcontrols::OpmaakLijst(fouten);
@@ -108,10 +114,16 @@ TEST(OpmaakControle, ABrokenFormShowsEachKindOfOffence) {
   doos->SetBounds(10, 150, 150, 60);
   doos->VertScrollBar().SetRange(80);
   Veld(f, "edTeVer", 10, 100, 100, doos);
+  // A panel made later lies over the lower half of a label beside it.
+  Label(f, "lblBedekt", "Vanaf april", 250, 12, 100);
+  auto* vlak = f.Maak<TPanel>(240, 20);
+  vlak->SetName("pnlOver");
+  vlak->SetBounds(240, 20, 120, 40);
   f.Toon();
   const auto fouten = testcontrols::ToetsOpmaak(*f.form, "frmFout", "pagina 1");
   EXPECT_EQ(Soorten(fouten), (std::vector<std::string>{"frmFout.edBuiten buiten beeld", "frmFout.edOver overlapt",
                                                         "frmFout.gbKader.rgTweede groep zonder bijschrift",
+                                                        "frmFout.lblBedekt bedekt",
                                                         "frmFout.lblGewikkeld afgesneden",
                                                         "frmFout.lblLang afgesneden",
                                                         "frmFout.rgAchterVeld groep zonder bijschrift",

@@ -1,9 +1,13 @@
 // The dialog "Klant toevoegen": the type letters, the name label and the two refusals of OK.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "mainwindow/dialogen/DlgIniInstellingen.h"
 #include "mainwindow/lijst/FrmKlantNaam.h"
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"
+#include "tests/mainwindow/GrootteHoofd.h"
 
 using platform::MeldingTest::Antwoord;
 using platform::MeldingTest::Getoond;
@@ -35,5 +39,30 @@ TEST(FrmKlantNaamTest, TypeLettersLabelAndRefusals) {
   EXPECT_EQ(dlg->ModalResult(), platform::mrOk);
   EXPECT_EQ(dlg->GeefKlantNaam(), "Jansen");
   platform::Free(dlg);
+  platform::Application().ProcessAlleBerichten();
+}
+
+// Plain forms laid out at size 9 follow the main window's font size as the
+// program's dialogs do.
+TEST(FrmKlantNaamTest, PlainFormsFollowTheMainWindowsFontSize) {
+  const std::function<platform::TCustomForm*()> makers[] = {
+      [] { return platform::Create<TfrmKlantNaam>(nullptr); },
+      [] { return platform::Create<TdlgIniInstellingen>(nullptr); },
+  };
+  for (const auto& maak : makers) {
+    int breedte[2] = {}, font[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      auto* hoofd = platform::Create<TGrootteHoofd>(i == 0 ? 9 : 14);
+      HoofdForm = hoofd;
+      platform::TCustomForm* f = maak();
+      breedte[i] = f->ClientWidth();
+      font[i] = f->Font().Size();
+      platform::Free(f);
+      HoofdForm = nullptr;
+      platform::Free(hoofd);
+    }
+    EXPECT_NEAR(breedte[1], breedte[0] * 14 / 9, 2) << breedte[0];
+    EXPECT_GT(font[1], font[0]);
+  }
   platform::Application().ProcessAlleBerichten();
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "filing/uitstel/UitstelRegeling.h"
+#include "controls/KleurRegels.h"
+#include "framework/KorDlgForm.h"
 #include "framework/core/HoofdvensterHaken.h"
 #include "mainwindow/bestand/DlgDisk.h"
 #include "mainwindow/bestand/DlgMultiUitstelAanvraag.h"
@@ -24,6 +26,7 @@
 #include "store/clientfile/LockBestanden.h"
 #include "store/clientfile/UitstelMappen.h"
 #include "tests/filing/uitstel/UitstelFixture.h"
+#include "tests/mainwindow/GrootteHoofd.h"
 #include "tests/printing/ui/VoorbeeldTestSupport.h"
 #include "tests/support/TerugkoppelingRecorder.h"
 
@@ -146,6 +149,33 @@ TEST_F(UitstelDialoogTest, OnlyTheFirstPageCanMakeAFile) {
   }
   EXPECT_TRUE(Verzonden().empty());
   EXPECT_TRUE(recorder.meldingen.empty());
+}
+
+TEST_F(UitstelDialoogTest, TheExplanationKeepsItsLinesClearOfWhatIsBelowAtEveryFontSize) {
+  Klanten({UitstelPersoon(0)});
+  RegistreerKleurRegels();
+  for (int grootte : {9, 14}) {
+    auto* hoofd = Create<TGrootteHoofd>(grootte);
+    HoofdForm = hoofd;
+    for (int32_t pagina : {0, 2}) {
+      SCOPED_TRACE("size " + std::to_string(grootte) + ", page " + std::to_string(pagina));
+      Disk(pagina, [&](TdlgDisk& d) {
+        const TControl& uitleg = *d.etiUitlegBijDisk;
+        EXPECT_LE(uitleg.Top() + uitleg.Height(), d.pnlRadios->Top());
+        // Below the panel the rest follows it, and all stays on the page.
+        const TControl& volgend = pagina == 0 ? static_cast<TControl&>(*d.Kantoor.pnlKantoorUitstel)
+                                              : static_cast<TControl&>(*d.kgKantoorNaamAdres);
+        EXPECT_LE(d.pnlRadios->Top() + d.pnlRadios->Height(), volgend.Top());
+        const TWinControl& blad = *d.KorNb1[static_cast<size_t>(pagina)];
+        for (int i = 0; i < blad.ControlCount(); ++i)
+          EXPECT_LE(blad.Controls(i)->Top() + blad.Controls(i)->Height(), blad.ClientHeight())
+              << blad.Controls(i)->Name();
+      });
+    }
+    HoofdForm = nullptr;
+    hoofd->Free();
+  }
+  WisKleurRegels();
 }
 
 TEST_F(UitstelDialoogTest, TheFeedbackPageNamesTheFileOfItsTypeOnTheLastDrive) {

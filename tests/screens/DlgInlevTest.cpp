@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -92,6 +93,41 @@ TEST_F(DlgInlevTest, TheCurrentPeriodIsMarked) {
       EXPECT_FALSE(d.btnTellen->Visible());
     });
   }
+}
+
+TEST_F(DlgInlevTest, EveryColumnHasItsCaptionAboveIt) {
+  Open(1, [](int32_t, TKadRecord& r) { Klant(r, "Een", ""); });
+  Toon([](TdlgInlev& d) {
+    struct TGeval {
+      const TKolomGrid* grid;
+      std::vector<std::string> koppen;
+    };
+    const TGeval gevallen[] = {
+        {d.kgTotEnMetTxt, {"Tot en met"}},
+        {d.kgPercentageTxt, {"Cumulatief", "percentage"}},
+        {d.kgInTeLevCum, {"In te leveren", "Cumulatief", "aantal"}},
+        {d.kgInTeLevPer, {"Per periode", "aantal"}},
+        {d.kgInGeLevUitAan, {"Klanten waarvoor uitstel", "aangevraagd", "Ingeleverd"}},
+        {d.kgAchterStandUitAan, {"Achterstand"}},
+        {d.kgInGeLevUitToe, {"Klanten waarvoor uitstel", "toegekend (terugkoppeling)", "Ingeleverd"}},
+        {d.kgAchterStandUitToe, {"Achterstand"}},
+    };
+    for (const TGeval& g : gevallen) {
+      // The shown labels starting at the grid's left edge above it, top down.
+      std::vector<std::pair<int, std::string>> boven;
+      for (int i = 0; i < d.ControlCount(); ++i) {
+        const TControl* c = d.Controls(i);
+        if (dynamic_cast<const TCustomLabel*>(c) && c->Visible() && c->Left() == g.grid->Left() &&
+            c->Top() + c->Height() <= g.grid->Top())
+          boven.push_back({c->Top(), c->Caption()});
+      }
+      std::sort(boven.begin(), boven.end());
+      std::vector<std::string> koppen;
+      for (const auto& [top, tekst] : boven)
+        if (top >= d.lblKantoor->Top() + d.lblKantoor->Height()) koppen.push_back(tekst);
+      EXPECT_EQ(koppen, g.koppen) << g.grid->Name();
+    }
+  });
 }
 
 TEST_F(DlgInlevTest, OpeningWritesTheHeldClientBackAndCounts) {

@@ -77,7 +77,12 @@ inline const std::vector<std::function<platform::TCustomForm*()>>& OpmaakDialogM
         return Create<TfrmBapiOpslaggebieden>(nullptr);
       },
       [] { return Create<TdlgZoeken>(nullptr); },         [] { return Create<TdlgWaarschuwingen>(nullptr); },
-      [] { return Create<TdlgPapier>(nullptr); },         [] { return Create<TdlgLand>(nullptr); },
+      [] { return Create<TdlgPapier>(nullptr); },         [] {
+        // Filled as a grid's country list fills it: the treaty countries.
+        auto* d = Create<TdlgLand>(nullptr);
+        d->ZetLijst(4);
+        return d;
+      },
       [] { return Create<TRSSReaderDlg>(nullptr); },
       // The preferences, over the main window as the frame opens them.
       [] {
