@@ -14,10 +14,24 @@
 
 namespace {
 
-// Every test starts with empty dialog and modal-run queues and must use up what
-// it queued; the printer is the real one again, with no pages caught.
+// Message boxes, modal runs and file dialogs answer from the tests' queues; an
+// unexpected one fails the test instead of waiting for a user.
+void ActiveerHaken() {
+  platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) {
+    ADD_FAILURE() << "unexpected dialog: " << m.tekst;
+  });
+  platform::ModaalTest::Activeer([](const std::string& melding) { ADD_FAILURE() << melding; });
+  platform::BestandDialoogTest::Activeer([](const platform::TOpenDialog& d) {
+    ADD_FAILURE() << "unexpected file dialog: " << d.Filter;
+  });
+}
+
+// Every test starts with the hooks on (a test that switched one off leaves
+// none off for the next), and with empty dialog and modal-run queues, and
+// must use up what it queued; the printer is the real one again, with no pages caught.
 class MeldingListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
+    ActiveerHaken();
     platform::MeldingTest::Wis();
     platform::ModaalTest::Wis();
     platform::BestandDialoogTest::Wis();
@@ -46,13 +60,7 @@ int main(int argc, char** argv) {
 #ifdef QUILOR_SCHERM_TERUGKOPPELING
   InstalleerSchermTerugkoppeling();
 #endif
-  platform::MeldingTest::Activeer([](const platform::GetoondeMelding& m) {
-    ADD_FAILURE() << "unexpected dialog: " << m.tekst;
-  });
-  platform::ModaalTest::Activeer([](const std::string& melding) { ADD_FAILURE() << melding; });
-  platform::BestandDialoogTest::Activeer([](const platform::TOpenDialog& d) {
-    ADD_FAILURE() << "unexpected file dialog: " << d.Filter;
-  });
+  ActiveerHaken();
   testing::UnitTest::GetInstance()->listeners().Append(new MeldingListener);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;
