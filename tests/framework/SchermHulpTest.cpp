@@ -189,6 +189,13 @@ TEST(SchermHulp, TextMeasuresWithFixedMetrics) {
 }
 
 TEST(SchermHulp, TekenWaardeDrawsTextsLeftAndNumbersRightWithTheSign) {
+  // The sign the amounts start with, as before a main window sets the screens' sign.
+  const std::string vorigTeken = ValutaTekst;
+  ValutaTekst = "e";
+  struct Terug {
+    const std::string& teken;
+    ~Terug() { ValutaTekst = teken; }
+  } terug{vorigTeken};
   TBitmap b(120, 16);
   TCanvas& c = b.Canvas();
   auto wis = [&] {
