@@ -63,17 +63,11 @@ TdlgChkUitTot::TdlgChkUitTot(TComponent* owner) : TKorDlgForm(owner) {
   bChkStart = Knop(this, "bChkStart", "Check starten", 560, 30);
   bChkStart->OnClick = [this](TObject*) { bChkStartClick(); };
 
-  sgResultOfCheck = Create<TStringGrid>(this);
-  sgResultOfCheck->SetName("sgResultOfCheck");
-  sgResultOfCheck->SetParent(this);
-  sgResultOfCheck->SetBounds(12, 96, som + 22, 300);
+  sgResultOfCheck = Maak<TStringGrid>(this, "sgResultOfCheck", 12, 96, som + 22, 300);
   sgResultOfCheck->SetFixedCols(0);
   sgResultOfCheck->SetDefaultRowHeight(18);
 
-  ProgressBar1 = Create<TProgressBar>(this);
-  ProgressBar1->SetName("ProgressBar1");
-  ProgressBar1->SetParent(this);
-  ProgressBar1->SetBounds(40, 406, som - 56, 18);
+  ProgressBar1 = Maak<TProgressBar>(this, "ProgressBar1", 40, 406, som - 56, 18);
   ProgressBar1->SetEnabled(false);
   lbl0 = Label(this, "lbl0", "0%", 12, 408, 26);
   lbl100 = Label(this, "lbl100", "100%", som - 12, 408, 40);

@@ -44,18 +44,12 @@ TdlgSofiVeltra::TdlgSofiVeltra(TComponent* owner) : TKorDlgForm(owner) {
   bChkStart = Knop(this, "bChkStart", "Check starten", som - 76, 10);
   bChkStart->OnClick = [this](TObject*) { bChkStartClick(); };
 
-  sgResultOfCheck = Create<TStringGrid>(this);
-  sgResultOfCheck->SetName("sgResultOfCheck");
-  sgResultOfCheck->SetParent(this);
-  sgResultOfCheck->SetBounds(12, 46, som + 22, 290);
+  sgResultOfCheck = Maak<TStringGrid>(this, "sgResultOfCheck", 12, 46, som + 22, 290);
   sgResultOfCheck->SetFixedCols(0);
   sgResultOfCheck->SetFixedRows(0);
   sgResultOfCheck->SetDefaultRowHeight(18);
 
-  ProgressBar1 = Create<TProgressBar>(this);
-  ProgressBar1->SetName("ProgressBar1");
-  ProgressBar1->SetParent(this);
-  ProgressBar1->SetBounds(40, 346, som - 50, 18);
+  ProgressBar1 = Maak<TProgressBar>(this, "ProgressBar1", 40, 346, som - 50, 18);
   ProgressBar1->SetEnabled(false);
   lbl0 = Label(this, "lbl0", "0%", 12, 348, 26);
   lbl100 = Label(this, "lbl100", "100%", som - 6, 348, 40);
